@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (only those missing), then
+# configures and builds into the folder given as $1 (default: build).
+# Extra arguments go to cmake.
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+pasta=${1:-build}
+shift || true
+
+pacotes=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev
+         qt6-translations-l10n qt6-qpa-plugins libgl-dev libcups2-dev libgtest-dev libbenchmark-dev
+         clang libclang-rt-14-dev xvfb xauth x11-apps imagemagick fonts-dejavu-core iputils-ping)
+faltando=()
+for p in "${pacotes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltando+=("$p")
+done
+if [ ${#faltando[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Instalando: ${faltando[*]}"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${faltando[@]}"
+fi
+
+cmake -S "$raiz" -B "$raiz/$pasta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$raiz/$pasta" -j"$(nproc)"

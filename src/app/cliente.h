@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/configuracao.h"
+#include "app/listamensagens.h"
+
+#include <QItemSelectionModel>
+#include <QObject>
+#include <QStringListModel>
+
+namespace quorvel {
+
+class Dialogos;
+class Processos;
+class Relogio;
+
+// The ports through which the core reaches the outside world.
+struct Portas {
+    Dialogos *dialogos = nullptr;
+    Relogio *relogio = nullptr;
+    Processos *processos = nullptr;
+};
+
+// The state of one running client: what the main window owns for the whole
+// run, kept out of the widgets so every rule can run without a screen.
+class Cliente : public QObject {
+    Q_OBJECT
+public:
+    explicit Cliente(const Portas &portas, QObject *parent = nullptr);
+    ~Cliente() override;
+
+    Dialogos &dialogos() const { return *m_portas.dialogos; }
+    Relogio &relogio() const { return *m_portas.relogio; }
+    Processos &processos() const { return *m_portas.processos; }
+
+    TConfiguracao Configuracao;
+    QString NomeOperador;
+
+    QString DiretorioPrograma;
+    QString DiretorioDados;
+    QString VersaoConstrucao = QStringLiteral("0");
+    bool ModoPortavel = false;
+    bool ModoCartorio = false;
+
+    bool CarregandoJanela = false;
+    bool JanelaLivre = true;
+    bool FiltrarAtendimentoSelecionado = false;
+    int IndiceRodizio = -1;
+
+    // AtendimentosGuiche: shown by ListBoxAtendimento and, through the same
+    // model, by ComboBoxConfirmarAtendimento, so the lists stay parallel.
+    QStringListModel AtendimentosGuiche;
+    QItemSelectionModel SelecaoAtendimento{&AtendimentosGuiche};
+
+    ListaMensagens Mensagens;
+    void ExibirMensagem(const QString &texto) { Mensagens.ExibirMensagem(texto); }
+
+private:
+    Portas m_portas;
+};
+
+} // namespace quorvel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvel {
+
+// What the operator typed in the password dialog and how it was closed.
+struct RespostaSenha {
+    QString texto;
+    bool confirmada = false; // Enter or the close box; false for Escape
+};
+
+// Every question the core asks the operator goes through here. The windows
+// implement it with real dialogs; tests answer from a script.
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+    // Yes/No question; true for Yes.
+    virtual bool perguntar(const QString &titulo, const QString &texto) = 0;
+    // Modal message box with one OK button.
+    virtual void avisar(const QString &texto) = 0;
+    // The password dialog.
+    virtual RespostaSenha pedirSenha() = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,43 @@
+#include "app/listamensagens.h"
+
+#include "app/relogio.h"
+
+namespace quorvel {
+
+ListaMensagens::ListaMensagens(const Relogio &relogio, QObject *parent)
+    : QStringListModel(parent), m_relogio(relogio)
+{
+}
+
+QString ListaMensagens::hora() const
+{
+    return m_relogio.agora().toString(QStringLiteral("hh:mm:ss"));
+}
+
+void ListaMensagens::ExibirMensagem(const QString &texto)
+{
+    if (rowCount() > MaximoLinhas - 1)
+        removeRows(MaximoLinhas - 1, 1);
+    inserirNoTopo(hora() + texto);
+}
+
+void ListaMensagens::ExibirMensagemBotao(const QString &texto)
+{
+    if (rowCount() >= MaximoLinhas - 1)
+        removeRows(rowCount() - 1, 1);
+    inserirNoTopo(hora() + QStringLiteral(": ") + texto.trimmed());
+}
+
+void ListaMensagens::inserirNoTopo(const QString &linha)
+{
+    insertRows(0, 1);
+    setData(index(0), linha);
+    emit mensagemExibida(linha);
+}
+
+QString ListaMensagens::linha(int indice) const
+{
+    return data(index(indice), Qt::DisplayRole).toString();
+}
+
+} // namespace quorvel

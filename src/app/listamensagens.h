@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringListModel>
+
+namespace quorvel {
+
+class Relogio;
+
+// The message list of the main window: newest line first, at most 51 lines,
+// each prefixed with the time "hh:nn:ss".
+class ListaMensagens : public QStringListModel {
+    Q_OBJECT
+public:
+    static constexpr int MaximoLinhas = 51;
+
+    ListaMensagens(const Relogio &relogio, QObject *parent = nullptr);
+
+    // `texto` normally starts with ": " so the line reads "09:05:33: Conexão OK.".
+    void ExibirMensagem(const QString &texto);
+    // The button-box echo: keeps 50 lines and trims the text.
+    void ExibirMensagemBotao(const QString &texto);
+    // A line inserted as is (the start-up hint).
+    void inserirNoTopo(const QString &linha);
+
+    QString linha(int indice) const;
+
+signals:
+    void mensagemExibida(const QString &linha);
+
+private:
+    QString hora() const;
+    const Relogio &m_relogio;
+};
+
+} // namespace quorvel

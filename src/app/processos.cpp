@@ -1,0 +1,12 @@
+#include "app/processos.h"
+
+#include <QProcess>
+
+namespace quorvel {
+
+bool Processos::iniciar(const QString &programa, const QStringList &argumentos)
+{
+    return QProcess::startDetached(programa, argumentos);
+}
+
+} // namespace quorvel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/dialogos.h"
+
+#include <QQueue>
+#include <QStringList>
+
+namespace quorvel {
+
+// Answers the core's questions from queues and records what was asked.
+class DialogosRoteirizados : public Dialogos {
+public:
+    QQueue<bool> respostasSimNao;     // empty queue answers No
+    QQueue<RespostaSenha> senhas;     // empty queue answers Escape
+    QStringList perguntas;            // "titulo|texto" per question
+    QStringList avisos;
+    int senhasPedidas = 0;
+
+    bool perguntar(const QString &titulo, const QString &texto) override
+    {
+        perguntas << titulo + QLatin1Char('|') + texto;
+        return respostasSimNao.isEmpty() ? false : respostasSimNao.dequeue();
+    }
+    void avisar(const QString &texto) override { avisos << texto; }
+    RespostaSenha pedirSenha() override
+    {
+        ++senhasPedidas;
+        return senhas.isEmpty() ? RespostaSenha{} : senhas.dequeue();
+    }
+};
+
+} // namespace quorvel
