@@ -32,8 +32,11 @@ QStringList ExtrairElementosRemovendo(const QString &tag, const QString &texto, 
     QStringList valores;
     while (t.contains(abertura) && t.contains(fechamento)) {
         const QString valor = ExtrairTag(tag, t);
-        valores << valor;
+        const qsizetype antes = t.size();
         t.remove(abertura + valor + fechamento, Qt::CaseInsensitive);
+        if (t.size() == antes)
+            break; // the closing text only stands before the opening one
+        valores << valor;
     }
     if (resto)
         *resto = t;
