@@ -51,6 +51,20 @@ public:
     QStringListModel AtendimentosGuiche;
     QItemSelectionModel SelecaoAtendimento{&AtendimentosGuiche};
 
+    // What the server announced (service list, printers, version).
+    // AtendimentosServidor holds one "codigo=nome" text per service.
+    QStringList AtendimentosServidor;
+    QStringList ImpressorasServidor;
+    QString VersaoServidor = QStringLiteral("0");
+    QString CodigoAtendimento(const QString &nome) const;
+    QString DescricaoAtendimento(const QString &codigo) const;
+
+    // Operations travel by HTTP while this is set.
+    bool ModoHttp = false;
+
+    // The waiting-list entries ("|"-separated) behind the lines of ListBoxSenha.
+    QStringList SenhasExibidas;
+
     ListaMensagens Mensagens;
     void ExibirMensagem(const QString &texto) { Mensagens.ExibirMensagem(texto); }
 

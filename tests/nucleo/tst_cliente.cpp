@@ -1,0 +1,60 @@
+#include "app/cliente.h"
+#include "dialogosroteirizados.h"
+#include "processosgravados.h"
+#include "relogioajustavel.h"
+
+#include <QtTest>
+
+using namespace quorvel;
+
+class TstCliente : public QObject {
+    Q_OBJECT
+    RelogioAjustavel relogio;
+    DialogosRoteirizados dialogos;
+    ProcessosGravados processos;
+    Portas portas{&dialogos, &relogio, &processos};
+
+private slots:
+    void buscasDeAtendimento()
+    {
+        Cliente c(portas);
+        c.AtendimentosServidor = {"1=GERAL", "2=PREFERENCIAL", "SEMCODIGO", "3=A=B", "1=REPETIDO"};
+        QCOMPARE(c.CodigoAtendimento("PREFERENCIAL"), QString("2"));
+        QCOMPARE(c.CodigoAtendimento("SEMCODIGO"), QString());
+        QCOMPARE(c.CodigoAtendimento("A=B"), QString("3"));
+        QCOMPARE(c.CodigoAtendimento("geral"), QString()); // exact comparison
+        QCOMPARE(c.DescricaoAtendimento("1"), QString("GERAL")); // first match wins
+        QCOMPARE(c.DescricaoAtendimento(""), QString("SEMCODIGO"));
+        QCOMPARE(c.DescricaoAtendimento("9"), QString());
+    }
+
+    void mensagensNovasPrimeiroLimitadasA51()
+    {
+        Cliente c(portas);
+        relogio.momento = QDateTime(QDate(2026, 12, 14), QTime(9, 5, 33));
+        for (int i = 0; i < 60; ++i) {
+            relogio.momento = relogio.momento.addSecs(1);
+            c.ExibirMensagem(QStringLiteral(": linha %1").arg(i));
+        }
+        QCOMPARE(c.Mensagens.rowCount(), 51);
+        QCOMPARE(c.Mensagens.linha(0), relogio.momento.toString("hh:mm:ss") + ": linha 59");
+        QCOMPARE(c.Mensagens.linha(50), QStringLiteral("09:05:43: linha 9"));
+    }
+
+    void ecoDaBotoeiraTiraAUltimaLinha()
+    {
+        Cliente c(portas);
+        for (int i = 0; i < 49; ++i)
+            c.ExibirMensagem(QStringLiteral(": linha %1").arg(i));
+        c.Mensagens.ExibirMensagemBotao(QStringLiteral("eco"));
+        QCOMPARE(c.Mensagens.rowCount(), 50); // below 50 nothing is removed
+        c.Mensagens.ExibirMensagemBotao(QStringLiteral("  Botão pressionado = botao_a-03 "));
+        QCOMPARE(c.Mensagens.rowCount(), 50);
+        QVERIFY(c.Mensagens.linha(49).endsWith(QStringLiteral(": linha 1")));
+        QVERIFY(c.Mensagens.linha(0).endsWith(QStringLiteral(": Botão pressionado = botao_a-03")));
+        QVERIFY(c.Mensagens.linha(1).endsWith(QStringLiteral(": linha 54")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCliente)
+#include "tst_cliente.moc"
