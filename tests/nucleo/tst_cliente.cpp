@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(c.Mensagens.rowCount(), 50);
         QVERIFY(c.Mensagens.linha(49).endsWith(QStringLiteral(": linha 1")));
         QVERIFY(c.Mensagens.linha(0).endsWith(QStringLiteral(": Botão pressionado = botao_a-03")));
-        QVERIFY(c.Mensagens.linha(1).endsWith(QStringLiteral(": linha 54")));
+        QVERIFY(c.Mensagens.linha(1).endsWith(QStringLiteral(": eco")));
     }
 };
 
