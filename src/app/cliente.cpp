@@ -2,6 +2,8 @@
 
 #include "app/relogio.h"
 
+#include <QStringBuilder>
+
 namespace quorvel {
 
 Cliente::Cliente(const Portas &portas, QObject *parent)
@@ -39,6 +41,25 @@ QString Cliente::DescricaoAtendimento(const QString &codigo) const
             return descricao;
     }
     return {};
+}
+
+} // namespace quorvel
+
+namespace quorvel {
+
+void Cliente::GravarLog(const QString &host, const QString &guiche, const QString &senha,
+                        const QString &operacao, const QString &atendimento, const QString &confirmacao,
+                        const QString &identidade, const QString & /*operador: the record takes NomeOperador*/)
+{
+    const auto campo = [](const char *tag, const QString &valor) {
+        const QString nome = QLatin1String(tag);
+        return QLatin1Char('<') % nome % QLatin1Char('>') % valor % QLatin1String("</") % nome % QLatin1Char('>');
+    };
+    LogPendente << QLatin1String("<reg>") % campo("host", host) % campo("guiche", guiche) % campo("senha", senha)
+            % campo("identidade", identidade) % campo("operacao", operacao) % campo("atendimento", atendimento)
+            % campo("confirmacao", confirmacao) % campo("operador", NomeOperador)
+            % campo("data_hora", relogio().agora().toString(QStringLiteral("yyyy-MM-dd hh:mm")))
+            % QLatin1String("</reg>");
 }
 
 } // namespace quorvel

@@ -65,6 +65,12 @@ public:
     // The waiting-list entries ("|"-separated) behind the lines of ListBoxSenha.
     QStringList SenhasExibidas;
 
+    // Activity-log records written since the last save, one "<reg>…</reg>" each.
+    QStringList LogPendente;
+    void GravarLog(const QString &host, const QString &guiche, const QString &senha, const QString &operacao,
+                   const QString &atendimento, const QString &confirmacao, const QString &identidade,
+                   const QString &operador);
+
     ListaMensagens Mensagens;
     void ExibirMensagem(const QString &texto) { Mensagens.ExibirMensagem(texto); }
 
