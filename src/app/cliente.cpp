@@ -1,6 +1,9 @@
 #include "app/cliente.h"
 
 #include "app/relogio.h"
+#include "link/conexaotcp.h"
+#include "link/receptormensagens.h"
+#include "operations/chamador.h"
 
 #include <QStringBuilder>
 
@@ -9,9 +12,18 @@ namespace quorvel {
 Cliente::Cliente(const Portas &portas, QObject *parent)
     : QObject(parent), Mensagens(*portas.relogio), m_portas(portas)
 {
+    m_chamador = std::make_unique<Chamador>(*this);
+    m_receptor = std::make_unique<ReceptorMensagens>(*this);
+    m_conexao = std::make_unique<ConexaoTcp>(*this, *m_receptor);
 }
 
-Cliente::~Cliente() = default;
+Cliente::~Cliente()
+{
+    // The connection goes first: it may still hand bytes to the others.
+    m_conexao.reset();
+    m_receptor.reset();
+    m_chamador.reset();
+}
 
 // An entry without "=" has an empty code and is all name.
 static void separarAtendimento(const QString &entrada, QString &codigo, QString &nome)
@@ -51,7 +63,7 @@ void Cliente::GravarLog(const QString &host, const QString &guiche, const QStrin
                         const QString &operacao, const QString &atendimento, const QString &confirmacao,
                         const QString &identidade, const QString & /*operador: the record takes NomeOperador*/)
 {
-    const auto campo = [](const char *tag, const QString &valor) {
+    const auto campo = [](const char *tag, const QString &valor) -> QString {
         const QString nome = QLatin1String(tag);
         return QLatin1Char('<') % nome % QLatin1Char('>') % valor % QLatin1String("</") % nome % QLatin1Char('>');
     };

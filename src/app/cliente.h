@@ -1,16 +1,23 @@
 #pragma once
 
 #include "app/configuracao.h"
+#include "app/estadopainel.h"
 #include "app/listamensagens.h"
+#include "operations/listachamadasguiche.h"
 
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QStringListModel>
 
+#include <memory>
+
 namespace quorvel {
 
+class Chamador;
+class ConexaoTcp;
 class Dialogos;
 class Processos;
+class ReceptorMensagens;
 class Relogio;
 
 // The ports through which the core reaches the outside world.
@@ -74,8 +81,26 @@ public:
     ListaMensagens Mensagens;
     void ExibirMensagem(const QString &texto) { Mensagens.ExibirMensagem(texto); }
 
+    // Server link and calls.
+    // Captions, enabled states, hints and edit texts of the main window.
+    EstadoPainel Painel;
+    // The calls announced for this desk, newest first (ComboBoxNesteGuiche's model).
+    ListaChamadasGuiche ChamadasNesteGuiche;
+    // The administrator password digest; the server's service list replaces it.
+    QString HashSenhaAcesso;
+    // The configuration dialog's list of offered service names.
+    QStringList AtendimentosOferecidos;
+    // The hidden diagnostic memo MsgMemo.
+    QStringList MsgMemo;
+    ConexaoTcp &conexao() const { return *m_conexao; }
+    ReceptorMensagens &receptor() const { return *m_receptor; }
+    Chamador &chamador() const { return *m_chamador; }
+
 private:
     Portas m_portas;
+    std::unique_ptr<Chamador> m_chamador;
+    std::unique_ptr<ReceptorMensagens> m_receptor;
+    std::unique_ptr<ConexaoTcp> m_conexao;
 };
 
 } // namespace quorvel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace quorvel {
+
+class Cliente;
+
+// Calling the next ticket to this desk, and the desk call list
+// ChamadasNesteGuiche (kept in Cliente) with its store QuorvelCli.sto.
+class Chamador : public QObject {
+    Q_OBJECT
+public:
+    explicit Chamador(Cliente &cliente, QObject *parent = nullptr);
+
+    // Set by a press that called a typed number, cleared by any other press
+    // that got past the checks; keeps a "FILA LIMPA" answer to a typed-number
+    // call from moving the rotation.
+    bool ChamouNumeroEspecifico = false;
+
+    // ChamarBitBtnClick and F8.
+    void ChamarProxima();
+
+    // A call announced by the server for this desk.
+    void InserirChamadaNesteGuiche(const QString &sen, const QString &atd, const QString &cod_atd,
+        const QString &id, const QString &nme);
+    // A "FILA LIMPA"/"FORA DE FAIXA" answer: moves the rotation of behaviour 2.
+    void AvancarRodizioFilaLimpa(const QString &des, const QString &gch);
+    // Rewrites QuorvelCli.sto whole; a write error is ignored.
+    void SalvarChamadasNesteGuiche();
+    // Reloads the desk call list from QuorvelCli.sto.
+    void CarregarChamadasNesteGuiche();
+    // After each service-list load: behaviours 0 and 2 select the first
+    // service and reset the rotation; behaviour 1 asks for a selection.
+    void AplicarRegraListaAtendimentos();
+    // EditChamar changed: with confirmar_desconectado set, the confirmation
+    // button is enabled exactly while the trimmed text is not empty.
+    void EditChamarChange();
+
+    QString ArquivoChamadas() const;
+
+    // ItemIndex of ListBoxAtendimento: the current row of SelecaoAtendimento, or -1.
+    int IndiceAtendimento() const;
+    // Makes `linha` the only selected (and current) service.
+    void SelecionarAtendimento(int linha);
+
+private:
+    // What one command asks for; built into the TCP command (or, later, the
+    // HTTP request) in one place.
+    struct PedidoChamada {
+        QString sen; // typed number
+        QStringList codigos; // service codes named
+        QString id; // chosen ticket (rem 3)
+        bool numeroDigitado = false;
+        bool porIdentidade = false;
+    };
+    void enviar(const PedidoChamada &pedido);
+    QString guicheMarcado() const;
+
+    Cliente &m_cliente;
+};
+
+} // namespace quorvel

@@ -1,0 +1,253 @@
+#include "bancadaligacao.h"
+#include "link/receptormensagens.h"
+#include "operations/chamador.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace quorvel;
+
+class TstConexaoTcp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void conectarPedeAListaDeAtendimentos()
+    {
+        BancadaLigacao b;
+        EstadoPainel &p = b.cliente->Painel;
+        QCOMPARE(p.legendaConectar(), QStringLiteral("Conectar   ")); // start-up caption
+        p.setEditChamar(QStringLiteral("12"));
+        b.cliente->conexao().ConectarDesconectar();
+        QCOMPARE(p.legendaConectar(), QStringLiteral("Desconectar"));
+        QCOMPARE(p.legendaMenuConectar(), QStringLiteral("Desconectar"));
+        QCOMPARE(p.imagemConectar(), EstadoPainel::ImagemDesliga);
+        QVERIFY(b.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via TCP...")));
+        QTRY_COMPARE(b.servidor->recebido, QByteArray("QV@CMD;ATD;3;%FDM%"));
+        QVERIFY(b.mostrou(QStringLiteral(": Conexão OK.")));
+        QVERIFY(b.mostrou(QStringLiteral(": Aguarde...")));
+        QVERIFY(b.mostrou(QStringLiteral(": Comando enviado com sucesso.")));
+        QVERIFY(!p.botoesOperacao()); // until the service list arrives
+        QVERIFY(p.editChamar().isEmpty());
+        QVERIFY(b.cliente->conexao().Conectado());
+    }
+
+    void listaDeAtendimentosDesteGuiche()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        c.Configuracao.comportamento = 0;
+        b.setAtendimentosGuiche({ "GERAL", "EXTRA", "PREFERENCIAL" });
+        QFile sto(c.chamador().ArquivoChamadas());
+        QVERIFY(sto.open(QIODevice::WriteOnly));
+        sto.write("<sng><sen>7</sen></sng><cng>7</cng>\n");
+        sto.close();
+        QVERIFY(b.conectar());
+        b.servidor->enviar(
+            QByteArray("<prn>Balcao</prn>QV@ATO;<abc>;|3|2|1=GERAL|2=PREFERENCIAL|<PRN>Balcao</prn>"
+                       "<prn> </prn><prn>Caixa</prn><ver>3.9.1.0</ver>"));
+        QTRY_VERIFY(b.mostrou(QStringLiteral(": Lista de atendimentos OK.")));
+        QCOMPARE(c.AtendimentosServidor, QStringList({ "1=GERAL", "2=PREFERENCIAL" }));
+        QCOMPARE(c.AtendimentosOferecidos, QStringList({ "GERAL", "PREFERENCIAL" }));
+        QCOMPARE(
+            c.AtendimentosGuiche.stringList(), QStringList({ "GERAL", "PREFERENCIAL" })); // EXTRA dropped
+        QCOMPARE(c.ImpressorasServidor, QStringList({ "Balcao", "Caixa" }));
+        QCOMPARE(c.VersaoServidor, QStringLiteral("3.9.1.0"));
+        QCOMPARE(c.HashSenhaAcesso, QStringLiteral("<abc>"));
+        QVERIFY(c.Painel.botoesOperacao());
+        QVERIFY(c.Painel.confirmarAtendimentoHabilitado());
+        QCOMPARE(c.IndiceRodizio, 0);
+        QCOMPARE(c.chamador().IndiceAtendimento(), 0);
+        QVERIFY(c.SelecaoAtendimento.isRowSelected(0));
+        QCOMPARE(c.LogPendente.size(), 1);
+        QVERIFY(c.LogPendente.at(0).contains("<operacao>conectado</operacao>"));
+        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList({ "7" }));
+        QCOMPARE(c.ChamadasNesteGuiche.indiceAtual(), 0);
+        QVERIFY(b.dialogos.avisos.isEmpty());
+    }
+
+    void listaDeAtendimentosRegraDoComportamento1()
+    {
+        BancadaLigacao b;
+        b.cliente->Configuracao.comportamento = 1;
+        b.setAtendimentosGuiche({ "GERAL" });
+        QVERIFY(b.conectarPronto());
+        QVERIFY(b.mostrou(QStringLiteral(": Selecione os atendimentos a serem chamados.")));
+        QVERIFY(!b.cliente->SelecaoAtendimento.hasSelection());
+    }
+
+    void listaDeOutroGuicheSoTrocaImpressorasVersaoESenha()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        c.AtendimentosServidor = { "9=ANTIGO" };
+        QVERIFY(b.conectar());
+        b.servidor->enviar(QByteArray("QV@ATO;<d>;|4|1|1=GERAL|<prn>P</prn><ver>1.0</ver>%FDM%"));
+        QTRY_COMPARE(c.VersaoServidor, QStringLiteral("1.0"));
+        QCOMPARE(c.ImpressorasServidor, QStringList({ "P" }));
+        QCOMPARE(c.HashSenhaAcesso, QStringLiteral("<d>"));
+        QCOMPARE(c.AtendimentosServidor, QStringList({ "9=ANTIGO" }));
+        QVERIFY(!c.Painel.botoesOperacao());
+        QVERIFY(b.dialogos.avisos.isEmpty()); // no version check for another desk
+        QVERIFY(!b.mostrou(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão.")));
+    }
+
+    void versaoDiferenteAbreAviso()
+    {
+        BancadaLigacao b;
+        QVERIFY(b.conectar());
+        b.servidor->enviar(QByteArray("QV@ATO;<>;|3|1|1=GERAL|<ver>3.9.0.7</ver>%FDM%"));
+        QTRY_VERIFY(b.mostrou(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão.")));
+        QCOMPARE(b.dialogos.avisos,
+            QStringList({ "O servidor (3.9.0.7) está em versão diferente do cliente (3.9.1.0)." }));
+    }
+
+    void servidorFechaEOTemporizadorReconecta()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QSignalSpy origem(&c.conexao(), &ConexaoTcp::origemListaEsperaDescartada);
+        QSignalSpy limpar(&c.conexao(), &ConexaoTcp::listaEsperaDescartada);
+        QVERIFY(b.conectarPronto());
+        c.LogPendente.clear();
+        // The server's last words before closing are still handled.
+        b.servidor->enviar(QByteArray("<cmd><des>chm</des><sen>21</sen><gch>3</gch><txt_gch>GUICHÊ</txt_gch>"
+                                      "<atd>GERAL</atd><cod_atd>1</cod_atd><id>X</id><nme></nme></cmd>"));
+        b.servidor->fecharCliente();
+        QTRY_VERIFY(b.mostrou(QStringLiteral(": Desconectado do host.")));
+        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Conectar   "));
+        QCOMPARE(c.Painel.legendaMenuConectar(), QStringLiteral("Conectar"));
+        QCOMPARE(c.Painel.imagemConectar(), EstadoPainel::ImagemLiga);
+        QVERIFY(!c.Painel.botoesOperacao());
+        QVERIFY(!c.conexao().Conectado());
+        QCOMPARE(origem.count(), 1);
+        QVERIFY(c.LogPendente.last().contains("<operacao>desconectado</operacao>"));
+        QFile sto(c.chamador().ArquivoChamadas());
+        QVERIFY(sto.open(QIODevice::ReadOnly));
+        QVERIFY(sto.readAll().startsWith("<sng><sen>21</sen>"));
+
+        // The timer reconnects: the toggle takes "Conectar   " like "Conectar".
+        c.Configuracao.auto_conectar = true;
+        c.Configuracao.tempo_auto_conexao = 1;
+        c.conexao().AplicarConfiguracao();
+        QVERIFY(c.conexao().TimerAutoConectar.isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(b.servidor->conexoes, 2, 5000);
+        QTRY_COMPARE(b.servidor->recebido, QByteArray("QV@CMD;ATD;3;%FDM%"));
+        QCOMPARE(limpar.count(), 1);
+        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Desconectar"));
+        // Connected: further ticks leave the link alone.
+        c.conexao().TimerAutoConectarTimer();
+        QCOMPARE(limpar.count(), 1);
+        QVERIFY(c.conexao().Conectado());
+    }
+
+    void temporizadorSemIntervaloNaoCorre()
+    {
+        BancadaLigacao b;
+        b.cliente->Configuracao.auto_conectar = true;
+        b.cliente->Configuracao.tempo_auto_conexao = 0;
+        b.cliente->conexao().AplicarConfiguracao();
+        QVERIFY(!b.cliente->conexao().TimerAutoConectar.isActive());
+        b.cliente->Configuracao.tempo_auto_conexao = 10;
+        b.cliente->conexao().AplicarConfiguracao();
+        QCOMPARE(b.cliente->conexao().TimerAutoConectar.interval(), 10000);
+        b.cliente->Configuracao.auto_conectar = false;
+        b.cliente->conexao().AplicarConfiguracao();
+        QVERIFY(!b.cliente->conexao().TimerAutoConectar.isActive());
+    }
+
+    void desconectarPeloBotao()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QSignalSpy limpar(&c.conexao(), &ConexaoTcp::listaEsperaDescartada);
+        QVERIFY(b.conectarPronto());
+        c.LogPendente.clear();
+        c.conexao().ConectarDesconectar();
+        QVERIFY(b.mostrou(QStringLiteral(": Conexão fechada.")));
+        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Conectar"));
+        QCOMPARE(c.Painel.imagemConectar(), EstadoPainel::ImagemLiga);
+        QVERIFY(!c.Painel.botoesOperacao());
+        QVERIFY(c.AtendimentosOferecidos.isEmpty());
+        QCOMPARE(limpar.count(), 1);
+        QVERIFY(!c.conexao().Conectado());
+        QTRY_VERIFY(!b.servidor->conectado());
+        QVERIFY(!b.mostrou(QStringLiteral(": Desconectado do host."))); // not the server's close
+        QVERIFY(c.LogPendente.isEmpty());
+    }
+
+    void conexaoRecusada()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        b.servidor->parar();
+        c.conexao().ConectarDesconectar();
+        QTRY_VERIFY(b.mostrou(QStringLiteral(": Conexão - ERRO.")));
+        QVERIFY(!c.MsgMemo.isEmpty());
+        QVERIFY(b.mostrou(QLatin1String(":  ") + c.MsgMemo.join(QLatin1String(" "))));
+        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Conectar"));
+        QCOMPARE(c.Painel.legendaMenuConectar(), QStringLiteral("Conectar"));
+        QCOMPARE(c.Painel.imagemConectar(), EstadoPainel::ImagemLiga);
+    }
+
+    void erroEmVariasLinhas()
+    {
+        BancadaLigacao b;
+        b.cliente->conexao().LTCPError(QStringLiteral("primeira\nsegunda"));
+        QVERIFY(b.mostrou(QStringLiteral(":  primeira segunda")));
+        QCOMPARE(b.cliente->MsgMemo, QStringList({ "primeira", "segunda" }));
+    }
+
+    void enviarComandoSemConexao()
+    {
+        BancadaLigacao b;
+        QVERIFY(!b.cliente->conexao().EnviarComando(QStringLiteral("<cmd><des>res</des></cmd>"), true));
+        QVERIFY(b.mostrou(QStringLiteral(": É necessário conectar-se ao servidor primeiro.")));
+    }
+
+    void enviarComandoLinhaDeSucesso_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("mostrar");
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("com atd") << "<cmd><des>rep</des><atd> GERAL </atd><atd>B</atd></cmd>" << true
+                                 << ": Comando enviado com sucesso ( GERAL ).";
+        QTest::newRow("atd vazio") << "<cmd><des>rep</des><atd> </atd></cmd>" << true
+                                   << ": Comando enviado com sucesso.";
+        QTest::newRow("sem atd") << "<cmd><des>res</des></cmd>" << true << ": Comando enviado com sucesso.";
+        QTest::newRow("sem linha") << "<cmd><des>rep</des><atd>GERAL</atd></cmd>" << false << "";
+    }
+
+    void enviarComandoLinhaDeSucesso()
+    {
+        QFETCH(QString, comando);
+        QFETCH(bool, mostrar);
+        QFETCH(QString, linha);
+        BancadaLigacao b;
+        QVERIFY(b.conectar());
+        b.servidor->recebido.clear();
+        const int antes = b.cliente->Mensagens.rowCount();
+        QVERIFY(b.cliente->conexao().EnviarComando(comando, mostrar));
+        QTRY_COMPARE(b.servidor->recebido, comando.toUtf8());
+        if (linha.isEmpty())
+            QCOMPARE(b.cliente->Mensagens.rowCount(), antes);
+        else
+            QCOMPARE(b.cliente->Mensagens.linha(0), b.linha(linha));
+    }
+
+    void imagemEmbutidaQuandoFaltaOArquivo()
+    {
+        QTemporaryDir pasta;
+        const QString dir = pasta.path() + QLatin1Char('/');
+        const QString embutida = EstadoPainel::CaminhoImagem(dir, EstadoPainel::ImagemLiga);
+        QVERIFY(embutida.startsWith(QLatin1String(":/")));
+        QVERIFY(QFile::exists(embutida));
+        QVERIFY(QFile::exists(EstadoPainel::CaminhoImagem(dir, EstadoPainel::ImagemDesliga)));
+        QFile arquivo(dir + EstadoPainel::ImagemLiga);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.close();
+        QCOMPARE(EstadoPainel::CaminhoImagem(dir, EstadoPainel::ImagemLiga), dir + EstadoPainel::ImagemLiga);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstConexaoTcp)
+#include "tst_conexaotcp.moc"
