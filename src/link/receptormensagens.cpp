@@ -147,6 +147,7 @@ void ReceptorMensagens::reiniciar()
     m_concluir = false;
     m_excessoAvisado = false;
     m_fragmentos.clear();
+    m_descartandoFragmentos = false;
     m_esperaQuadro.stop();
 }
 
@@ -263,15 +264,24 @@ void ReceptorMensagens::avisarExcesso()
 
 bool ReceptorMensagens::tratarFragmento(const QString &texto)
 {
-    if (InteiroOuPadrao(ExtrairTag(QStringLiteral("b"), texto), 0) == 1)
+    const bool ultimo = Verdadeiro(ExtrairTag(QStringLiteral("f"), texto));
+    if (InteiroOuPadrao(ExtrairTag(QStringLiteral("b"), texto), 0) == 1) {
         m_fragmentos.clear();
+        m_descartandoFragmentos = false;
+    }
+    if (m_descartandoFragmentos) {
+        // The rest of a message that was dropped for its size.
+        m_descartandoFragmentos = !ultimo;
+        return false;
+    }
     m_fragmentos += ExtrairTag(QStringLiteral("c"), texto);
     if (m_fragmentos.size() > m_limite / 2) { // two bytes per character
         m_fragmentos.clear();
+        m_descartandoFragmentos = !ultimo;
         avisarExcesso();
         return false;
     }
-    if (!Verdadeiro(ExtrairTag(QStringLiteral("f"), texto)))
+    if (!ultimo)
         return false; // more chunks follow
     const QString mensagem = m_fragmentos;
     m_fragmentos.clear();

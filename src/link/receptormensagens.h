@@ -97,6 +97,7 @@ private:
     bool m_ocupado = false;
     bool m_processou = false;
     bool m_excessoAvisado = false;
+    bool m_descartandoFragmentos = false;
     QString m_fragmentos;
     qsizetype m_limite = LimitePadrao;
     QTimer m_esperaQuadro;

@@ -246,6 +246,7 @@ void Chamador::AvancarRodizioFilaLimpa(const QString &des, const QString &gch)
 void Chamador::SalvarChamadasNesteGuiche()
 {
     m_cliente.ChamadasNesteGuiche.Salvar(ArquivoChamadas());
+    emit chamadasSalvas();
 }
 
 void Chamador::CarregarChamadasNesteGuiche()

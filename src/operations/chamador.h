@@ -46,6 +46,10 @@ public:
     // Makes `linha` the only selected (and current) service.
     void SelecionarAtendimento(int linha);
 
+signals:
+    // QuorvelCli.sto was rewritten.
+    void chamadasSalvas();
+
 private:
     // What one command asks for; built into the TCP command (or, later, the
     // HTTP request) in one place.
