@@ -1,0 +1,103 @@
+// Feeds arbitrary bytes to the handling of what the server sends over TCP.
+// The input is cut into separate reads at every 0xFF byte, so messages split
+// at any point, several messages per read and chunks across reads all occur.
+
+#include "app/cliente.h"
+#include "app/dialogos.h"
+#include "app/processos.h"
+#include "app/relogio.h"
+#include "link/receptormensagens.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstdint>
+
+using namespace quorvel;
+
+namespace {
+
+class DialogosMudos : public Dialogos {
+public:
+    bool perguntar(const QString &, const QString &) override { return false; }
+    void avisar(const QString &) override { }
+    RespostaSenha pedirSenha() override { return {}; }
+};
+
+struct Ambiente {
+    int argc = 1;
+    char nome[16] = "fuzz_receptor";
+    char *argv[2] = { nome, nullptr };
+    QCoreApplication app { argc, argv };
+    // The call store is rewritten after each input: keep it in memory when we can.
+    QTemporaryDir pasta { (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                                     : QDir::tempPath())
+        + QStringLiteral("/quorvel-fuzz-XXXXXX") };
+    DialogosMudos dialogos;
+    Relogio relogio;
+    Processos processos;
+    Portas portas { &dialogos, &relogio, &processos };
+    Cliente cliente { portas };
+
+    Ambiente()
+    {
+        cliente.DiretorioDados = pasta.path() + QLatin1Char('/');
+        // A small bound, so inputs of a few KiB reach the overflow paths.
+        cliente.receptor().setLimite(2048);
+    }
+
+    void preparar()
+    {
+        cliente.Configuracao.guiche_id = QStringLiteral("3");
+        cliente.Configuracao.comportamento = 2;
+        cliente.AtendimentosGuiche.setStringList({ QStringLiteral("GERAL"), QStringLiteral("PREFERENCIAL") });
+        cliente.AtendimentosServidor = { QStringLiteral("1=GERAL"), QStringLiteral("2=PREFERENCIAL") };
+        cliente.IndiceRodizio = 0;
+    }
+
+    // Everything one input left behind, so memory stays flat across inputs.
+    void limpar()
+    {
+        cliente.receptor().reiniciar();
+        cliente.ChamadasNesteGuiche.limpar();
+        cliente.Mensagens.setStringList({});
+        cliente.LogPendente.clear();
+        cliente.AtendimentosServidor.clear();
+        cliente.AtendimentosOferecidos.clear();
+        cliente.ImpressorasServidor.clear();
+    }
+};
+
+Ambiente *ambiente = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    ambiente = new Ambiente;
+    std::atexit([] { delete ambiente; }); // removes the temporary folder
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
+{
+    Ambiente &a = *ambiente;
+    a.preparar();
+    ReceptorMensagens &receptor = a.cliente.receptor();
+    const char *texto = reinterpret_cast<const char *>(dados);
+    size_t inicio = 0;
+    for (size_t i = 0; i <= tamanho; ++i) {
+        if (i == tamanho || dados[i] == 0xFF) {
+            receptor.receber(QByteArray(texto + inicio, qsizetype(i - inicio)));
+            inicio = i + 1;
+        }
+    }
+    receptor.concluirQuadro();
+    if (receptor.pendentes() > receptor.limite() || receptor.FragmentosMensagem().size() > receptor.limite())
+        __builtin_trap(); // the bound did not hold
+    a.limpar();
+    return 0;
+}
