@@ -22,7 +22,7 @@ ConexaoTcp::ConexaoTcp(Cliente &cliente, ReceptorMensagens &receptor, QObject *p
     connect(&m_receptor, &ReceptorMensagens::esperaRecebida, this, &ConexaoTcp::esperaRecebida);
     // Bytes that arrived while a batch was being handled are read when it ends.
     connect(&m_receptor, &ReceptorMensagens::loteConcluido, this, [this] {
-        if (m_socket && m_socket->bytesAvailable() > 0)
+        if (!m_lendo && m_socket && m_socket->bytesAvailable() > 0)
             LTCPReceive();
     });
 }
@@ -147,15 +147,19 @@ void ConexaoTcp::LTCPConnect()
 
 void ConexaoTcp::LTCPReceive()
 {
-    if (m_receptor.ocupado())
-        return; // read when the running batch ends
+    if (m_lendo || m_receptor.ocupado())
+        return; // read by the running loop, or when the running batch ends
+    m_lendo = true;
     QPointer<QTcpSocket> socket = m_socket;
     while (socket && socket->bytesAvailable() > 0) {
         const QByteArray dados = socket->readAll();
         if (dados.isEmpty())
             break;
         m_receptor.receber(dados);
+        if (socket != m_socket)
+            break; // a new connection began meanwhile
     }
+    m_lendo = false;
 }
 
 void ConexaoTcp::LTCPDisconnect()

@@ -70,6 +70,7 @@ private:
     Cliente &m_cliente;
     ReceptorMensagens &m_receptor;
     QPointer<QTcpSocket> m_socket;
+    bool m_lendo = false;
 };
 
 } // namespace quorvel

@@ -212,6 +212,29 @@ private slots:
         QVERIFY(!b.mostrou(QStringLiteral(": perdido")));
     }
 
+    // A server that keeps writing while the client handles a batch: every
+    // command is handled once, in order.
+    void fluxoContinuoDeComandos()
+    {
+        BancadaLigacao b;
+        QVERIFY(b.conectarPronto());
+        const int total = 3000;
+        QByteArray lote;
+        for (int i = 1; i <= total; ++i) {
+            lote += chm(QByteArray::number(i).constData(), "3");
+            if (i % 100 == 0) {
+                b.servidor->enviar(lote.left(lote.size() - 7)); // split inside the last command
+                lote = lote.right(7);
+            }
+        }
+        b.servidor->enviar(lote);
+        const ListaChamadasGuiche &lista = b.cliente->ChamadasNesteGuiche;
+        QTRY_COMPARE_WITH_TIMEOUT(lista.count(), total, 20000);
+        QCOMPARE(lista.legenda(0), QString::number(total));
+        QCOMPARE(lista.legenda(total - 1), QStringLiteral("1"));
+        QCOMPARE(b.cliente->receptor().pendentes(), 0);
+    }
+
     void comandoPartidoEmDuasEscritas()
     {
         BancadaLigacao b;
