@@ -5,6 +5,8 @@
 
 #include <QItemSelectionModel>
 #include <QObject>
+#include <QProcessEnvironment>
+#include <QSize>
 #include <QStringListModel>
 
 namespace quorvel {
@@ -12,6 +14,7 @@ namespace quorvel {
 class Dialogos;
 class Processos;
 class Relogio;
+struct Diretorios;
 
 // The ports through which the core reaches the outside world.
 struct Portas {
@@ -24,6 +27,7 @@ struct Portas {
 // run, kept out of the widgets so every rule can run without a screen.
 class Cliente : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool SelecaoMultipla READ SelecaoMultipla NOTIFY selecaoMultiplaMudou)
 public:
     explicit Cliente(const Portas &portas, QObject *parent = nullptr);
     ~Cliente() override;
@@ -49,7 +53,7 @@ public:
     // AtendimentosGuiche: shown by ListBoxAtendimento and, through the same
     // model, by ComboBoxConfirmarAtendimento, so the lists stay parallel.
     QStringListModel AtendimentosGuiche;
-    QItemSelectionModel SelecaoAtendimento{&AtendimentosGuiche};
+    QItemSelectionModel SelecaoAtendimento { &AtendimentosGuiche };
 
     // What the server announced (service list, printers, version).
     // AtendimentosServidor holds one "codigo=nome" text per service.
@@ -74,8 +78,46 @@ public:
     ListaMensagens Mensagens;
     void ExibirMensagem(const QString &texto) { Mensagens.ExibirMensagem(texto); }
 
+    // --- Settings file and directories ---------------------------------------
+    // The environment the client reads (HOME, TEMP, TMP, USERNAME).
+    QProcessEnvironment Ambiente = QProcessEnvironment::systemEnvironment();
+    // "<" + lowercase MD5 digest of the initial administrator password + ">",
+    // or "<>" when the deployment sets none; the start of HashSenhaAcesso.
+    QString HashSenhaInicial = QStringLiteral("<>");
+    // Set by the windows before CarregarConfiguracao: the screen size and the
+    // size of TForm8, which the first-run file centres on the screen. The main
+    // window also puts its own start geometry (centred, laid-out size) into
+    // Configuracao.form_left/top/width/height before loading, and keeps all six
+    // form_* fields up to date while it runs: they are what a save writes.
+    QSize TamanhoTela;
+    QSize TamanhoJanelaImprimir;
+
+    // Copies the decided directories, build number and initial digest.
+    void DefinirDiretorios(const Diretorios &diretorios);
+    // DiretorioDados + "QuorvelCli.ini".
+    QString CaminhoConfiguracao() const;
+    // Reads the settings file once at the first showing (or writes the
+    // first-run file), fills AtendimentosGuiche and its selection and derives
+    // NomeOperador. Never reports an error. Emits geometriaCarregada().
+    void CarregarConfiguracao();
+    // Writes the whole record with the services in their current order and the
+    // selected row. A failure shows "Erro ao salvar configuração!" and keeps
+    // the values in memory. True when the file was written.
+    bool SalvarConfiguracao();
+    // Selection mode of ListBoxAtendimento, decided by `comportamento`.
+    bool SelecaoMultipla() const { return m_selecaoMultipla; }
+
+signals:
+    void selecaoMultiplaMudou(bool multipla);
+    // Configuracao.form_* hold the stored geometry: the windows move there.
+    void geometriaCarregada();
+
 private:
+    void AplicarModoSelecao(int comportamento, bool reiniciarRodizio);
+    int LinhaSelecionada() const;
+
     Portas m_portas;
+    bool m_selecaoMultipla = false;
 };
 
 } // namespace quorvel
