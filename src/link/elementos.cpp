@@ -19,14 +19,16 @@
 // "<PRN>a</PRN>"), and joins can create new elements anywhere, so no single
 // scan follows the loop in general. Every list a server sends is regular,
 // though: each opening text (in any letter case) is followed by its closing
-// text before any other opening text. On such a text one step of the loop
+// text before any other opening text, and an element opened in the exact case
+// is closed in the exact case too. On such a text one step of the loop
 // takes the first element written in the exact case, and the occurrences it
 // removes are exactly the elements whose value has the same folded text. The
 // whole loop is then: values in order, each folded value once; every element
 // whose folded value was taken removed. That holds as long as no removal joins
 // the surrounding text into a new opening text, and any such join would still
 // be visible in the final text: the direct path counts the opening texts
-// there and gives up when there is one more than expected. What is left (an
+// there and gives up when there is one more than expected. Any other text
+// goes to the general loop from the start. What is left after the direct path (an
 // unfinished element at the end, case variants) goes on through the general
 // loop, which is the loop as written, run on the text and its case-folded
 // copy, stopping when a step removes nothing and within a work budget.
