@@ -30,10 +30,10 @@ struct TRegistroLog {
 // desk, operator and time are filled in): aggregate, so a call reads
 // GravarLog("chamar", {senha, atendimento, identidade}).
 struct CamposLog {
-    QString senha;
-    QString atendimento;
-    QString identidade;
-    QString confirmacao;
+    QString senha {};
+    QString atendimento {};
+    QString identidade {};
+    QString confirmacao {};
 };
 
 // The activity log: records collected in memory (LogPendente) and appended to
