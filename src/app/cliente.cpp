@@ -4,8 +4,8 @@
 #include "app/dialogos.h"
 #include "app/diretorios.h"
 #include "app/relogio.h"
+#include "app/senhaacesso.h"
 
-#include <QStringBuilder>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -14,6 +14,7 @@ namespace quorvel {
 
 Cliente::Cliente(const Portas &portas, QObject *parent)
     : QObject(parent)
+    , Registro(*portas.relogio)
     , Mensagens(*portas.relogio)
     , m_portas(portas)
 {
@@ -51,23 +52,41 @@ QString Cliente::DescricaoAtendimento(const QString &codigo) const
     return {};
 }
 
-} // namespace quorvel
-
-namespace quorvel {
+bool Cliente::ConferirSenhaAcesso()
+{
+    if (HashSenhaAcesso == QLatin1String("<>"))
+        return true;
+    return m_portas.dialogos && quorvel::ConferirSenhaAcesso(HashSenhaAcesso, *m_portas.dialogos);
+}
 
 void Cliente::GravarLog(const QString &host, const QString &guiche, const QString &senha,
                         const QString &operacao, const QString &atendimento, const QString &confirmacao,
                         const QString &identidade, const QString & /*operador: the record takes NomeOperador*/)
 {
-    const auto campo = [](const char *tag, const QString &valor) {
-        const QString nome = QLatin1String(tag);
-        return QLatin1Char('<') % nome % QLatin1Char('>') % valor % QLatin1String("</") % nome % QLatin1Char('>');
-    };
-    LogPendente << QLatin1String("<reg>") % campo("host", host) % campo("guiche", guiche) % campo("senha", senha)
-            % campo("identidade", identidade) % campo("operacao", operacao) % campo("atendimento", atendimento)
-            % campo("confirmacao", confirmacao) % campo("operador", NomeOperador)
-            % campo("data_hora", relogio().agora().toString(QStringLiteral("yyyy-MM-dd hh:mm")))
-            % QLatin1String("</reg>");
+    Registro.Gravar({host, guiche, senha, identidade, operacao, atendimento, confirmacao, NomeOperador});
+}
+
+void Cliente::GravarLog(const QString &operacao, const CamposLog &campos)
+{
+    Registro.Gravar({Configuracao.host_ip, Configuracao.guiche_id, campos.senha, campos.identidade, operacao,
+                     campos.atendimento, campos.confirmacao, NomeOperador});
+}
+
+int Cliente::AbrirArquivoLog()
+{
+    return Registro.AbrirArquivoLog(DiretorioDados + QLatin1String("QuorvelCli.log"));
+}
+
+bool Cliente::AbrirVisualizadorLog(const std::function<void()> &exibir)
+{
+    JanelaLivre = false;
+    const bool liberado = ConferirSenhaAcesso();
+    if (liberado) {
+        SalvarLog();
+        exibir();
+    }
+    JanelaLivre = true;
+    return liberado;
 }
 
 void Cliente::DefinirDiretorios(const Diretorios &diretorios)

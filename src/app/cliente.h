@@ -2,12 +2,15 @@
 
 #include "app/configuracao.h"
 #include "app/listamensagens.h"
+#include "records/registroatividades.h"
 
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QStringListModel>
+
+#include <functional>
 
 namespace quorvel {
 
@@ -69,11 +72,32 @@ public:
     // The waiting-list entries ("|"-separated) behind the lines of ListBoxSenha.
     QStringList SenhasExibidas;
 
-    // Activity-log records written since the last save, one "<reg>…</reg>" each.
-    QStringList LogPendente;
+    // Administrator password (app/senhaacesso.h): "<>" asks nothing, otherwise
+    // "<" + lowercase hex MD5 + ">". Start value from the deployment settings,
+    // replaced by the digest the server sends.
+    QString HashSenhaAcesso = QStringLiteral("<>");
+    // The gate every supervisor operation passes first: true to go on.
+    bool ConferirSenhaAcesso();
+
+    // Activity log (records/registroatividades.h).
+    RegistroAtividades Registro;
+    // Records written since the last save, one "<reg>…</reg>" each.
+    const QStringList &LogPendente = Registro.LogPendente();
+    // One record. The operador argument is not used: the record takes NomeOperador.
     void GravarLog(const QString &host, const QString &guiche, const QString &senha, const QString &operacao,
                    const QString &atendimento, const QString &confirmacao, const QString &identidade,
                    const QString &operador);
+    // The same with host_ip and guiche_id from the settings:
+    // GravarLog("chamar", {senha, atendimento, identidade}); GravarLog("desconectado").
+    void GravarLog(const QString &operacao, const CamposLog &campos = {});
+    bool SalvarLog() { return Registro.SalvarLog(); }
+    // Log file DiretorioDados + "QuorvelCli.log"; replays the records of runs
+    // that ended without saving. Returns how many were recovered.
+    int AbrirArquivoLog();
+    // The "Log" menu item: password gate, pending records saved, then
+    // `exibir` shows the viewer; JanelaLivre is false meanwhile. False when
+    // the gate refused.
+    bool AbrirVisualizadorLog(const std::function<void()> &exibir);
 
     ListaMensagens Mensagens;
     void ExibirMensagem(const QString &texto) { Mensagens.ExibirMensagem(texto); }
