@@ -13,8 +13,9 @@
 #include <QTemporaryDir>
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 using namespace quorvel;
 
@@ -40,17 +41,22 @@ struct Ambiente {
     Relogio relogio;
     Processos processos;
     Portas portas { &dialogos, &relogio, &processos };
-    Cliente cliente { portas };
+    std::unique_ptr<Cliente> atual;
 
-    Ambiente()
+    Ambiente() { novoCliente(); }
+
+    void novoCliente()
     {
-        cliente.DiretorioDados = pasta.path() + QLatin1Char('/');
+        atual.reset();
+        atual = std::make_unique<Cliente>(portas);
+        atual->DiretorioDados = pasta.path() + QLatin1Char('/');
         // A small bound, so inputs of a few KiB reach the overflow paths.
-        cliente.receptor().setLimite(2048);
+        atual->receptor().setLimite(2048);
     }
 
     void preparar()
     {
+        Cliente &cliente = *atual;
         cliente.Configuracao.guiche_id = QStringLiteral("3");
         cliente.Configuracao.comportamento = 2;
         cliente.AtendimentosGuiche.setStringList({ QStringLiteral("GERAL"), QStringLiteral("PREFERENCIAL") });
@@ -61,13 +67,15 @@ struct Ambiente {
     // Everything one input left behind, so memory stays flat across inputs.
     void limpar()
     {
+        Cliente &cliente = *atual;
         cliente.receptor().reiniciar();
         cliente.ChamadasNesteGuiche.limpar();
         cliente.Mensagens.setStringList({});
-        cliente.LogPendente.clear();
         cliente.AtendimentosServidor.clear();
         cliente.AtendimentosOferecidos.clear();
         cliente.ImpressorasServidor.clear();
+        if (cliente.LogPendente.size() > 10000)
+            novoCliente(); // pending log records are only ever saved, never dropped
     }
 };
 
@@ -86,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     Ambiente &a = *ambiente;
     a.preparar();
-    ReceptorMensagens &receptor = a.cliente.receptor();
+    ReceptorMensagens &receptor = a.atual->receptor();
     const char *texto = reinterpret_cast<const char *>(dados);
     size_t inicio = 0;
     for (size_t i = 0; i <= tamanho; ++i) {

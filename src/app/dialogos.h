@@ -21,6 +21,11 @@ public:
     virtual void avisar(const QString &texto) = 0;
     // The password dialog.
     virtual RespostaSenha pedirSenha() = 0;
+    // A save-file dialog that asks before overwriting. `extensao` ("csv") is
+    // added to a name typed without one; `filtro` in Qt's form
+    // ("Arquivo CSV (*.csv);;Todos os arquivo (*.*)"). Empty when cancelled.
+    virtual QString pedirArquivoParaSalvar(const QString &titulo, const QString &extensao,
+                                           const QString &filtro) = 0;
 };
 
 } // namespace quorvel

@@ -2,7 +2,7 @@
 
 #include "app/cliente.h"
 #include "link/codec.h"
-#include "link/comandosprovisorios.h"
+#include "link/comandos.h"
 #include "link/receptormensagens.h"
 #include "operations/chamador.h"
 
@@ -139,7 +139,7 @@ void ConexaoTcp::LTCPConnect()
     c.ExibirMensagem(QStringLiteral(": Aguarde..."));
     c.Painel.selecionarMensagem();
     c.Painel.setBotoesOperacao(false);
-    const bool inteiro = escrever(provisorio::MontarAtd(c.Configuracao.guiche_id));
+    const bool inteiro = escrever(ComandoPedirAtendimentos(c.Configuracao.guiche_id));
     c.Painel.setEditChamar({});
     if (inteiro)
         c.ExibirMensagem(QStringLiteral(": Comando enviado com sucesso."));

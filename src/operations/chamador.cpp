@@ -2,8 +2,10 @@
 
 #include "app/cliente.h"
 #include "link/codec.h"
-#include "link/comandosprovisorios.h"
+#include "link/comandos.h"
 #include "link/conexaotcp.h"
+#include "link/conferenciatexto.h"
+#include "records/travalog.h"
 
 namespace quorvel {
 
@@ -38,10 +40,11 @@ void Chamador::SelecionarAtendimento(int linha)
     m_cliente.SelecaoAtendimento.setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
 }
 
-QString Chamador::guicheMarcado() const
+IdentificacaoGuiche Chamador::identificacao() const
 {
     const TConfiguracao &cfg = m_cliente.Configuracao;
-    return cfg.nao_exibir_numero_guiche ? QLatin1Char('-') + cfg.guiche_id : cfg.guiche_id;
+    return IdentificacaoGuiche { m_cliente.NomeOperador, cfg.guiche_id, cfg.txt_guiche }.marcada(
+        cfg.nao_exibir_numero_guiche);
 }
 
 void Chamador::enviar(const PedidoChamada &p)
@@ -52,16 +55,16 @@ void Chamador::enviar(const PedidoChamada &p)
         // transport exists; with ModoHttp set no TCP command goes out.
         return;
     }
-    const TConfiguracao &cfg = c.Configuracao;
+    const IdentificacaoGuiche id = identificacao();
     QString comando;
     if (p.numeroDigitado)
-        comando = provisorio::MontarPrxNumero(
-            p.sen, c.NomeOperador, cfg.txt_guiche, guicheMarcado(), p.codigos.value(0));
+        comando = ComandoChamarNumero(id, p.sen, p.codigos.value(0));
     else if (p.porIdentidade)
-        comando = provisorio::MontarPrxIdentidade(
-            c.NomeOperador, cfg.txt_guiche, guicheMarcado(), p.codigos.value(0), p.id, p.codigos.value(0));
+        comando = ComandoChamarSenha(id, Retirada::EstaSenha, p.codigos.value(0), p.id, p.codigos.value(0));
+    else if (p.codigos.size() == 1)
+        comando = ComandoChamarProxima(id, p.codigos.first());
     else
-        comando = provisorio::MontarPrx(c.NomeOperador, cfg.txt_guiche, guicheMarcado(), p.codigos);
+        comando = ComandoChamarProximaAtendimentos(id, p.codigos);
     c.conexao().EnviarComando(comando, true);
 }
 
@@ -82,6 +85,13 @@ void Chamador::ChamarProxima()
         && !ListaChamadasGuiche::Confirmada(c.ChamadasNesteGuiche.entrada(0))) {
         c.ExibirMensagem(QStringLiteral(
             ": É necessário confirmar o atendimento da senha atual antes de chamar a próxima."));
+        return;
+    }
+
+    // The desk identity comes from the settings; it must not break the command either.
+    const ConferenciaTexto identidadeGuiche = ConferirIdentificacao(identificacao());
+    if (!identidadeGuiche) {
+        c.ExibirMensagem(identidadeGuiche.mensagem);
         return;
     }
 
@@ -108,11 +118,10 @@ void Chamador::ChamarProxima()
                     QStringLiteral(": Selecione um atendimento antes de chamar um número específico."));
                 return;
             }
-            // Provisional safety check of operator-typed text: to be replaced by
-            // the codec's shared check. A "<" would end the element early and
-            // let the text add elements of its own to the command.
-            if (digitado.contains(QLatin1Char('<'))) {
-                c.ExibirMensagem(QStringLiteral(": Número inválido: o caractere \"<\" não é permitido."));
+            const ConferenciaTexto conferencia = ConferirTextoDigitado(digitado,
+                QStringLiteral("Chamar número"), DestinoTexto::ComandoTag | DestinoTexto::QuadroDelimitado);
+            if (!conferencia) {
+                c.ExibirMensagem(conferencia.mensagem);
                 return;
             }
             atendimento = nome(i);
@@ -226,6 +235,7 @@ void Chamador::InserirChamadaNesteGuiche(
     c.Painel.setIndiceConfirmarAtendimento(int(c.AtendimentosGuiche.stringList().indexOf(atd)));
     c.Painel.setDicaConfirmarAtendimento(
         QLatin1String("Confirmar atendimento da senha ") + sen + QStringLiteral(" neste guichê"));
+    const TravaLog trava(c.Registro); // waits while another writer holds the log
     c.GravarLog(c.Configuracao.host_ip, c.Configuracao.guiche_id, sen, QStringLiteral("chamado"), atd, {}, id,
         c.NomeOperador);
 }

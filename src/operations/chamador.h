@@ -7,6 +7,7 @@
 namespace quorvel {
 
 class Cliente;
+struct IdentificacaoGuiche;
 
 // Calling the next ticket to this desk, and the desk call list
 // ChamadasNesteGuiche (kept in Cliente) with its store QuorvelCli.sto.
@@ -52,7 +53,7 @@ signals:
 
 private:
     // What one command asks for; built into the TCP command (or, later, the
-    // HTTP request) in one place.
+    // HTTP request) in one place, enviar().
     struct PedidoChamada {
         QString sen; // typed number
         QStringList codigos; // service codes named
@@ -61,7 +62,8 @@ private:
         bool porIdentidade = false;
     };
     void enviar(const PedidoChamada &pedido);
-    QString guicheMarcado() const;
+    // ope, txt_gch and the desk value ("-" in front with nao_exibir_numero_guiche).
+    IdentificacaoGuiche identificacao() const;
 
     Cliente &m_cliente;
 };

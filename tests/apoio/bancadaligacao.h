@@ -47,6 +47,11 @@ struct BancadaLigacao {
     }
     int vezes(const QString &texto) const { return int(cliente->Mensagens.stringList().count(linha(texto))); }
 
+    // Log records written since marcarLog().
+    qsizetype inicioLog = 0;
+    void marcarLog() { inicioLog = cliente->LogPendente.size(); }
+    QStringList logNovo() const { return cliente->LogPendente.mid(inicioLog); }
+
     void setAtendimentosGuiche(const QStringList &nomes) { cliente->AtendimentosGuiche.setStringList(nomes); }
 
     // Connects by the toggle and waits for the service-list request.

@@ -14,6 +14,8 @@ public:
     QQueue<RespostaSenha> senhas;     // empty queue answers Escape
     QStringList perguntas;            // "titulo|texto" per question
     QStringList avisos;
+    QQueue<QString> arquivos;         // empty queue answers Cancel
+    QStringList arquivosPedidos;      // "titulo|extensao|filtro" per save dialog
     int senhasPedidas = 0;
 
     bool perguntar(const QString &titulo, const QString &texto) override
@@ -26,6 +28,11 @@ public:
     {
         ++senhasPedidas;
         return senhas.isEmpty() ? RespostaSenha{} : senhas.dequeue();
+    }
+    QString pedirArquivoParaSalvar(const QString &titulo, const QString &extensao, const QString &filtro) override
+    {
+        arquivosPedidos << titulo + QLatin1Char('|') + extensao + QLatin1Char('|') + filtro;
+        return arquivos.isEmpty() ? QString() : arquivos.dequeue();
     }
 };
 

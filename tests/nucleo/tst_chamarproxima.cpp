@@ -18,7 +18,7 @@ QByteArray prx(const char *gch, const QByteArray &atds)
 }
 QString campoLog(const Cliente &c, const char *tag)
 {
-    return ExtrairTag(QLatin1String(tag), c.LogPendente.value(c.LogPendente.size() - 1));
+    return ExtrairTag(QLatin1String(tag), c.LogPendente.isEmpty() ? QString() : c.LogPendente.last());
 }
 } // namespace
 
@@ -33,7 +33,7 @@ class TstChamarProxima : public QObject {
         if (!b.conectarPronto(Servicos))
             return false;
         b.servidor->recebido.clear();
-        b.cliente->LogPendente.clear();
+        b.marcarLog();
         return true;
     }
 
@@ -96,7 +96,7 @@ private slots:
             QTRY_COMPARE(b.servidor->recebido, enviado);
         }
         QCOMPARE(c.IndiceRodizio, ponteiroDepois);
-        QCOMPARE(c.LogPendente.size(), 1);
+        QCOMPARE(b.logNovo().size(), 1);
         QCOMPARE(campoLog(c, "operacao"), QStringLiteral("chamar"));
         QCOMPARE(campoLog(c, "atendimento"), atendimentoLog);
         QCOMPARE(campoLog(c, "guiche"), QStringLiteral("3"));
@@ -144,10 +144,11 @@ private slots:
         QVERIFY(preparar(b, 0));
         c.Painel.setEditChamar(QStringLiteral("1</sen><des>off"));
         c.chamador().ChamarProxima();
-        QVERIFY(b.mostrou(QStringLiteral(": Número inválido: o caractere \"<\" não é permitido.")));
+        QVERIFY(b.mostrou(
+            QStringLiteral(": Texto inválido no campo Chamar número: o caractere < não é permitido.")));
         QTest::qWait(50);
         QVERIFY(b.servidor->recebido.isEmpty());
-        QVERIFY(c.LogPendente.isEmpty());
+        QVERIFY(b.logNovo().isEmpty());
         QCOMPARE(c.Painel.editChamar(), QStringLiteral("1</sen><des>off"));
     }
 
@@ -184,7 +185,7 @@ private slots:
         QVERIFY(b.mostrou(QStringLiteral(": Não há senhas em espera.")));
         QTest::qWait(50);
         QVERIFY(b.servidor->recebido.isEmpty());
-        QCOMPARE(c.LogPendente.size(), 1); // the press is still logged
+        QCOMPARE(b.logNovo().size(), 1); // the press is still logged
         QCOMPARE(campoLog(c, "atendimento"), QStringLiteral("CAIXA"));
         QVERIFY(campoLog(c, "senha").isEmpty());
     }
@@ -206,20 +207,28 @@ private slots:
         c.ChamadasNesteGuiche.substituirEntrada(0, QStringLiteral("<sen>1</sen><con>ABC</con>"));
         c.chamador().ChamarProxima();
         QTRY_COMPARE(b.servidor->recebido, prx("3", "<atd>1</atd>"));
-        QCOMPARE(c.LogPendente.size(), 1);
+        QCOMPARE(b.logNovo().size(), 1);
 
         b.servidor->recebido.clear();
         c.IndiceRodizio = 9; // outside the list
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(QStringLiteral(": Exceção no comando chamar.")));
-        QCOMPARE(c.LogPendente.size(), 1);
+        QCOMPARE(b.logNovo().size(), 1);
+
+        c.NomeOperador = QStringLiteral("ANA</ope><gch>9");
+        c.IndiceRodizio = 0;
+        c.chamador().ChamarProxima();
+        QVERIFY(b.mostrou(
+            QStringLiteral(": Texto inválido no campo Nome do operador: o caractere < não é permitido.")));
+        QCOMPARE(b.logNovo().size(), 1);
+        c.NomeOperador = QStringLiteral("ANA");
 
         b.setAtendimentosGuiche({});
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(QStringLiteral(": Selecione um ou mais atendimentos para chamar.")));
         QTest::qWait(50);
         QVERIFY(b.servidor->recebido.isEmpty());
-        QCOMPARE(c.LogPendente.size(), 1);
+        QCOMPARE(b.logNovo().size(), 1);
     }
 
     void chamadaAnunciadaParaEsteGuiche()
@@ -245,7 +254,7 @@ private slots:
             QStringLiteral("Confirmar atendimento da senha 0013 neste guichê"));
         QCOMPARE(c.Painel.indiceConfirmarAtendimento(), 0);
         QVERIFY(c.Painel.editConfirmacao().isEmpty());
-        QCOMPARE(c.LogPendente.size(), 2);
+        QCOMPARE(b.logNovo().size(), 2);
         QCOMPARE(campoLog(c, "operacao"), QStringLiteral("chamado"));
         QCOMPARE(campoLog(c, "senha"), QStringLiteral("0013"));
         QCOMPARE(campoLog(c, "identidade"), QStringLiteral("I10"));

@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(c.IndiceRodizio, 0);
         QCOMPARE(c.chamador().IndiceAtendimento(), 0);
         QVERIFY(c.SelecaoAtendimento.isRowSelected(0));
-        QCOMPARE(c.LogPendente.size(), 1);
-        QVERIFY(c.LogPendente.at(0).contains("<operacao>conectado</operacao>"));
+        QCOMPARE(b.logNovo().size(), 1);
+        QVERIFY(b.logNovo().at(0).contains("<operacao>conectado</operacao>"));
         QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList({ "7" }));
         QCOMPARE(c.ChamadasNesteGuiche.indiceAtual(), 0);
         QVERIFY(b.dialogos.avisos.isEmpty());
@@ -108,7 +108,7 @@ private slots:
         QSignalSpy origem(&c.conexao(), &ConexaoTcp::origemListaEsperaDescartada);
         QSignalSpy limpar(&c.conexao(), &ConexaoTcp::listaEsperaDescartada);
         QVERIFY(b.conectarPronto());
-        c.LogPendente.clear();
+        b.marcarLog();
         // The server's last words before closing are still handled.
         b.servidor->enviar(QByteArray("<cmd><des>chm</des><sen>21</sen><gch>3</gch><txt_gch>GUICHÊ</txt_gch>"
                                       "<atd>GERAL</atd><cod_atd>1</cod_atd><id>X</id><nme></nme></cmd>"));
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(!c.Painel.botoesOperacao());
         QVERIFY(!c.conexao().Conectado());
         QCOMPARE(origem.count(), 1);
-        QVERIFY(c.LogPendente.last().contains("<operacao>desconectado</operacao>"));
+        QVERIFY(b.logNovo().last().contains("<operacao>desconectado</operacao>"));
         QFile sto(c.chamador().ArquivoChamadas());
         QVERIFY(sto.open(QIODevice::ReadOnly));
         QVERIFY(sto.readAll().startsWith("<sng><sen>21</sen>"));
@@ -161,7 +161,7 @@ private slots:
         Cliente &c = *b.cliente;
         QSignalSpy limpar(&c.conexao(), &ConexaoTcp::listaEsperaDescartada);
         QVERIFY(b.conectarPronto());
-        c.LogPendente.clear();
+        b.marcarLog();
         c.conexao().ConectarDesconectar();
         QVERIFY(b.mostrou(QStringLiteral(": Conexão fechada.")));
         QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Conectar"));
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(!c.conexao().Conectado());
         QTRY_VERIFY(!b.servidor->conectado());
         QVERIFY(!b.mostrou(QStringLiteral(": Desconectado do host."))); // not the server's close
-        QVERIFY(c.LogPendente.isEmpty());
+        QVERIFY(b.logNovo().isEmpty());
     }
 
     void conexaoRecusada()

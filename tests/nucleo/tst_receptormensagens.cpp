@@ -125,7 +125,7 @@ private slots:
         BancadaLigacao b;
         receber(b, chm("12", gch.constData(), txt.constData()));
         QCOMPARE(b.cliente->ChamadasNesteGuiche.count(), inserida ? 1 : 0);
-        QCOMPARE(b.cliente->LogPendente.size(), inserida ? 1 : 0);
+        QCOMPARE(b.logNovo().size(), inserida ? 1 : 0);
         QVERIFY(b.mostrou(QLatin1String(": Senha 12 encaminhada ao guiche ") + QString::fromUtf8(gch)));
     }
 
@@ -367,7 +367,7 @@ private slots:
         QVERIFY(b.mostrou(QStringLiteral(": FILA LIMPA (A)")));
         QCOMPARE(b.cliente->AtendimentosServidor, QStringList({ "1=GERAL" }));
         QCOMPARE(b.cliente->VersaoServidor, QStringLiteral("0"));
-        QVERIFY(b.cliente->HashSenhaAcesso.isEmpty());
+        QCOMPARE(b.cliente->HashSenhaAcesso, QStringLiteral("<>")); // the start value
         QCOMPARE(espera.count(), 0);
     }
 

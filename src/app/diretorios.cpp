@@ -1,0 +1,77 @@
+#include "app/diretorios.h"
+
+#include "link/codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace quorvel {
+
+namespace {
+
+bool ehDigestoMd5(const QString &texto)
+{
+    if (texto.size() != 32)
+        return false;
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        const bool hexa = (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+        if (!hexa)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Diretorios::TemArgumento(const QStringList &argumentos, const QString &nome)
+{
+    for (const QString &argumento : argumentos)
+        if (argumento.trimmed().compare(nome, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString Diretorios::ComBarra(const QString &caminho)
+{
+    return caminho.endsWith(QLatin1Char('/')) ? caminho : caminho + QLatin1Char('/');
+}
+
+Diretorios Diretorios::Decidir(
+    const QString &diretorioPrograma, const QStringList &argumentos, const QProcessEnvironment &ambiente)
+{
+    Diretorios d;
+    d.DiretorioPrograma = ComBarra(diretorioPrograma);
+    d.ModoPortavel = TemArgumento(argumentos, QStringLiteral("portavel"));
+    if (d.ModoPortavel) {
+        d.DiretorioDados = d.DiretorioPrograma;
+    } else {
+        QString dados = ambiente.value(QStringLiteral("HOME"));
+        if (dados.isEmpty())
+            dados = ambiente.value(QStringLiteral("TEMP"));
+        if (dados.isEmpty())
+            dados = ambiente.value(QStringLiteral("TMP"));
+        if (dados.isEmpty())
+            dados = QStringLiteral("/tmp/");
+        d.DiretorioDados = dados;
+    }
+
+    QFile xml(d.DiretorioPrograma + QStringLiteral("QuorvelCli.xml"));
+    if (xml.exists() && xml.open(QIODevice::ReadOnly)) {
+        const QByteArray bruto = xml.readAll();
+        if (xml.error() == QFileDevice::NoError) {
+            const QString texto = QString::fromUtf8(bruto);
+            d.VersaoConstrucao = ExtrairTag(QStringLiteral("versao_construcao"), texto);
+            const QString dir = ExtrairTag(QStringLiteral("dir"), texto);
+            if (!dir.isEmpty() && QFileInfo(dir).isDir())
+                d.DiretorioDados = dir;
+            const QString digesto = ExtrairTag(QStringLiteral("hash_senha_administrador"), texto).trimmed();
+            if (ehDigestoMd5(digesto))
+                d.HashSenhaInicial = QLatin1Char('<') + digesto.toLower() + QLatin1Char('>');
+        }
+    }
+    d.DiretorioDados = ComBarra(d.DiretorioDados);
+    return d;
+}
+
+} // namespace quorvel

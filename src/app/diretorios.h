@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace quorvel {
+
+// Where the program and its data live, decided once at start from the
+// program's directory, the command-line arguments, the environment and the
+// read-only deployment file QuorvelCli.xml beside the program.
+struct Diretorios {
+    QString DiretorioPrograma; // ends in "/"
+    QString DiretorioDados; // ends in "/"
+    bool ModoPortavel = false;
+    // Build number: "0" without QuorvelCli.xml, empty when the file lacks the tag.
+    QString VersaoConstrucao = QStringLiteral("0");
+    // "<" + lowercase MD5 hex digest of the initial administrator password +
+    // ">", or "<>" when the deployment sets none (or sets a malformed digest).
+    QString HashSenhaInicial = QStringLiteral("<>");
+
+    // `diretorioPrograma`: the directory of the program file. `argumentos`:
+    // the command-line arguments without the program itself.
+    static Diretorios Decidir(
+        const QString &diretorioPrograma, const QStringList &argumentos, const QProcessEnvironment &ambiente);
+
+    // True when one of `argumentos`, without surrounding blanks and in any
+    // letter case, is `nome` ("portavel", "cartorio").
+    static bool TemArgumento(const QStringList &argumentos, const QString &nome);
+
+    // `caminho` with a "/" appended when it does not end in one.
+    static QString ComBarra(const QString &caminho);
+};
+
+} // namespace quorvel

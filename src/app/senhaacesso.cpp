@@ -1,0 +1,24 @@
+#include "app/senhaacesso.h"
+
+#include "app/dialogos.h"
+
+#include <QCryptographicHash>
+
+namespace quorvel {
+
+QString DigestoSenhaAcesso(const QString &senha)
+{
+    const QByteArray digesto = QCryptographicHash::hash(senha.toUtf8(), QCryptographicHash::Md5).toHex();
+    return QLatin1Char('<') + QString::fromLatin1(digesto) + QLatin1Char('>');
+}
+
+bool ConferirSenhaAcesso(const QString &hashSenhaAcesso, Dialogos &dialogos)
+{
+    if (hashSenhaAcesso == QLatin1String("<>"))
+        return true;
+    const RespostaSenha resposta = dialogos.pedirSenha();
+    // Escape empties the field before the dialog closes.
+    return DigestoSenhaAcesso(resposta.confirmada ? resposta.texto : QString()) == hashSenhaAcesso;
+}
+
+} // namespace quorvel

@@ -1,0 +1,239 @@
+#include "records/registroatividades.h"
+
+#include "app/relogio.h"
+#include "records/diariolog.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStringBuilder>
+
+namespace quorvel {
+
+namespace {
+
+// Mark written in a journal just before the log is replaced: where the new
+// records start in the new log, how many bytes they take and their SHA-1.
+const QByteArray AberturaSalvo = QByteArrayLiteral("<salvo>");
+const QByteArray FechamentoSalvo = QByteArrayLiteral("</salvo>");
+
+// How long a save waits for another client sharing the data folder.
+constexpr int EsperaTravaMs = 2000;
+
+QByteArray resumo(QByteArrayView dados)
+{
+    return QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex();
+}
+
+QByteArray marca(qsizetype inicio, const QByteArray &bloco)
+{
+    return AberturaSalvo + QByteArray::number(inicio) + ';' + QByteArray::number(bloco.size()) + ';'
+        + resumo(bloco) + FechamentoSalvo + '\n';
+}
+
+bool marcaConfere(QByteArrayView linha, const QByteArray &log)
+{
+    if (!linha.endsWith(FechamentoSalvo))
+        return false;
+    const QList<QByteArray> partes
+        = linha.sliced(AberturaSalvo.size(), linha.size() - AberturaSalvo.size() - FechamentoSalvo.size())
+              .toByteArray()
+              .split(';');
+    if (partes.size() != 3)
+        return false;
+    bool ok1 = false, ok2 = false;
+    const qsizetype inicio = partes[0].toLongLong(&ok1);
+    const qsizetype tamanho = partes[1].toLongLong(&ok2);
+    if (!ok1 || !ok2 || inicio < 0 || tamanho < 0 || inicio > log.size() || tamanho > log.size() - inicio)
+        return false;
+    return resumo(QByteArrayView(log).sliced(inicio, tamanho)) == partes[2];
+}
+
+// The log's lines ended by LF, as they are written back.
+QByteArray normalizar(QByteArray conteudo)
+{
+    if (conteudo.contains('\r')) {
+        conteudo.replace("\r\n", "\n");
+        conteudo.replace('\r', '\n');
+    }
+    if (!conteudo.isEmpty() && !conteudo.endsWith('\n'))
+        conteudo.append('\n');
+    return conteudo;
+}
+
+// False only when the file exists and cannot be read: a missing file is empty.
+bool lerLog(const QString &caminho, QByteArray &conteudo)
+{
+    conteudo.clear();
+    QFile arquivo(caminho);
+    if (!arquivo.exists())
+        return true;
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return false;
+    conteudo = arquivo.readAll();
+    return arquivo.error() == QFileDevice::NoError;
+}
+
+bool gravarLog(const QString &caminho, const QByteArray &conteudo)
+{
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size()
+        || !arquivo.commit())
+        return false;
+    DiarioLog::sincronizarPasta(caminho);
+    return true;
+}
+
+QByteArray linhas(const QStringList &registros)
+{
+    QByteArray bloco;
+    for (const QString &registro : registros)
+        bloco += registro.toUtf8() + '\n';
+    return bloco;
+}
+
+QString umaLinha(QString valor)
+{
+    if (valor.contains(QLatin1Char('\n')) || valor.contains(QLatin1Char('\r'))) {
+        valor.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        valor.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        valor.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return valor;
+}
+
+QString elemento(QLatin1String tag, const QString &valor)
+{
+    return QLatin1Char('<') % tag % QLatin1Char('>') % umaLinha(valor) % QLatin1String("</") % tag
+        % QLatin1Char('>');
+}
+
+} // namespace
+
+RegistroAtividades::RegistroAtividades(const Relogio &relogio)
+    : m_relogio(relogio)
+{
+}
+
+RegistroAtividades::~RegistroAtividades()
+{
+    // With nothing pending the journal has served its purpose; otherwise it
+    // stays for the next start to replay.
+    if (m_diario && m_pendente.isEmpty())
+        m_diario->remover();
+}
+
+QString RegistroAtividades::MontarRegistro(const TRegistroLog &r, const QDateTime &momento)
+{
+    return QLatin1String("<reg>") % elemento(QLatin1String("host"), r.host)
+        % elemento(QLatin1String("guiche"), r.guiche) % elemento(QLatin1String("senha"), r.senha)
+        % elemento(QLatin1String("identidade"), r.identidade)
+        % elemento(QLatin1String("operacao"), r.operacao)
+        % elemento(QLatin1String("atendimento"), r.atendimento)
+        % elemento(QLatin1String("confirmacao"), r.confirmacao)
+        % elemento(QLatin1String("operador"), r.operador)
+        % elemento(QLatin1String("data_hora"), momento.toString(QStringLiteral("yyyy-MM-dd hh:mm")))
+        % QLatin1String("</reg>");
+}
+
+QByteArray RegistroAtividades::RegistrosNaoSalvos(const QByteArray &diario, const QByteArray &log)
+{
+    QByteArray pendentes;
+    qsizetype inicio = 0;
+    for (;;) {
+        const qsizetype fim = diario.indexOf('\n', inicio);
+        if (fim < 0)
+            break; // a line cut short by the crash was never reported written
+        const QByteArrayView linha = QByteArrayView(diario).sliced(inicio, fim - inicio);
+        if (linha.startsWith(AberturaSalvo)) {
+            if (marcaConfere(linha, log))
+                pendentes.clear(); // that save went through: those records are in the log
+        } else if (linha.startsWith("<reg>")) {
+            pendentes += linha.toByteArray() + '\n';
+        }
+        inicio = fim + 1;
+    }
+    return pendentes;
+}
+
+int RegistroAtividades::AbrirArquivoLog(const QString &arquivo)
+{
+    if (m_diario) {
+        m_diario->remover(); // its records are still pending and go to the new journal
+        m_diario.reset();
+    }
+    m_arquivo = arquivo;
+    int recuperados = 0;
+    for (const std::unique_ptr<DiarioLog> &abandonado : DiarioLog::abandonados(arquivo)) {
+        int registros = 0;
+        const auto bloco = [&](const QByteArray &log) {
+            const QByteArray naoSalvos = RegistrosNaoSalvos(abandonado->ler(), log);
+            registros = int(naoSalvos.count('\n'));
+            return naoSalvos;
+        };
+        if (anexarAoLog(bloco, abandonado.get())) {
+            recuperados += registros;
+            abandonado->remover();
+        }
+    }
+    m_diario = DiarioLog::criar(arquivo);
+    if (m_diario && !m_pendente.isEmpty())
+        m_diario->anexar(linhas(m_pendente));
+    return recuperados;
+}
+
+void RegistroAtividades::Gravar(const TRegistroLog &registro)
+{
+    const QString linha = MontarRegistro(registro, m_relogio.agora());
+    m_pendente << linha;
+    if (m_diario)
+        m_diario->anexar(linha.toUtf8() + '\n');
+}
+
+bool RegistroAtividades::SalvarLog()
+{
+    if (m_pendente.isEmpty())
+        return true;
+    if (m_arquivo.isEmpty())
+        return false;
+    const QByteArray bloco = linhas(m_pendente);
+    if (!anexarAoLog([&](const QByteArray &) { return bloco; }, m_diario.get()))
+        return false;
+    m_pendente.clear();
+    if (m_diario)
+        m_diario->esvaziar();
+    return true;
+}
+
+bool RegistroAtividades::LimparArquivoLog()
+{
+    if (m_arquivo.isEmpty())
+        return false;
+    QLockFile trava(m_arquivo + QLatin1String(".trava"));
+    trava.setStaleLockTime(0); // only a holder that is no longer running is stale
+    return trava.tryLock(EsperaTravaMs) && gravarLog(m_arquivo, {});
+}
+
+bool RegistroAtividades::anexarAoLog(
+    const std::function<QByteArray(const QByteArray &)> &bloco, DiarioLog *diario)
+{
+    QLockFile trava(m_arquivo + QLatin1String(".trava"));
+    trava.setStaleLockTime(0);
+    if (!trava.tryLock(EsperaTravaMs))
+        return false;
+    QByteArray atual;
+    if (!lerLog(m_arquivo, atual))
+        return false; // rewriting it now would throw its records away
+    const QByteArray novos = bloco(atual);
+    if (novos.isEmpty())
+        return true;
+    QByteArray conteudo = normalizar(std::move(atual));
+    const qsizetype inicio = conteudo.size();
+    conteudo += novos;
+    if (diario)
+        diario->anexar(marca(inicio, novos));
+    return gravarLog(m_arquivo, conteudo);
+}
+
+} // namespace quorvel

@@ -1,0 +1,106 @@
+#include "app/cliente.h"
+#include "app/senhaacesso.h"
+#include "dialogosroteirizados.h"
+#include "processosgravados.h"
+#include "relogioajustavel.h"
+
+#include <QtTest>
+
+using namespace quorvel;
+
+Q_DECLARE_METATYPE(quorvel::RespostaSenha)
+
+class TstSenhaAcesso : public QObject {
+    Q_OBJECT
+    RelogioAjustavel relogio;
+    ProcessosGravados processos;
+
+private slots:
+    void digesto_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("empty") << ""
+                               << "<d41d8cd98f00b204e9800998ecf8427e>";
+        QTest::newRow("abc") << "abc"
+                             << "<900150983cd24fb0d6963f7d28e17f72>";
+        QTest::newRow("utf-8 bytes") << "ção"
+                                     << "<28452896dc8896b5ec91899a8f0c4143>";
+    }
+    void digesto()
+    {
+        QFETCH(QString, senha);
+        QFETCH(QString, esperado);
+        QCOMPARE(DigestoSenhaAcesso(senha), esperado);
+    }
+
+    void semSenhaNadaEPerguntado()
+    {
+        DialogosRoteirizados dialogos;
+        dialogos.senhas.enqueue({ QStringLiteral("qualquer"), true });
+        QVERIFY(ConferirSenhaAcesso(QStringLiteral("<>"), dialogos));
+        QCOMPARE(dialogos.senhasPedidas, 0);
+        QCOMPARE(dialogos.senhas.size(), 1);
+    }
+
+    void conferir_data()
+    {
+        QTest::addColumn<QString>("hash");
+        QTest::addColumn<RespostaSenha>("resposta");
+        QTest::addColumn<bool>("liberado");
+        const QString segredo = QStringLiteral("<40847951488f9395f242f30ed27cdc47>");
+        // Enter and the close box both leave the text as typed (confirmada).
+        QTest::newRow("right, Enter or close box") << segredo << RespostaSenha { "segredo", true } << true;
+        QTest::newRow("wrong") << segredo << RespostaSenha { "Segredo", true } << false;
+        QTest::newRow("trailing blank") << segredo << RespostaSenha { "segredo ", true } << false;
+        QTest::newRow("empty") << segredo << RespostaSenha { "", true } << false;
+        QTest::newRow("Escape after typing it") << segredo << RespostaSenha { "segredo", false } << false;
+        QTest::newRow("Escape, empty password")
+            << "<d41d8cd98f00b204e9800998ecf8427e>" << RespostaSenha { "x", false } << true;
+        QTest::newRow("uppercase digest never matches")
+            << "<40847951488F9395F242F30ED27CDC47>" << RespostaSenha { "segredo", true } << false;
+        QTest::newRow("bare digest never matches")
+            << "40847951488f9395f242f30ed27cdc47" << RespostaSenha { "segredo", true } << false;
+    }
+    void conferir()
+    {
+        QFETCH(QString, hash);
+        QFETCH(RespostaSenha, resposta);
+        QFETCH(bool, liberado);
+        DialogosRoteirizados dialogos;
+        dialogos.senhas.enqueue(resposta);
+        QCOMPARE(ConferirSenhaAcesso(hash, dialogos), liberado);
+        QCOMPARE(dialogos.senhasPedidas, 1);
+    }
+
+    void clienteUsaOHashAtual()
+    {
+        DialogosRoteirizados dialogos;
+        Cliente cliente(Portas { &dialogos, &relogio, &processos });
+        QCOMPARE(cliente.HashSenhaAcesso, QStringLiteral("<>"));
+        QVERIFY(cliente.ConferirSenhaAcesso());
+        QCOMPARE(dialogos.senhasPedidas, 0);
+
+        cliente.HashSenhaAcesso = DigestoSenhaAcesso(QStringLiteral("segredo"));
+        dialogos.senhas << RespostaSenha { "segredo", true } << RespostaSenha { "errada", true };
+        QVERIFY(cliente.ConferirSenhaAcesso());
+        QVERIFY(!cliente.ConferirSenhaAcesso());
+        QVERIFY(!cliente.ConferirSenhaAcesso()); // empty script: Escape
+        QCOMPARE(dialogos.senhasPedidas, 3);
+
+        cliente.HashSenhaAcesso = QStringLiteral("<>"); // a server reply without a digest
+        QVERIFY(cliente.ConferirSenhaAcesso());
+        QCOMPARE(dialogos.senhasPedidas, 3);
+    }
+
+    void clienteSemDialogoRecusa()
+    {
+        Cliente cliente(Portas { nullptr, &relogio, &processos });
+        QVERIFY(cliente.ConferirSenhaAcesso());
+        cliente.HashSenhaAcesso = DigestoSenhaAcesso(QString());
+        QVERIFY(!cliente.ConferirSenhaAcesso());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSenhaAcesso)
+#include "tst_senhaacesso.moc"
