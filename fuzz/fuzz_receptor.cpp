@@ -3,9 +3,9 @@
 // at any point, several messages per read and chunks across reads all occur.
 
 #include "app/cliente.h"
-#include "app/dialogos.h"
 #include "app/processos.h"
 #include "app/relogio.h"
+#include "dialogosroteirizados.h" // answers No and Escape, records the boxes
 #include "link/receptormensagens.h"
 
 #include <QCoreApplication>
@@ -21,13 +21,6 @@ using namespace quorvel;
 
 namespace {
 
-class DialogosMudos : public Dialogos {
-public:
-    bool perguntar(const QString &, const QString &) override { return false; }
-    void avisar(const QString &) override { }
-    RespostaSenha pedirSenha() override { return {}; }
-};
-
 struct Ambiente {
     int argc = 1;
     char nome[16] = "fuzz_receptor";
@@ -37,7 +30,7 @@ struct Ambiente {
     QTemporaryDir pasta { (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
                                                                      : QDir::tempPath())
         + QStringLiteral("/quorvel-fuzz-XXXXXX") };
-    DialogosMudos dialogos;
+    DialogosRoteirizados dialogos;
     Relogio relogio;
     Processos processos;
     Portas portas { &dialogos, &relogio, &processos };
@@ -74,6 +67,7 @@ struct Ambiente {
         cliente.AtendimentosServidor.clear();
         cliente.AtendimentosOferecidos.clear();
         cliente.ImpressorasServidor.clear();
+        dialogos.avisos.clear();
         if (cliente.LogPendente.size() > 10000)
             novoCliente(); // pending log records are only ever saved, never dropped
     }
