@@ -2,6 +2,7 @@
 
 #include "app/configuracao.h"
 #include "app/listamensagens.h"
+#include "link/listaespera.h"
 #include "records/registroatividades.h"
 
 #include <QItemSelectionModel>
@@ -101,6 +102,11 @@ public:
 
     ListaMensagens Mensagens;
     void ExibirMensagem(const QString &texto) { Mensagens.ExibirMensagem(texto); }
+
+    // Waiting list: ListBoxSenha, the counts behind the service names and the
+    // alerts. No window restore while the forwarding dialog is open.
+    bool EncaminhamentoAberto = false;
+    ListaEspera Espera{*this};
 
     // --- Settings file and directories ---------------------------------------
     // The environment the client reads (HOME, TEMP, TMP, USERNAME).
