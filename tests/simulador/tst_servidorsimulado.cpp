@@ -570,9 +570,10 @@ private slots:
         QVERIFY(c.conectado());
         c.enviar(QStringLiteral("QV@CMD;ATD;1;%FDM%"));
         QTRY_VERIFY_WITH_TIMEOUT(c.texto().contains(QStringLiteral("|1|1|7=CAIXA|")), 3000);
-        // The demo stream issues a ticket within a couple of seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(UltimaEspera(c.texto()).size() >= 1, 4000);
+        // Two tickets at start, then the demo stream adds one within a couple of seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(UltimaEspera(c.texto()).size() >= 3, 4000);
         QCOMPARE(Campo(UltimaEspera(c.texto()).first(), 1), QStringLiteral("C001"));
+        QCOMPARE(Campo(UltimaEspera(c.texto()).at(2), 1), QStringLiteral("C003"));
         p.terminate();
         QVERIFY(p.waitForFinished(5000));
         QFile arquivo(log);

@@ -125,6 +125,9 @@ bool AplicarOpcao(const QString &nome, const QString &valor, ConfiguracaoSimulad
     } else if (nome == QLatin1String("taxa")) {
         if (!LerInteiro(valor, 0, 86400, cfg.taxa))
             return falha(invalido);
+    } else if (nome == QLatin1String("senhas-iniciais")) {
+        if (!LerInteiro(valor, 0, 10000, cfg.senhasIniciais))
+            return falha(invalido);
     } else if (nome == QLatin1String("limite-demo")) {
         if (!LerInteiro(valor, 1, 100000, cfg.limiteDemonstracao))
             return falha(invalido);
@@ -300,6 +303,7 @@ QString TextoAjuda()
         "  --raut 0|1            exige código de acesso no logon HTTP (padrão 0)\n"
         "  --segredo TEXTO       segredo de acesso (ou a variável QUORVEL_SIMULADOR_SEGREDO)\n"
         "  --taxa N              emite uma senha de demonstração a cada N segundos (padrão 0: não)\n"
+        "  --senhas-iniciais N   emite N senhas de demonstração ao iniciar (padrão 0)\n"
         "  --limite-demo N       pausa a demonstração enquanto N senhas esperam (padrão 40)\n"
         "  --log ARQUIVO         registro de eventos (padrão \"-\": saída padrão)\n"
         "  --bloco N             listas maiores que N caracteres vão em blocos <m> (padrão 8192; 0: nunca)\n"

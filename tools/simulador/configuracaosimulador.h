@@ -28,6 +28,7 @@ struct ConfiguracaoSimulador {
     bool raut = false;
     QString segredo; // access secret shared with the clients (needed when raut is on)
     int taxa = 0; // seconds between demo tickets; 0: none
+    int senhasIniciais = 0; // demo tickets issued at start
     int limiteDemonstracao = 40; // the demo stream pauses while this many tickets wait
     QString log = QStringLiteral("-"); // "-": standard output; empty: nowhere
     int bloco = 8192; // waiting lists longer than this go out in chunks; 0: never

@@ -124,6 +124,8 @@ bool ServidorSimulado::iniciar(QString *erro)
     }
     m_registro.registrar(ParServidor, QStringLiteral("=="),
         QStringLiteral("escutando tcp=%1:%2 http=%1:%3").arg(endereco()).arg(portaTcp()).arg(portaHttp()));
+    for (int i = 0; i < m_cfg.senhasIniciais; ++i)
+        aplicar(m_central.emitirDemonstracao(), nullptr, ParServidor);
     if (m_cfg.taxa > 0) {
         m_demonstracao.start(m_cfg.taxa * 1000);
         m_registro.registrar(ParServidor, QStringLiteral("=="),
