@@ -49,6 +49,7 @@ private:
 
     QTemporaryDir m_pasta; // program and portable data
     QTemporaryDir m_runtime; // the user's runtime directory
+    QTemporaryDir m_casa; // HOME, kept apart from the portable data
     QString m_programa;
     QList<QProcess *> m_processos;
 };
@@ -88,7 +89,7 @@ QProcess *TstProcessoCliente::iniciar(const QStringList &argumentos)
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    ambiente.insert(QStringLiteral("HOME"), m_pasta.path());
+    ambiente.insert(QStringLiteral("HOME"), m_casa.path());
     p->setProcessEnvironment(ambiente);
     p->setWorkingDirectory(m_pasta.path());
     p->start(m_programa, argumentos);
@@ -156,12 +157,13 @@ void TstProcessoCliente::sinalFechaEmOrdem()
 
 void TstProcessoCliente::segundaInstanciaTerminaJa()
 {
+    // The settings beside the program, found through "portavel" in any case.
     escreverIni("guiche_id = 1\npermitir_uma_instancia = 1\n");
-    QProcess *primeira = iniciar();
+    QProcess *primeira = iniciar({ QStringLiteral("cartorio"), QStringLiteral(" PORTAVEL ") });
     QVERIFY(primeira->waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(trataSigterm(primeira->processId()), 15000);
 
-    QProcess *segunda = iniciar();
+    QProcess *segunda = iniciar({ QStringLiteral("Portavel") });
     QVERIFY(segunda->waitForFinished(15000));
     QCOMPARE(segunda->exitStatus(), QProcess::NormalExit);
     QCOMPARE(segunda->exitCode(), 0);
