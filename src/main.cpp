@@ -1,20 +1,188 @@
+#include "app/argumentos.h"
 #include "app/cliente.h"
+#include "app/instanciaunica.h"
 #include "app/processos.h"
 #include "app/relogio.h"
+#include "app/sinaisencerramento.h"
+#include "app/traducaoqt.h"
+#include "app/versao.h"
+#include "link/codec.h"
+#include "ui/dialogosjanela.h"
+#include "ui/formularios.h"
 #include "ui/tform1.h"
+#include "ui/tform10.h"
+#include "ui/tform11.h"
+#include "ui/tform12.h"
+#include "ui/tform13.h"
+#include "ui/tform2.h"
+#include "ui/tform3.h"
+#include "ui/tform6.h"
+#include "ui/tform7.h"
+#include "ui/tform8.h"
+#include "ui/tform9.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+using namespace quorvel;
+
+void escrever(const QString &texto)
+{
+    const QByteArray bytes = texto.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+QString comBarra(const QString &pasta)
+{
+    return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+}
+
+// The directory of the program file, ending in "/".
+QString diretorioDoPrograma()
+{
+    QString pasta = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (pasta.isEmpty())
+        pasta = QDir::currentPath();
+    return comBarra(pasta);
+}
+
+// Deployment settings beside the program: the build number and the data
+// directory. Kept small here until the settings code reads QuorvelCli.xml.
+struct Implantacao {
+    QString versaoConstrucao = QStringLiteral("0");
+    QString dir;
+};
+
+Implantacao lerImplantacao(const QString &diretorioPrograma)
+{
+    Implantacao i;
+    QFile xml(diretorioPrograma + QStringLiteral("QuorvelCli.xml"));
+    if (!xml.exists() || !xml.open(QIODevice::ReadOnly))
+        return i;
+    const QString texto = QString::fromUtf8(xml.readAll());
+    i.versaoConstrucao = ExtrairTag(QStringLiteral("versao_construcao"), texto);
+    i.dir = ExtrairTag(QStringLiteral("dir"), texto);
+    return i;
+}
+
+// The data directory: the program's in portable mode, else HOME, else the
+// temporary directory; a `dir` in QuorvelCli.xml that exists wins.
+QString diretorioDeDados(const QString &diretorioPrograma, bool portavel, const Implantacao &implantacao)
+{
+    QString pasta;
+    if (portavel) {
+        pasta = diretorioPrograma;
+    } else {
+        pasta = qEnvironmentVariable("HOME");
+        if (pasta.isEmpty())
+            pasta = qEnvironmentVariable("TEMP");
+        if (pasta.isEmpty())
+            pasta = qEnvironmentVariable("TMP");
+        if (pasta.isEmpty())
+            pasta = QStringLiteral("/tmp");
+    }
+    if (!implantacao.dir.isEmpty() && QFileInfo(implantacao.dir).isDir())
+        pasta = implantacao.dir;
+    return comBarra(pasta);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    QStringList lista;
+    for (int i = 1; i < argc; ++i)
+        lista << QString::fromLocal8Bit(argv[i]);
+    const Argumentos argumentos = Argumentos::Ler(lista);
+    const QString diretorioPrograma = diretorioDoPrograma();
+    const Implantacao implantacao = lerImplantacao(diretorioPrograma);
+    if (argumentos.ajuda) {
+        escrever(Argumentos::TextoAjuda());
+        return 0;
+    }
+    if (argumentos.versao) {
+        escrever(Argumentos::TextoVersao(implantacao.versaoConstrucao));
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    quorvel::Relogio relogio;
-    quorvel::Processos processos;
-    quorvel::Portas portas;
+    QApplication::setApplicationName(QStringLiteral("quorvel-cliente"));
+    QApplication::setApplicationVersion(VersaoPrograma);
+    QApplication::setApplicationDisplayName(TituloAplicacao);
+    QApplication::setDesktopFileName(QStringLiteral("quorvel-cliente"));
+    // Closing a secondary window while the main one sits in the tray must not
+    // end the program: only the main window's close does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Relogio relogio;
+    Processos processos;
+    DialogosJanela dialogos;
+    Portas portas;
     portas.relogio = &relogio;
     portas.processos = &processos;
-    quorvel::Cliente cliente(portas);
-    quorvel::TForm1 janela(cliente);
-    janela.show();
+    portas.dialogos = &dialogos;
+    Cliente cliente(portas);
+    cliente.ModoPortavel = argumentos.portavel;
+    cliente.ModoCartorio = argumentos.cartorio;
+    cliente.DiretorioPrograma = diretorioPrograma;
+    cliente.VersaoConstrucao = implantacao.versaoConstrucao;
+    cliente.DiretorioDados = diretorioDeDados(diretorioPrograma, argumentos.portavel, implantacao);
+
+    // One running instance per user when the settings ask for it: decided
+    // from that one key before any window exists, so a second start ends
+    // here without showing, connecting or writing anything.
+    std::optional<InstanciaUnica> instancia;
+    if (InstanciaUnica::OpcaoAtiva(cliente.DiretorioDados + QStringLiteral("QuorvelCli.ini"))) {
+        instancia.emplace();
+        if (!instancia->adquirir())
+            return 0;
+    }
+    // From here on SIGTERM, SIGINT and SIGHUP run the orderly close.
+    SinaisEncerramento sinais;
+
+    CarregarTraducaoQt(app);
+
+    Formularios f;
+    TForm1 Form1(cliente);
+    f.Form1 = &Form1;
+    QApplication::setWindowIcon(Form1.windowIcon());
+    f.Form2 = new TForm2(&Form1);
+    f.Form3 = new TForm3(cliente, &Form1);
+    // f.Form4 = new TForm4(...);  // wired when the password dialog lands
+    // f.Form5 = new TForm5(...);  // wired when the log viewer lands
+    f.Form6 = new TForm6(&Form1);
+    f.Form7 = new TForm7(&Form1);
+    f.Form8 = new TForm8(&Form1);
+    f.Form9 = new TForm9(&Form1);
+    f.Form10 = new TForm10(&Form1);
+    f.Form11 = new TForm11(&Form1);
+    f.Form12 = new TForm12(&Form1);
+    f.Form13 = new TForm13(&Form1);
+    Form1.definirFormularios(f);
+    dialogos.definirPai(&Form1);
+
+    // A signal closes the program as "Sair" does; the close of the main
+    // window (by any way) ends the event loop.
+    bool fechada = false;
+    QObject::connect(&sinais, &SinaisEncerramento::encerramentoPedido, &Form1, [&Form1] { Form1.close(); });
+    QObject::connect(&Form1, &TForm1::janelaFechada, &app, [&fechada] {
+        fechada = true;
+        QCoreApplication::exit(0);
+    });
+    // wired when calling the next ticket lands: Form1.chamarProximaPedida -> ChamarProxima.
+    // wired when the TCP link lands: Form1.conectarDesconectarPedido -> ConectarDesconectar.
+    // wired when repeat lands: Form1.repetirChamadaPedida -> RepetirChamada.
+
+    Form1.FormShow();
+    if (fechada) // closed while the first showing waited on something
+        return 0;
     return app.exec();
 }

@@ -24,6 +24,11 @@ Cliente::Cliente(const Portas &portas, QObject *parent)
     m_chamador = std::make_unique<Chamador>(*this);
     m_receptor = std::make_unique<ReceptorMensagens>(*this);
     m_conexao = std::make_unique<ConexaoTcp>(*this, *m_receptor);
+    // The waiting list follows the link.
+    connect(m_conexao.get(), &ConexaoTcp::esperaRecebida, &Espera, &ListaEspera::ReceberEsperaTcp);
+    connect(m_conexao.get(), &ConexaoTcp::listaEsperaDescartada, &Espera, &ListaEspera::LimparListaSenha);
+    connect(m_conexao.get(), &ConexaoTcp::origemListaEsperaDescartada, &Espera,
+        &ListaEspera::EsquecerOrigemListaEspera);
 }
 
 Cliente::~Cliente()

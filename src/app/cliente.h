@@ -3,6 +3,7 @@
 #include "app/configuracao.h"
 #include "app/estadopainel.h"
 #include "app/listamensagens.h"
+#include "link/listaespera.h"
 #include "operations/listachamadasguiche.h"
 #include "records/registroatividades.h"
 
@@ -107,6 +108,11 @@ public:
 
     ListaMensagens Mensagens;
     void ExibirMensagem(const QString &texto) { Mensagens.ExibirMensagem(texto); }
+
+    // Waiting list: ListBoxSenha, the counts behind the service names and the
+    // alerts. No window restore while the forwarding dialog is open.
+    bool EncaminhamentoAberto = false;
+    ListaEspera Espera{*this};
 
     // --- Server link and calls ------------------------------------------------
     // Captions, enabled states, hints and edit texts of the main window.

@@ -1,13 +1,824 @@
 #include "ui/tform1.h"
 
+#include "app/campoguiche.h"
 #include "app/cliente.h"
+#include "app/dicasnesteguiche.h"
+#include "app/layoutjanela.h"
+#include "app/legendaspopup.h"
+#include "app/ordematendimentos.h"
+#include "app/processos.h"
 #include "app/versao.h"
+#include "ui/tform13.h"
+#include "ui/tform3.h"
+#include "ui/tform6.h"
+#include "ui/tform8.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+
+// Resources of a static library must be registered by hand.
+static void registrarRecursosJanelas()
+{
+    Q_INIT_RESOURCE(janelas);
+}
 
 namespace quorvel {
 
-TForm1::TForm1(Cliente &cliente, QWidget *parent) : QMainWindow(parent), m_cliente(cliente)
+namespace {
+
+const QString DicaInicial = QStringLiteral("Dica: pressione o botão direito do mouse para outras opções.");
+constexpr int TamanhoFonte = 13; // pixels
+constexpr int TamanhoFonteGrande = 19;
+
+QFont fonteFixa()
 {
+    QFont fonte = QFontDatabase::families().contains(QStringLiteral("Courier New"))
+        ? QFont(QStringLiteral("Courier New"))
+        : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fonte.setPixelSize(TamanhoFonte);
+    return fonte;
+}
+
+template <typename T> T *criar(QWidget *pai, const char *nome)
+{
+    auto *w = new T(pai);
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QAction *acao(QMenu *menu, const char *nome, const QString &texto)
+{
+    QAction *a = menu->addAction(texto);
+    a->setObjectName(QLatin1String(nome));
+    return a;
+}
+
+QMenu *submenu(QMenu *menu, const char *nome, const QString &titulo)
+{
+    QMenu *m = menu->addMenu(titulo);
+    m->setObjectName(QLatin1String(nome));
+    return m;
+}
+
+// Menu texts are shown as given: "&" is not a mnemonic in a service name.
+QString textoMenu(const QString &texto)
+{
+    QString t = texto;
+    return t.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+bool ehAtalho(int tecla)
+{
+    return tecla == Qt::Key_F8 || tecla == Qt::Key_F5 || tecla == Qt::Key_F7 || tecla == Qt::Key_R;
+}
+
+bool ehLocal(const QString &host)
+{
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+        || host == QLatin1String("127.0.0.1");
+}
+
+} // namespace
+
+TForm1::TForm1(Cliente &cliente, QWidget *parent)
+    : QMainWindow(parent)
+    , m_cliente(cliente)
+{
+    registrarRecursosJanelas();
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(TituloAplicacao);
+    setWindowIcon(QIcon(QStringLiteral(":/quorvel/quorvel-cliente.png")));
+    setFont(fonteFixa());
+
+    m_fundo = new QWidget(this);
+    m_fundo->setObjectName(QStringLiteral("Fundo"));
+    setCentralWidget(m_fundo);
+
+    criarControles();
+    criarPopup();
+    criarBandeja();
+    rotearTeclas();
+
+    // Laid-out size, kept for "Tamanho original da janela"; the window never
+    // gets smaller. Start centred on the screen.
+    m_tamanhoOriginal = LayoutJanela::tamanhoProjetado();
+    setMinimumSize(m_tamanhoOriginal);
+    resize(m_tamanhoOriginal);
+    AplicarLayout();
+    if (const QScreen *tela = QGuiApplication::primaryScreen()) {
+        const QRect area = tela->geometry();
+        move(area.width() / 2 - m_tamanhoOriginal.width() / 2,
+            area.height() / 2 - m_tamanhoOriginal.height() / 2);
+    }
+    m_cliente.Configuracao.form_left = x();
+    m_cliente.Configuracao.form_top = y();
+    m_cliente.Configuracao.form_width = m_tamanhoOriginal.width();
+    m_cliente.Configuracao.form_height = m_tamanhoOriginal.height();
+    // wired when settings land: set Cliente::TamanhoTela from the screen and
+    // connect Cliente::geometriaCarregada to move/resize this window.
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::criarControles()
+{
+    QWidget *f = m_fundo;
+    QFont grande = font();
+    grande.setPixelSize(TamanhoFonteGrande);
+
+    ConectarDesconectarBitBtn = criar<QPushButton>(f, "ConectarDesconectarBitBtn");
+    ConectarDesconectarBitBtn->setText(QStringLiteral("Conectar"));
+
+    EditGuiche = criar<QLineEdit>(f, "EditGuiche");
+    EditGuiche->setToolTip(QStringLiteral("Guichê"));
+    EditGuiche->setAlignment(Qt::AlignCenter);
+    EditGuiche->setFont(grande);
+    ButtonGuicheDecrementa = criar<QPushButton>(f, "ButtonGuicheDecrementa");
+    ButtonGuicheDecrementa->setText(QStringLiteral("<"));
+    ButtonGuicheIncrementa = criar<QPushButton>(f, "ButtonGuicheIncrementa");
+    ButtonGuicheIncrementa->setText(QStringLiteral(">"));
+
+    ChamarBitBtn = criar<QPushButton>(f, "ChamarBitBtn");
+    ChamarBitBtn->setText(QStringLiteral(" F8 Chamar"));
+    ChamarBitBtn->setToolTip(QStringLiteral("Chama a próxima senha"));
+    QFont negrito = grande;
+    negrito.setBold(true);
+    ChamarBitBtn->setFont(negrito);
+    ChamarBitBtn->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    ButtonRepetir = criar<QPushButton>(f, "ButtonRepetir");
+    ButtonRepetir->setText(QStringLiteral("R"));
+    ButtonRepetir->setToolTip(QStringLiteral("Repetir última senha chamada"));
+
+    LabelSenhaEmEspera = criar<QLabel>(f, "LabelSenhaEmEspera");
+    LabelSenhaEmEspera->setText(QStringLiteral("Senhas em espera:"));
+    LabelSenhaEmEspera->setAlignment(Qt::AlignCenter);
+    // The waiting list gets its model and row painting from the waiting-list
+    // code; until then it is an empty list.
+    ListBoxSenha = criar<QListView>(f, "ListBoxSenha");
+    ListBoxSenha->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    LabelTipoAtendimento = criar<QLabel>(f, "LabelTipoAtendimento");
+    LabelTipoAtendimento->setText(QStringLiteral("Tipo de Atendimento:"));
+    LabelTipoAtendimento->setAlignment(Qt::AlignCenter);
+    ListBoxAtendimento = criar<QListView>(f, "ListBoxAtendimento");
+    ListBoxAtendimento->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBoxAtendimento->setModel(&m_cliente.AtendimentosGuiche);
+    ListBoxAtendimento->setSelectionModel(&m_cliente.SelecaoAtendimento);
+    // wired when settings land: multiple selection when Cliente::SelecaoMultipla.
+    ListBoxAtendimento->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    SpeedButtonSalvar = criar<QToolButton>(f, "SpeedButtonSalvar");
+    SpeedButtonSalvar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    SpeedButtonMoverAcima = criar<QToolButton>(f, "SpeedButtonMoverAcima");
+    SpeedButtonMoverAcima->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    SpeedButtonMoverAbaixo = criar<QToolButton>(f, "SpeedButtonMoverAbaixo");
+    SpeedButtonMoverAbaixo->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+
+    LabelNesteGuiche = criar<QLabel>(f, "LabelNesteGuiche");
+    LabelNesteGuiche->setText(QStringLiteral("Neste guichê:"));
+    ComboBoxNesteGuiche = criar<QComboBox>(f, "ComboBoxNesteGuiche");
+    ButtonNesteGuicheRepetir = criar<QPushButton>(f, "ButtonNesteGuicheRepetir");
+    ButtonNesteGuicheRepetir->setText(QStringLiteral("R"));
+    ButtonNesteGuicheRepetir->setToolTip(QStringLiteral("Repetir chamado da senha"));
+    ButtonEncaminharSenha = criar<QPushButton>(f, "ButtonEncaminharSenha");
+    ButtonEncaminharSenha->setText(QStringLiteral("Encaminhar"));
+
+    ChamarNumeroLabel = criar<QLabel>(f, "ChamarNumeroLabel");
+    ChamarNumeroLabel->setText(QStringLiteral("Chamar número:"));
+    EditChamar = criar<QLineEdit>(f, "EditChamar");
+    EditChamar->setMaxLength(20);
+
+    ButtonConfirmarAtendimento = criar<QPushButton>(f, "ButtonConfirmarAtendimento");
+    ButtonConfirmarAtendimento->setText(QStringLiteral("Confirmar Atendimento"));
+    EditConfirmacao = criar<QLineEdit>(f, "EditConfirmacao");
+    EditConfirmacao->setReadOnly(true);
+    EditConfirmacao->setAlignment(Qt::AlignCenter);
+    ComboBoxConfirmarAtendimento = criar<QComboBox>(f, "ComboBoxConfirmarAtendimento");
+    ComboBoxConfirmarAtendimento->setToolTip(QStringLiteral("Atendimento a confirmar"));
+    ComboBoxConfirmarAtendimento->setModel(&m_cliente.AtendimentosGuiche);
+    ButtonAusente = criar<QPushButton>(f, "ButtonAusente");
+    ButtonAusente->setText(QStringLiteral("Ausente"));
+
+    MsgListBox = criar<QListView>(f, "MsgListBox");
+    MsgListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MsgListBox->setModel(&m_cliente.Mensagens);
+    QFont fonteMensagens = font();
+    fonteMensagens.setBold(true);
+    MsgListBox->setFont(fonteMensagens);
+    QPalette paleta = MsgListBox->palette();
+    paleta.setColor(QPalette::Text, Qt::red);
+    MsgListBox->setPalette(paleta);
+
+    // What belongs to the window itself.
+    connect(ButtonGuicheDecrementa, &QPushButton::clicked, this, &TForm1::ButtonGuicheDecrementaClick);
+    connect(ButtonGuicheIncrementa, &QPushButton::clicked, this, &TForm1::ButtonGuicheIncrementaClick);
+    connect(EditGuiche, &QLineEdit::textChanged, this, &TForm1::EditGuicheChange);
+    connect(SpeedButtonMoverAcima, &QToolButton::clicked, this, &TForm1::SpeedButtonMoverAcimaClick);
+    connect(SpeedButtonMoverAbaixo, &QToolButton::clicked, this, &TForm1::SpeedButtonMoverAbaixoClick);
+    connect(SpeedButtonSalvar, &QToolButton::clicked, this, &TForm1::SpeedButtonSalvarClick);
+    connect(ListBoxAtendimento, &QListView::clicked, this, &TForm1::ListBoxAtendimentoClick);
+    connect(ListBoxSenha, &QListView::clicked, this, &TForm1::ListBoxSenhaClick);
+    connect(MsgListBox, &QListView::clicked, this, &TForm1::MsgListBoxClick);
+    connect(
+        ComboBoxNesteGuiche, qOverload<int>(&QComboBox::activated), this, &TForm1::ComboBoxNesteGuicheChange);
+
+    // The operations behind the buttons.
+    connect(ConectarDesconectarBitBtn, &QPushButton::clicked, this, &TForm1::conectarDesconectarPedido);
+    connect(ChamarBitBtn, &QPushButton::clicked, this, &TForm1::chamarProximaPedida);
+    connect(ButtonRepetir, &QPushButton::clicked, this, &TForm1::repetirChamadaPedida);
+    connect(this, &TForm1::impressaoServidorPedida, this, &TForm1::MostrarImpressaoServidor);
+    // wired when the call list lands: ButtonNesteGuicheRepetir, ButtonAusente (repeat, absent).
+    // wired when forwarding lands: ButtonEncaminharSenha.
+    // wired when confirmation lands: ButtonConfirmarAtendimento.
+
+    // A right click on labels, buttons, the message list and the background
+    // opens the popup menu; the waiting list opens it only over a row.
+    auto popupEm = [this](QWidget *w, QWidget *origem) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+            [this, origem](const QPoint &p) { abrirPopup(origem->mapToGlobal(p)); });
+    };
+    popupEm(m_fundo, m_fundo);
+    for (QWidget *w : std::initializer_list<QWidget *> { ConectarDesconectarBitBtn, ButtonGuicheDecrementa,
+             ButtonGuicheIncrementa, ChamarBitBtn, ButtonRepetir, LabelSenhaEmEspera, LabelTipoAtendimento,
+             SpeedButtonSalvar, SpeedButtonMoverAcima, SpeedButtonMoverAbaixo, LabelNesteGuiche,
+             ButtonNesteGuicheRepetir, ButtonEncaminharSenha, ChamarNumeroLabel, ButtonConfirmarAtendimento,
+             ButtonAusente }) {
+        popupEm(w, w);
+        m_controlesComPopup.insert(w);
+    }
+    popupEm(MsgListBox, MsgListBox->viewport());
+    ListBoxSenha->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBoxSenha, &QWidget::customContextMenuRequested, this, &TForm1::ListBoxSenhaMouseDown);
+}
+
+void TForm1::criarPopup()
+{
+    QMenu *p = QuorvelPopupMenu = new QMenu(this);
+    p->setObjectName(QStringLiteral("QuorvelPopupMenu"));
+
+    MenuItemTitulo = acao(p, "MenuItemTitulo", TituloAplicacao);
+    MenuItemTitulo->setEnabled(false);
+    p->addSeparator();
+    MenuItemConectarDesconectar = acao(p, "MenuItemConectarDesconectar", QStringLiteral("Conectar"));
+    ConfiguracaoMenuItem = acao(p, "ConfiguracaoMenuItem", QStringLiteral("Configuração"));
+    MenuItemImprimirSenhaServidor
+        = acao(p, "MenuItemImprimirSenhaServidor", QStringLiteral("Imprimir senha no servidor"));
+    MenuItemImportarListaNomesAssociados = acao(
+        p, "MenuItemImportarListaNomesAssociados", QStringLiteral("Importar lista de nomes associados"));
+    UltimoNumeroMenuItem = acao(p, "UltimoNumeroMenuItem", QStringLiteral("Último número chamado"));
+    p->addSeparator();
+
+    MenuItemReiniciaContador = submenu(p, "MenuItemReiniciaContador", QStringLiteral("Reinicia contador"));
+    ReiniciaAtualMenuItem = acao(MenuItemReiniciaContador, "ReiniciaAtualMenuItem", QStringLiteral("-"));
+    MenuItemReiniciaContador->addSeparator();
+    ReiniciaTodosMenuItem = acao(MenuItemReiniciaContador, "ReiniciaTodosMenuItem", QStringLiteral("Todos"));
+    p->addSeparator();
+
+    MenuItemImpressaoSenha = submenu(p, "MenuItemImpressaoSenha", QStringLiteral("Impressão de senha"));
+    MenuItemBloquearImpressao
+        = acao(MenuItemImpressaoSenha, "MenuItemBloquearImpressao", QStringLiteral("Bloquear"));
+    MenuItemDesbloquearImpressao
+        = acao(MenuItemImpressaoSenha, "MenuItemDesbloquearImpressao", QStringLiteral("Desbloquear"));
+    p->addSeparator();
+
+    QMenu *s = MenuItemSenha = submenu(p, "MenuItemSenha", QStringLiteral("Senha"));
+    MenuItemAssocNomeSenha = acao(s, "MenuItemAssocNomeSenha", QString());
+    s->addSeparator();
+    MenuItemChamarSenha = acao(s, "MenuItemChamarSenha", QString());
+    s->addSeparator();
+    MenuItemChamarSenhaSemRetirarFila = acao(s, "MenuItemChamarSenhaSemRetirarFila", QString());
+    MenuItemChamarSenhaRetirarFila = acao(s, "MenuItemChamarSenhaRetirarFila", QString());
+    MenuItemChamarSenhaEspecial = acao(s, "MenuItemChamarSenhaEspecial", QString());
+    s->addSeparator();
+    MenuItemAlterarAtendimento = acao(s, "MenuItemAlterarAtendimento", QString());
+    s->addSeparator();
+    MenuItemExcluirSenha = acao(s, "MenuItemExcluirSenha", QString());
+    p->addSeparator();
+
+    SobreMenuItem = acao(p, "SobreMenuItem", QStringLiteral("Sobre"));
+    MenuItemLog = acao(p, "MenuItemLog", QStringLiteral("Log"));
+    MenuItemNovidades = acao(p, "MenuItemNovidades", QStringLiteral("Novidades"));
+    p->addSeparator();
+
+    QMenu *v = MenuItemServidor = submenu(p, "MenuItemServidor", QStringLiteral("Servidor"));
+    MenuItemServidorLetreiro = acao(v, "MenuItemServidorLetreiro", QStringLiteral("Novo texto do letreiro"));
+    v->addSeparator();
+    MenuItemVlcParar = acao(v, "MenuItemVlcParar", QStringLiteral("VLC - Parar"));
+    MenuItemVlcExecutar = acao(v, "MenuItemVlcExecutar", QStringLiteral("VLC - Executar"));
+    v->addSeparator();
+    MenuItemAcessoRemoto = acao(v, "MenuItemAcessoRemoto", QStringLiteral("Acesso remoto"));
+    MenuItemPing1 = acao(v, "MenuItemPing1", QStringLiteral("Ping"));
+    v->addSeparator();
+    MenuItemServidorReiniciar = acao(v, "MenuItemServidorReiniciar", QStringLiteral("Reiniciar"));
+    MenuItemServidorDesligar = acao(v, "MenuItemServidorDesligar", QStringLiteral("Desligar"));
+    v->addSeparator();
+    MenuItemMsgComunicServidor
+        = acao(v, "MenuItemMsgComunicServidor", QStringLiteral("Mensagens de comunicação"));
+    p->addSeparator();
+
+    QMenu *j = MenuItemJanela = submenu(p, "MenuItemJanela", QStringLiteral("Janela"));
+    MenuItemRestaurarTamanhoOriginalJanela
+        = acao(j, "MenuItemRestaurarTamanhoOriginalJanela", QStringLiteral("Tamanho original da janela"));
+    j->addSeparator();
+    MenuItemExibirJanela2 = acao(j, "MenuItemExibirJanela2", QStringLiteral("Exibir"));
+    MenuItemOcultarJanela2 = acao(j, "MenuItemOcultarJanela2", QStringLiteral("Ocultar"));
+    p->addSeparator();
+
+    SairMenuItem = acao(p, "SairMenuItem", QStringLiteral("Sair"));
+
+    QuorvelPopupMenuPopup(); // plain captions until the menu first opens
+    connect(p, &QMenu::aboutToShow, this, &TForm1::QuorvelPopupMenuPopup);
+
+    connect(MenuItemConectarDesconectar, &QAction::triggered, this, &TForm1::conectarDesconectarPedido);
+    connect(MenuItemImprimirSenhaServidor, &QAction::triggered, this, &TForm1::impressaoServidorPedida);
+    connect(SobreMenuItem, &QAction::triggered, this, &TForm1::SobreMenuItemClick);
+    connect(MenuItemNovidades, &QAction::triggered, this, &TForm1::MenuItemNovidadesClick);
+    connect(MenuItemAcessoRemoto, &QAction::triggered, this, &TForm1::MenuItemAcessoRemotoClick);
+    connect(MenuItemPing1, &QAction::triggered, this, &TForm1::MenuItemPingClick);
+    connect(MenuItemMsgComunicServidor, &QAction::triggered, this, &TForm1::MenuItemMsgComunicServidorClick);
+    connect(MenuItemRestaurarTamanhoOriginalJanela, &QAction::triggered, this,
+        &TForm1::MenuItemRestaurarTamanhoOriginalJanelaClick);
+    connect(MenuItemExibirJanela2, &QAction::triggered, this, &TForm1::MenuItemExibirJanelaClick);
+    connect(MenuItemOcultarJanela2, &QAction::triggered, this, &TForm1::MenuItemOcultarJanela2Click);
+    connect(SairMenuItem, &QAction::triggered, this, &TForm1::SairMenuItemClick);
+    // wired when the configuration dialog and password check land: ConfiguracaoMenuItem.
+    // wired when printing at the server lands: MenuItemImportarListaNomesAssociados.
+    // wired when repeat/reset/absent land: UltimoNumeroMenuItem, ReiniciaAtualMenuItem,
+    //   ReiniciaTodosMenuItem, MenuItemAlterarAtendimento.
+    // wired when server administration lands: MenuItemBloquearImpressao, MenuItemDesbloquearImpressao,
+    //   MenuItemServidorLetreiro, MenuItemVlcParar, MenuItemVlcExecutar, MenuItemServidorReiniciar,
+    //   MenuItemServidorDesligar.
+    // wired when calling a chosen ticket lands: MenuItemChamarSenha, MenuItemChamarSenhaSemRetirarFila,
+    //   MenuItemChamarSenhaRetirarFila, MenuItemChamarSenhaEspecial.
+    // wired when delete and name association land: MenuItemAssocNomeSenha, MenuItemExcluirSenha.
+    // wired when the log viewer lands: MenuItemLog.
+}
+
+void TForm1::criarBandeja()
+{
+    IconeBandeja = new QSystemTrayIcon(QIcon(QStringLiteral(":/quorvel/quorvel-cliente.png")), this);
+    IconeBandeja->setObjectName(QStringLiteral("IconeBandeja"));
+    IconeBandeja->setToolTip(TituloAplicacao);
+    IconeBandeja->setContextMenu(QuorvelPopupMenu);
+    IconeBandeja->show();
+}
+
+void TForm1::rotearTeclas()
+{
+    // Key releases of these controls reach FormKeyUp as the window's own do.
+    // Every other control of the window swallows F8, F5, F7 and R releases
+    // (no control acts on them) so they never bubble up to the window.
+    m_controlesRoteados = { ConectarDesconectarBitBtn, MsgListBox, ChamarBitBtn, EditChamar,
+        ListBoxAtendimento, ComboBoxConfirmarAtendimento, ButtonRepetir, ListBoxSenha, EditConfirmacao,
+        ButtonEncaminharSenha, ComboBoxNesteGuiche };
+    const QList<QWidget *> filhos = m_fundo->findChildren<QWidget *>();
+    for (QWidget *w : filhos)
+        w->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyRelease) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (ehAtalho(tecla->key())) {
+            if (!tecla->isAutoRepeat() && m_controlesRoteados.contains(objeto))
+                FormKeyUp(tecla->key());
+            return true;
+        }
+    } else if (evento->type() == QEvent::ContextMenu && m_controlesComPopup.contains(objeto)
+        && !static_cast<QWidget *>(objeto)->isEnabled()) {
+        // A disabled button gets no events of its own; the menu opens all the same.
+        abrirPopup(static_cast<QContextMenuEvent *>(evento)->globalPos());
+        return true;
+    } else if (evento->type() == QEvent::MouseButtonDblClick && objeto == ListBoxAtendimento->viewport()
+        && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
+        ListBoxAtendimentoDblClick();
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent *evento)
+{
+    if (!evento->isAutoRepeat() && FormKeyUp(evento->key())) {
+        evento->accept();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(evento);
+}
+
+bool TForm1::FormKeyUp(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_F8:
+        emit chamarProximaPedida();
+        return true;
+    case Qt::Key_F5:
+        emit conectarDesconectarPedido();
+        return true;
+    case Qt::Key_F7:
+        emit impressaoServidorPedida();
+        return true;
+    case Qt::Key_R:
+        emit repetirChamadaPedida();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent *evento)
+{
+    QMainWindow::resizeEvent(evento);
+    if (width() < m_tamanhoOriginal.width() || height() < m_tamanhoOriginal.height()) {
+        resize(width() < m_tamanhoOriginal.width() ? m_tamanhoOriginal.width() : width(),
+            height() < m_tamanhoOriginal.height() ? m_tamanhoOriginal.height() : height());
+        return;
+    }
+    AplicarLayout();
+    guardarGeometria();
+}
+
+void TForm1::moveEvent(QMoveEvent *evento)
+{
+    QMainWindow::moveEvent(evento);
+    guardarGeometria();
+}
+
+void TForm1::guardarGeometria()
+{
+    m_cliente.Configuracao.form_left = x();
+    m_cliente.Configuracao.form_top = y();
+    m_cliente.Configuracao.form_width = width();
+    m_cliente.Configuracao.form_height = height();
+}
+
+void TForm1::AplicarLayout()
+{
+    const LayoutJanela::Geometrias g
+        = LayoutJanela::Aplicar(LayoutJanela::projetado(), m_tamanhoOriginal, size());
+    for (auto it = g.cbegin(); it != g.cend(); ++it) {
+        if (auto *w = m_fundo->findChild<QWidget *>(it.key(), Qt::FindDirectChildrenOnly))
+            w->setGeometry(it.value());
+    }
+}
+
+void TForm1::showEvent(QShowEvent *evento)
+{
+    QMainWindow::showEvent(evento);
+    if (m_primeiraExibicaoPendente)
+        primeiraExibicao(true);
+}
+
+void TForm1::FormShow()
+{
+    if (m_primeiraExibicaoPendente)
+        primeiraExibicao(false);
+}
+
+void TForm1::primeiraExibicao(bool dentroDeShowEvent)
+{
+    Cliente &c = m_cliente;
+    TConfiguracao &cfg = c.Configuracao;
+
+    c.CarregandoJanela = true;
+    m_primeiraExibicaoPendente = false;
+    c.FiltrarAtendimentoSelecionado = false;
+
+    // wired when the waiting list lands: TimerGeral interval = its period in seconds x 1000.
+    EditConfirmacao->clear();
+    // wired when the password check lands: HashSenhaAcesso = "<" + initial digest + ">".
+
+    ConectarDesconectarBitBtn->setText(QStringLiteral("Conectar   "));
+    MenuItemConectarDesconectar->setText(QStringLiteral("Conectar"));
+    MenuItemTitulo->setText(TituloAplicacao);
+    const QString imagemLiga = c.DiretorioPrograma + QStringLiteral("BotaoLiga.bmp");
+    if (QFileInfo::exists(imagemLiga)) {
+        const QIcon icone(imagemLiga);
+        if (!icone.isNull())
+            ConectarDesconectarBitBtn->setIcon(icone);
+    }
+
+    c.Mensagens.removeRows(0, c.Mensagens.rowCount());
+
+    // wired when settings land: the path start values; wired when receipt
+    //   templates land: write ModeloImpressaoPadrao when the template file is missing.
+    // wired when settings land: Cliente::CarregarConfiguracao() (also NomeOperador).
+    // wired when forwarding lands: load ListaServidoresEncaminhamento.
+
+    setWindowTitle(TituloJanelaPrincipal(cfg.guiche_id, c.NomeOperador));
+    EditGuiche->setText(cfg.guiche_id);
+
+    // wired when receipt templates land: load ModeloImpressao from `modelo_impressao`.
+    // wired when the button box lands: inventory of the wired button box.
+
+    const int indice = cfg.indice_atendimento;
+    if (indice < c.AtendimentosGuiche.rowCount()) {
+        if (indice >= 0)
+            c.SelecaoAtendimento.setCurrentIndex(
+                c.AtendimentosGuiche.index(indice), QItemSelectionModel::ClearAndSelect);
+        else
+            c.SelecaoAtendimento.clear();
+    }
+
+    for (QPushButton *b : { ChamarBitBtn, ButtonRepetir, ButtonConfirmarAtendimento, ButtonEncaminharSenha,
+             ButtonNesteGuicheRepetir })
+        b->setEnabled(false);
+
+    c.Mensagens.inserirNoTopo(DicaInicial);
+    MsgListBox->setCurrentIndex(c.Mensagens.index(0));
+
+    // wired when the configuration dialog lands: disable and clear TForm2's services list.
+
+    ChamarNumeroLabel->setVisible(cfg.chamar_numero_especifico);
+    EditChamar->setVisible(cfg.chamar_numero_especifico);
+
+    if (cfg.conectar_iniciar)
+        emit conectarDesconectarPedido();
+
+    // The single-instance guard was engaged at process start, from the same
+    // `permitir_uma_instancia`, before any window existed.
+
+    // wired when the TCP link lands: TimerAutoConectar = tempo_auto_conexao x 1000 ms,
+    //   enabled with auto_conectar.
+
+    if (cfg.ocultar_janela) {
+        if (dentroDeShowEvent)
+            QTimer::singleShot(0, this, &QWidget::hide);
+        else
+            hide();
+    } else if (!dentroDeShowEvent) {
+        show();
+    }
+
+    // wired when the button box lands: switch it on per receptor_usb_com_fio_ativar
+    //   ("Erro ao ativar receptor USB com fio!") and start its timer.
+
+    QGuiApplication::setApplicationDisplayName(TituloAplicacao);
+    c.CarregandoJanela = false;
+}
+
+void TForm1::AtualizarTitulo()
+{
+    setWindowTitle(TituloJanelaPrincipal(EditGuiche->text(), m_cliente.NomeOperador));
+}
+
+void TForm1::closeEvent(QCloseEvent *evento)
+{
+    FormClose();
+    evento->accept();
+    emit janelaFechada();
+}
+
+void TForm1::FormClose()
+{
+    // wired when settings land: Cliente::SalvarConfiguracao().
+    // wired when HTTP lands: in HTTP mode, the log-off request (5000 ms, result ignored).
+    // wired when the TCP link lands: disconnect when connected (errors ignored).
+    // wired when the activity log lands: SalvarLog (pending records to the file).
+    if (IconeBandeja)
+        IconeBandeja->hide();
+}
+
+void TForm1::SairMenuItemClick()
+{
+    close();
+}
+
+void TForm1::SobreMenuItemClick()
+{
+    if (!m_formularios.Form3)
+        return;
+    m_cliente.JanelaLivre = false;
+    m_formularios.Form3->exec();
+    m_cliente.JanelaLivre = true;
+}
+
+void TForm1::MenuItemNovidadesClick()
+{
+    if (!m_formularios.Form6)
+        return;
+    m_cliente.JanelaLivre = false;
+    m_formularios.Form6->exec();
+    m_cliente.JanelaLivre = true;
+}
+
+void TForm1::MenuItemOcultarJanela2Click()
+{
+    hide();
+}
+
+void TForm1::MenuItemExibirJanelaClick()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm1::MenuItemRestaurarTamanhoOriginalJanelaClick()
+{
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    resize(m_tamanhoOriginal);
+    move(50, 50);
+    MenuItemExibirJanelaClick();
+}
+
+void TForm1::abrirPopup(const QPoint &posicaoGlobal)
+{
+    QuorvelPopupMenu->popup(posicaoGlobal);
+}
+
+void TForm1::QuorvelPopupMenuPopup()
+{
+    if (windowFlags() & Qt::WindowStaysOnTopHint) {
+        const bool visivel = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, false); // hides the window
+        if (visivel) {
+            show();
+            raise();
+        }
+    }
+
+    std::optional<QString> senha;
+    if (const QItemSelectionModel *s = ListBoxSenha->selectionModel()) {
+        const QModelIndex atual = s->currentIndex();
+        if (atual.isValid() && s->isSelected(atual))
+            senha = EntradaSenhaEspera ? EntradaSenhaEspera(atual.row()) : QString();
+    }
+    std::optional<QString> atendimento;
+    const int linha = LinhaAtendimentoSelecionada(m_cliente.SelecaoAtendimento);
+    if (linha >= 0)
+        atendimento = m_cliente.AtendimentosGuiche.index(linha).data().toString();
+
+    const LegendasPopup l
+        = LegendasPopup::Calcular(senha, m_cliente.Configuracao.exibir_nome_associado_neste_guiche,
+            DescricaoAtendimento, m_cliente.AtendimentosGuiche.rowCount(), atendimento);
+    const std::pair<QAction *, const QString *> itens[] = {
+        { MenuItemAssocNomeSenha, &l.AssocNomeSenha },
+        { MenuItemChamarSenha, &l.ChamarSenha },
+        { MenuItemChamarSenhaSemRetirarFila, &l.ChamarSenhaSemRetirarFila },
+        { MenuItemChamarSenhaRetirarFila, &l.ChamarSenhaRetirarFila },
+        { MenuItemChamarSenhaEspecial, &l.ChamarSenhaEspecial },
+        { MenuItemAlterarAtendimento, &l.AlterarAtendimento },
+        { MenuItemExcluirSenha, &l.ExcluirSenha },
+    };
+    for (const auto &[item, texto] : itens) {
+        item->setText(textoMenu(*texto));
+        item->setEnabled(l.itensSenhaHabilitados);
+    }
+    ReiniciaAtualMenuItem->setText(textoMenu(l.ReiniciaAtual));
+    MenuItemBloquearImpressao->setEnabled(l.impressaoHabilitada);
+    MenuItemDesbloquearImpressao->setEnabled(l.impressaoHabilitada);
+}
+
+void TForm1::ListBoxSenhaClick()
+{
+    QString dica;
+    if (const QItemSelectionModel *s = ListBoxSenha->selectionModel()) {
+        const QModelIndex atual = s->currentIndex();
+        if (atual.isValid() && s->isSelected(atual) && EntradaSenhaEspera)
+            dica = LegendasPopup::DicaSenhaEspera(EntradaSenhaEspera(atual.row()));
+    }
+    ListBoxSenha->setToolTip(dica);
+}
+
+void TForm1::ListBoxSenhaMouseDown(const QPoint &posicao)
+{
+    const QModelIndex indice = ListBoxSenha->indexAt(posicao);
+    if (!indice.isValid())
+        return;
+    if (QItemSelectionModel *s = ListBoxSenha->selectionModel())
+        s->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
+    abrirPopup(ListBoxSenha->viewport()->mapToGlobal(posicao));
+}
+
+void TForm1::ListBoxAtendimentoClick(const QModelIndex &indice)
+{
+    const int comportamento = m_cliente.Configuracao.comportamento;
+    if (indice.isValid() && (comportamento == 0 || comportamento == 2))
+        m_cliente.IndiceRodizio = indice.row();
+}
+
+void TForm1::ListBoxAtendimentoDblClick()
+{
+    m_cliente.FiltrarAtendimentoSelecionado = !m_cliente.FiltrarAtendimentoSelecionado;
+}
+
+void TForm1::MsgListBoxClick(const QModelIndex &indice)
+{
+    if (indice.isValid())
+        MsgListBox->setToolTip(indice.data().toString());
+}
+
+void TForm1::SpeedButtonMoverAcimaClick()
+{
+    MoverAtendimento(m_cliente.AtendimentosGuiche, m_cliente.SelecaoAtendimento, -1);
+}
+
+void TForm1::SpeedButtonMoverAbaixoClick()
+{
+    MoverAtendimento(m_cliente.AtendimentosGuiche, m_cliente.SelecaoAtendimento, +1);
+}
+
+void TForm1::SpeedButtonSalvarClick()
+{
+    // wired when settings land: Cliente::SalvarConfiguracao() writes the services in their new order.
+}
+
+void TForm1::ButtonGuicheDecrementaClick()
+{
+    EditGuiche->setText(GuicheDecrementado(EditGuiche->text()));
+}
+
+void TForm1::ButtonGuicheIncrementaClick()
+{
+    EditGuiche->setText(GuicheIncrementado(EditGuiche->text()));
+}
+
+void TForm1::EditGuicheChange()
+{
+    if (m_cliente.CarregandoJanela)
+        return;
+    const QString texto = EditGuiche->text();
+    const QString limitado = GuicheLimitado(texto);
+    if (limitado != texto) {
+        EditGuiche->setText(limitado); // comes back here with the capped text
+        return;
+    }
+    AtualizarTitulo();
+    if (texto != m_cliente.Configuracao.guiche_id)
+        m_cliente.Configuracao.guiche_id = texto;
+}
+
+void TForm1::ComboBoxNesteGuicheChange(int linha)
+{
+    if (linha < 0)
+        return;
+    const QString registro = RegistroChamadaNesteGuiche ? RegistroChamadaNesteGuiche(linha) : QString();
+    const DicasNesteGuiche d = DicasNesteGuiche::Calcular(ComboBoxNesteGuiche->itemText(linha), registro);
+    ButtonConfirmarAtendimento->setToolTip(d.confirmar);
+    ComboBoxConfirmarAtendimento->setCurrentIndex(
+        ComboBoxConfirmarAtendimento->findText(d.atendimento, Qt::MatchExactly));
+    ButtonNesteGuicheRepetir->setToolTip(d.repetir);
+    ComboBoxNesteGuiche->setToolTip(d.combo);
+}
+
+void TForm1::MenuItemPingClick()
+{
+    const QString host = m_cliente.Configuracao.host_ip;
+    // A host that reads as an option would change what the program does.
+    if (host.startsWith(QLatin1Char('-')))
+        return;
+    m_cliente.processos().iniciar(
+        QStringLiteral("ping"), { QStringLiteral("-c"), QStringLiteral("10"), host });
+}
+
+void TForm1::MenuItemAcessoRemotoClick()
+{
+    const QString host = m_cliente.Configuracao.host_ip;
+    if (host.startsWith(QLatin1Char('-')))
+        return;
+    QStringList argumentos;
+    if (!ehLocal(host))
+        argumentos << host;
+    m_cliente.processos().iniciar(QStringLiteral("vncviewer"), argumentos);
+}
+
+void TForm1::MenuItemMsgComunicServidorClick()
+{
+    if (!m_formularios.Form13)
+        return;
+    m_formularios.Form13->show();
+    m_formularios.Form13->raise();
+    m_formularios.Form13->activateWindow();
+}
+
+void TForm1::MostrarImpressaoServidor()
+{
+    if (!m_formularios.Form8)
+        return;
+    m_formularios.Form8->show();
+    m_formularios.Form8->raise();
+    m_formularios.Form8->activateWindow();
 }
 
 } // namespace quorvel

@@ -1,0 +1,43 @@
+#include "app/argumentos.h"
+
+#include "app/versao.h"
+
+namespace quorvel {
+
+Argumentos Argumentos::Ler(const QStringList &argumentos)
+{
+    Argumentos a;
+    for (const QString &bruto : argumentos) {
+        const QString arg = bruto.trimmed();
+        if (arg.compare(QLatin1String("portavel"), Qt::CaseInsensitive) == 0)
+            a.portavel = true;
+        else if (arg.compare(QLatin1String("cartorio"), Qt::CaseInsensitive) == 0)
+            a.cartorio = true;
+        else if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            a.ajuda = true;
+        else if (arg == QLatin1String("--version"))
+            a.versao = true;
+    }
+    return a;
+}
+
+QString Argumentos::TextoAjuda()
+{
+    return QStringLiteral("Uso: quorvel-cliente [portavel] [cartorio]\n"
+                          "\n"
+                          "%1 %2: cliente de guichê do sistema de chamada de senhas.\n"
+                          "\n"
+                          "  portavel    guarda todos os arquivos de dados na pasta do programa\n"
+                          "  cartorio    usa o modelo de impressão de uma só linha\n"
+                          "  --help      mostra esta ajuda e sai\n"
+                          "  --version   mostra a versão e sai\n")
+        .arg(TituloAplicacao, VersaoPrograma);
+}
+
+QString Argumentos::TextoVersao(const QString &versaoConstrucao)
+{
+    return TituloAplicacao + QLatin1Char(' ') + VersaoPrograma + QStringLiteral(" (construção ")
+        + versaoConstrucao + QStringLiteral(")\n");
+}
+
+} // namespace quorvel

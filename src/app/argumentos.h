@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+namespace quorvel {
+
+// The command line: "portavel" and "cartorio" anywhere, with surrounding
+// blanks and in any letter case; "--help" and "--version" print and exit.
+// Everything else is ignored.
+struct Argumentos {
+    bool portavel = false;
+    bool cartorio = false;
+    bool ajuda = false;
+    bool versao = false;
+
+    // `argumentos` without the program name.
+    static Argumentos Ler(const QStringList &argumentos);
+    static QString TextoAjuda();
+    // "Quorvel Cliente 3.9.1 (construção <build>)".
+    static QString TextoVersao(const QString &versaoConstrucao);
+};
+
+} // namespace quorvel

@@ -1,0 +1,73 @@
+#include "app/legendaspopup.h"
+
+#include <QStringList>
+
+namespace quorvel {
+
+namespace {
+
+// Field `n` (from 1) of a waiting-list entry; empty when the entry has fewer
+// fields, so a short entry never lends its identity as a name.
+QString campo(const QString &entrada, int n)
+{
+    const QStringList campos = entrada.split(QLatin1Char('|'));
+    return n >= 1 && n <= campos.size() ? campos.at(n - 1) : QString();
+}
+
+} // namespace
+
+QString LegendasPopup::RotuloSenha(const QString &senhaEspera, bool exibirNomeAssociado,
+    const std::function<QString(const QString &)> &descricaoAtendimento)
+{
+    const QString nome = campo(senhaEspera, 4);
+    const QString quem = exibirNomeAssociado && !nome.trimmed().isEmpty() ? nome : campo(senhaEspera, 1);
+    const QString descricao = descricaoAtendimento ? descricaoAtendimento(campo(senhaEspera, 2)) : QString();
+    return quem + QStringLiteral(" - ") + descricao;
+}
+
+QString LegendasPopup::DicaSenhaEspera(const QString &senhaEspera)
+{
+    QString dica = campo(senhaEspera, 1) + QStringLiteral(", ") + campo(senhaEspera, 3);
+    const QString nome = campo(senhaEspera, 4);
+    if (!nome.trimmed().isEmpty())
+        dica += QStringLiteral(", ") + nome;
+    return dica;
+}
+
+LegendasPopup LegendasPopup::Calcular(const std::optional<QString> &senhaEspera, bool exibirNomeAssociado,
+    const std::function<QString(const QString &)> &descricaoAtendimento, int numeroAtendimentos,
+    const std::optional<QString> &atendimentoSelecionado)
+{
+    LegendasPopup l;
+    if (senhaEspera) {
+        const QString r = RotuloSenha(*senhaEspera, exibirNomeAssociado, descricaoAtendimento);
+        const QString aspa = QStringLiteral("\"");
+        l.AssocNomeSenha = QStringLiteral("Associar nome à senha \"") + r + aspa;
+        l.ChamarSenha = QStringLiteral("Chamar senha \"") + r + aspa;
+        l.ChamarSenhaSemRetirarFila
+            = QStringLiteral("Chamar senha  \"") + r + QStringLiteral("\" sem retirar da fila");
+        l.ChamarSenhaRetirarFila
+            = QStringLiteral("Chamar senha  \"") + r + QStringLiteral("\" e retirar das outras filas");
+        l.ChamarSenhaEspecial = l.ChamarSenhaRetirarFila;
+        l.AlterarAtendimento = QStringLiteral("Alterar atendimento da senha  \"") + r + aspa;
+        l.ExcluirSenha = QStringLiteral("Excluir senha  \"") + r + aspa;
+        l.itensSenhaHabilitados = true;
+    } else {
+        l.AssocNomeSenha = QStringLiteral("Associar nome à senha");
+        l.ChamarSenha = QStringLiteral("Chamar senha");
+        l.ChamarSenhaSemRetirarFila = QStringLiteral("Chamar senha sem retirar da fila");
+        l.ChamarSenhaRetirarFila = QStringLiteral("Chamar senha e retirar das outras filas");
+        l.ChamarSenhaEspecial = l.ChamarSenhaRetirarFila;
+        l.AlterarAtendimento = QStringLiteral("Alterar atendimento");
+        l.ExcluirSenha = QStringLiteral("Excluir senha");
+    }
+    if (numeroAtendimentos > 0) {
+        l.impressaoHabilitada = true;
+        l.ReiniciaAtual = atendimentoSelecionado ? *atendimentoSelecionado : QStringLiteral("-");
+    } else {
+        l.ReiniciaAtual = QStringLiteral("-");
+    }
+    return l;
+}
+
+} // namespace quorvel

@@ -1,0 +1,247 @@
+#include "link/listaespera.h"
+
+#include "app/cliente.h"
+#include "app/relogio.h"
+#include "app/tocarsom.h"
+#include "link/codec.h"
+#include "link/elementos.h"
+#include "link/requisitarhttp.h"
+#include "link/senhaespera.h"
+#include "link/textolista.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringBuilder>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int TempoLimiteHttp = 5000;
+
+// The current row when it is selected, else the first selected row, else -1.
+int linhaSelecionada(const QItemSelectionModel &selecao)
+{
+    const QModelIndex atual = selecao.currentIndex();
+    if (atual.isValid() && selecao.isSelected(atual))
+        return atual.row();
+    const QModelIndexList linhas = selecao.selectedRows();
+    return linhas.isEmpty() ? -1 : linhas.first().row();
+}
+
+// Blank lines or entries carry no ticket.
+QStringList semVazias(const QStringList &entradas)
+{
+    QStringList resultado;
+    resultado.reserve(entradas.size());
+    for (const QString &e : entradas)
+        if (!e.trimmed().isEmpty())
+            resultado << e;
+    return resultado;
+}
+
+// A list file named by the server: a regular file only (a FIFO or a device
+// would hang or never end) and of bounded size.
+bool lerArquivoLista(const QString &caminho, QStringList &linhas)
+{
+    const QFileInfo info(caminho);
+    if (caminho.isEmpty() || !info.isFile() || info.size() > TamanhoMaximoLista)
+        return false;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray conteudo = arquivo.read(TamanhoMaximoLista + 1);
+    if (conteudo.size() > TamanhoMaximoLista || arquivo.error() != QFileDevice::NoError)
+        return false;
+    linhas = DividirLinhas(QString::fromUtf8(conteudo));
+    return true;
+}
+
+} // namespace
+
+ListaEspera::ListaEspera(Cliente &cliente, QObject *parent)
+    : QObject(parent)
+    , LinhasSenha(cliente.SenhasExibidas)
+    , m_cliente(cliente)
+{
+}
+
+int ListaEspera::SenhaSelecionada() const
+{
+    return linhaSelecionada(SelecaoSenha);
+}
+
+QString ListaEspera::DicaSenhaSelecionada() const
+{
+    const int linha = SenhaSelecionada();
+    return linha < 0 ? QString() : DicaListBoxSenha(m_cliente.SenhasExibidas.value(linha));
+}
+
+int ListaEspera::ContagemAtendimento(int linha) const
+{
+    const QStringList nomes = m_cliente.AtendimentosGuiche.stringList();
+    if (linha < 0 || linha >= nomes.size())
+        return 0;
+    const QString &nome = nomes.at(linha);
+    const int contagem = m_contagens.value(nome);
+    // The count belongs to the first row with that name.
+    return contagem > 0 && nomes.indexOf(nome) == linha ? contagem : 0;
+}
+
+QString ListaEspera::LegendaAtendimento(int linha) const
+{
+    const QString nome = m_cliente.AtendimentosGuiche.stringList().value(linha);
+    return quorvel::LegendaAtendimento(nome, ContagemAtendimento(linha));
+}
+
+void ListaEspera::definirContagens(const QHash<QString, int> &contagens)
+{
+    if (contagens == m_contagens)
+        return;
+    m_contagens = contagens;
+    emit legendasAtendimentoMudaram();
+}
+
+void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
+{
+    Cliente &c = m_cliente;
+    if (SenhasRecebidas.isEmpty()) {
+        LinhasSenha.limpar();
+        SenhasEmAtendimento.clear();
+        m_excedidas = 0;
+        definirContagens({});
+        return;
+    }
+
+    ParametrosEspera p;
+    p.variante = variante;
+    p.atendimentosGuiche = c.AtendimentosGuiche.stringList();
+    p.descricoes = DescricoesAtendimento(c.AtendimentosServidor);
+    p.agora = c.relogio().agora();
+    p.tempoAlerta = c.Configuracao.tempo_alerta;
+    p.somenteAtendimentosGuiche = c.Configuracao.exibir_senhas_em_espera_atendimentos;
+    p.ocultarSenha = c.Configuracao.nao_exibir_senha_lista_espera;
+    p.filtrarAtendimentoSelecionado = c.FiltrarAtendimentoSelecionado;
+    p.atendimentoSelecionado = linhaSelecionada(c.SelecaoAtendimento);
+    const ResultadoEspera r = CalcularListaEspera(SenhasRecebidas, p);
+
+    m_excedidas = r.excedidas;
+    SenhasEmAtendimento = r.emAtendimento;
+
+    QHash<QString, int> contagens;
+    for (int i = 0; i < r.contagens.size(); ++i)
+        if (r.contagens.at(i) > 0)
+            contagens.insert(p.atendimentosGuiche.at(i), r.contagens.at(i));
+
+    if (r.excedidas > 0)
+        c.ExibirMensagem(QStringLiteral(": Há ") % QString::number(r.excedidas)
+            % QLatin1String(" senhas com mais de ") % QString::number(p.tempoAlerta)
+            % QLatin1String(" min de espera."));
+
+    // An unchanged list leaves the view alone, so its selected line stays.
+    if (r.linhas != LinhasSenha.linhas())
+        LinhasSenha.substituir(r.linhas, r.entradas);
+    else if (r.entradas != LinhasSenha.entradas())
+        LinhasSenha.atualizarEntradas(r.entradas);
+
+    definirContagens(contagens);
+}
+
+void ListaEspera::AlertarSenhasEmEspera(VarianteEspera variante)
+{
+    Cliente &c = m_cliente;
+    if (LinhasSenha.rowCount() == 0)
+        return;
+    c.ExibirMensagem(QStringLiteral(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
+    if (c.Configuracao.restaurar_janela && c.JanelaLivre && !c.EncaminhamentoAberto)
+        emit restauracaoJanelaSolicitada();
+    if (variante == VarianteEspera::Http && c.Configuracao.emitir_alerta_sonoro)
+        TocarSom(c, QStringLiteral("alerta.wav"));
+}
+
+void ListaEspera::LimparListaSenha()
+{
+    LinhasSenha.limpar();
+}
+
+void ListaEspera::ReceberEsperaTcp(const QString &valor)
+{
+    if (m_cliente.ModoHttp || m_cliente.AtendimentosServidor.isEmpty())
+        return;
+    receber(VarianteEspera::Tcp, valor);
+}
+
+void ListaEspera::ReceberRespostaSee(const QString &resposta)
+{
+    receber(VarianteEspera::Http, resposta);
+}
+
+void ListaEspera::ReceberFalhaSee()
+{
+    m_cliente.ExibirMensagem(QLatin1String(": Erro ao carregar lista de senhas em espera de ")
+        % m_cliente.Configuracao.host_ip % QLatin1String(" via HTTP."));
+}
+
+// A list fetched over HTTP is awaited in a local event loop, during which
+// another list may arrive; the newest of those is processed right after, in
+// order, instead of nesting a second fetch.
+void ListaEspera::receber(VarianteEspera variante, const QString &texto)
+{
+    if (m_ocupado) {
+        m_pendente = Recepcao { variante, texto };
+        return;
+    }
+    m_ocupado = true;
+    Recepcao atual { variante, texto };
+    for (;;) {
+        if (atual.variante == VarianteEspera::Tcp)
+            processarTcp(atual.texto);
+        else
+            processarHttp(atual.texto);
+        if (!m_pendente)
+            break;
+        atual = std::move(*m_pendente);
+        m_pendente.reset();
+    }
+    m_ocupado = false;
+}
+
+void ListaEspera::processarTcp(const QString &valor)
+{
+    if (valor.contains(QLatin1String("<l>")) && valor.contains(QLatin1String("</l>"))) {
+        SenhasRecebidas = semVazias(LerTextoVirgulas(ExtrairTag(QStringLiteral("l"), valor)));
+        OrigemListaEspera = QStringLiteral("Lista de senhas em espera enviada via mensagem TCP.");
+    } else if (valor.contains(QLatin1String("<a>")) && valor.contains(QLatin1String("</a>"))) {
+        const QString lugar = ExtrairTag(QStringLiteral("a"), valor);
+        const QString entreAspas = QLatin1Char('"') % lugar % QLatin1Char('"');
+        const QString origem
+            = QLatin1String("Lista de senhas em espera enviada via ") % entreAspas % QLatin1Char('.');
+        const QString erro = QLatin1String(": Erro ao carregar lista de senhas em espera de ") % entreAspas;
+        QStringList linhas;
+        if (valor.contains(QLatin1String("http://"), Qt::CaseInsensitive)) {
+            if (RequisitarHttp(lugar, linhas, TempoLimiteHttp)) {
+                SenhasRecebidas = semVazias(linhas);
+                OrigemListaEspera = origem;
+            } else {
+                m_cliente.ExibirMensagem(erro);
+            }
+        } else {
+            OrigemListaEspera = origem;
+            if (lerArquivoLista(lugar, linhas))
+                SenhasRecebidas = semVazias(linhas);
+            else
+                m_cliente.ExibirMensagem(erro);
+        }
+    }
+    ProcessarListaEspera(VarianteEspera::Tcp);
+    AlertarSenhasEmEspera(VarianteEspera::Tcp);
+}
+
+void ListaEspera::processarHttp(const QString &resposta)
+{
+    SenhasRecebidas = semVazias(ExtrairElementosRemovendo(QStringLiteral("sen"), resposta));
+    ProcessarListaEspera(VarianteEspera::Http);
+    AlertarSenhasEmEspera(VarianteEspera::Http);
+}
+
+} // namespace quorvel

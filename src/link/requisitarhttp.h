@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quorvel {
+
+// Largest reply body or list file the client takes in (bytes); anything
+// bigger is refused as a failed fetch instead of filling the memory.
+constexpr qint64 TamanhoMaximoLista = 32 * 1024 * 1024;
+
+// One HTTP GET of `url` ("host:porta/caminho", "http://" assumed when the URL
+// names no scheme; only http and https are fetched). Waits at most
+// `tempoLimite` ms in a local event loop that keeps the window painting but
+// takes no user input. True when a reply arrived, whatever its status code:
+// `linhas` then holds the body (UTF-8) split into lines. False when no reply
+// came (refused, no server, time-out, body over TamanhoMaximoLista); `linhas`
+// is left as it was.
+bool RequisitarHttp(const QString &url, QStringList &linhas, int tempoLimite);
+
+} // namespace quorvel

@@ -1,0 +1,80 @@
+#include "link/textolista.h"
+
+namespace quorvel {
+
+namespace {
+
+bool branco(QChar c)
+{
+    return c.unicode() <= u' ';
+}
+
+} // namespace
+
+QStringList LerTextoVirgulas(const QString &texto)
+{
+    const QChar virgula = QLatin1Char(',');
+    const QChar aspas = QLatin1Char('"');
+    const qsizetype n = texto.size();
+    QStringList entradas;
+    qsizetype i = 0;
+    bool primeira = true;
+    while (i < n) {
+        if (!primeira && texto.at(i) == virgula)
+            ++i;
+        while (i < n && branco(texto.at(i)))
+            ++i;
+        if (i < n) {
+            if (texto.at(i) == aspas) {
+                QString entrada;
+                qsizetype j = i + 1;
+                for (; j < n; ++j) {
+                    if (texto.at(j) == aspas) {
+                        if (j + 1 < n && texto.at(j + 1) == aspas) {
+                            entrada += aspas;
+                            ++j;
+                            continue;
+                        }
+                        break;
+                    }
+                    entrada += texto.at(j);
+                }
+                entradas << entrada;
+                i = j + 1; // past the closing quote (or the end of an unclosed one)
+            } else {
+                qsizetype j = i;
+                while (j < n && !branco(texto.at(j)) && texto.at(j) != virgula)
+                    ++j;
+                entradas << texto.mid(i, j - i);
+                i = j;
+            }
+        } else if (!primeira) {
+            entradas << QString(); // a separator at the very end
+        }
+        while (i < n && branco(texto.at(i)))
+            ++i;
+        primeira = false;
+    }
+    return entradas;
+}
+
+QStringList DividirLinhas(const QString &texto)
+{
+    QStringList linhas;
+    const qsizetype n = texto.size();
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        linhas << texto.mid(inicio, i - inicio);
+        if (c == QLatin1Char('\r') && i + 1 < n && texto.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        inicio = i + 1;
+    }
+    if (inicio < n)
+        linhas << texto.mid(inicio);
+    return linhas;
+}
+
+} // namespace quorvel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quorvel {
+
+// Lists the server sends as plain text.
+
+// Entries of a comma-separated text: entries are separated by ","; an entry
+// holding a blank, a comma or a double quote is written in double quotes with
+// its own double quotes doubled; outside double quotes a blank (or any control
+// character) also ends an entry and is skipped. Empty entries ("a,,b", a
+// trailing ",") are kept as empty texts.
+QStringList LerTextoVirgulas(const QString &texto);
+
+// Lines of `texto`, whatever the line ends (LF, CR LF or CR). A line end at
+// the very end does not start another (empty) line.
+QStringList DividirLinhas(const QString &texto);
+
+} // namespace quorvel

@@ -1,0 +1,14 @@
+#include "ui/tform10.h"
+
+#include "app/versao.h"
+
+namespace quorvel {
+
+TForm10::TForm10(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form10"));
+    setWindowTitle(QStringLiteral("Chamar senha especial"));
+}
+
+} // namespace quorvel

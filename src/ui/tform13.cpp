@@ -1,0 +1,55 @@
+#include "ui/tform13.h"
+
+#include <QHideEvent>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+TForm13::TForm13(QWidget *principal)
+    : QDialog(principal)
+{
+    setObjectName(QStringLiteral("Form13"));
+    setWindowTitle(QStringLiteral("Mensagens de comunicação do servidor"));
+    setModal(false);
+    resize(500, 300);
+    MemoHtmlServidor = new QPlainTextEdit(this);
+    MemoHtmlServidor->setObjectName(QStringLiteral("MemoHtmlServidor"));
+    MemoHtmlServidor->setReadOnly(true);
+    MemoHtmlServidor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoHtmlServidor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoHtmlServidor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(MemoHtmlServidor);
+    if (principal)
+        move(principal->x() + 25, principal->y() + 40);
+}
+
+void TForm13::ExibirResposta(const QStringList &linhas)
+{
+    MemoHtmlServidor->setPlainText(linhas.join(QLatin1Char('\n')));
+}
+
+void TForm13::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (evento->spontaneous())
+        return;
+    m_visivel = true;
+    // wired when HTTP lands: RespostaHttp gives the last reply's lines.
+    ExibirResposta(RespostaHttp ? RespostaHttp() : QStringList());
+    emit visibilidadeMudou(true);
+}
+
+void TForm13::hideEvent(QHideEvent *evento)
+{
+    QDialog::hideEvent(evento);
+    if (evento->spontaneous())
+        return;
+    m_visivel = false;
+    emit visibilidadeMudou(false);
+}
+
+} // namespace quorvel

@@ -1,0 +1,14 @@
+#include "ui/tform7.h"
+
+#include "app/versao.h"
+
+namespace quorvel {
+
+TForm7::TForm7(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("Encaminhar senha"));
+}
+
+} // namespace quorvel

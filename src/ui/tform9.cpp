@@ -1,0 +1,16 @@
+#include "ui/tform9.h"
+
+#include "app/versao.h"
+#include "ui/centralizar.h"
+
+namespace quorvel {
+
+TForm9::TForm9(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form9"));
+    setWindowTitle(TituloAplicacao + QStringLiteral(" - Importar lista de nomes associados"));
+    CentralizarNaTela(*this);
+}
+
+} // namespace quorvel

@@ -1,0 +1,229 @@
+// The small windows, the shells of the windows still to come, and the real
+// message boxes with Qt's Brazilian-Portuguese texts.
+#include "app/cliente.h"
+#include "app/traducaoqt.h"
+#include "relogioajustavel.h"
+#include "ui/dialogosjanela.h"
+#include "ui/tform10.h"
+#include "ui/tform11.h"
+#include "ui/tform12.h"
+#include "ui/tform13.h"
+#include "ui/tform2.h"
+#include "ui/tform3.h"
+#include "ui/tform6.h"
+#include "ui/tform7.h"
+#include "ui/tform8.h"
+#include "ui/tform9.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using namespace quorvel;
+
+using Fabrica = std::function<QDialog *()>;
+Q_DECLARE_METATYPE(Fabrica)
+
+class TstJanelasAuxiliares : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sobre();
+    void sobrePortavelEComServidor();
+    void novidades();
+    void mensagensDoServidor();
+    void titulos_data();
+    void titulos();
+    void perguntarEmPortugues_data();
+    void perguntarEmPortugues();
+    void avisar();
+
+private:
+    RelogioAjustavel m_relogio;
+    Portas portas()
+    {
+        Portas p;
+        p.relogio = &m_relogio;
+        return p;
+    }
+};
+
+void TstJanelasAuxiliares::initTestCase()
+{
+    QVERIFY2(CarregarTraducaoQt(*qApp), "qtbase_pt_BR.qm (qt6-translations-l10n) não encontrado");
+}
+
+void TstJanelasAuxiliares::sobre()
+{
+    Cliente cliente(portas());
+    cliente.VersaoConstrucao = QStringLiteral("57");
+    TForm3 janela(cliente);
+    janela.show();
+    QCOMPARE(janela.windowTitle(), QStringLiteral("Quorvel Versão 3.9.1"));
+    for (const char *nome : { "ImageLogo", "ImageCoruja", "ImageLaz" })
+        QVERIFY2(janela.findChild<QLabel *>(QLatin1String(nome)), nome);
+    QCOMPARE(janela.ImageLogo->size(), QSize(488, 60));
+    QCOMPARE(janela.ImageCoruja->size(), QSize(144, 200));
+    QCOMPARE(janela.ImageLaz->size(), QSize(144, 100));
+    QCOMPARE(janela.ButtonOk->text(), QStringLiteral("&OK"));
+    QVERIFY(janela.MemoSobre->isReadOnly());
+    const QStringList linhas = janela.MemoSobre->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(linhas.last(), QStringLiteral("Construção servidor: 0"));
+    QCOMPARE(linhas.at(linhas.size() - 2), QStringLiteral("Construção cliente: 3.9.1.57"));
+    QCOMPARE(linhas.at(linhas.size() - 3), QString());
+    QVERIFY(!linhas.contains(QStringLiteral("Modo portável ativado.")));
+    QTest::mouseClick(janela.ButtonOk, Qt::LeftButton);
+    QVERIFY(!janela.isVisible());
+}
+
+void TstJanelasAuxiliares::sobrePortavelEComServidor()
+{
+    Cliente cliente(portas());
+    cliente.ModoPortavel = true;
+    TForm3 janela(cliente);
+    QString versao = QStringLiteral("0");
+    janela.VersaoServidor = [&versao] { return versao; };
+    janela.show();
+    QVERIFY(janela.MemoSobre->toPlainText().endsWith(
+        QStringLiteral("Construção cliente: 3.9.1.0\nConstrução servidor: 0\nModo portável ativado.")));
+    // Filled again at each showing.
+    janela.hide();
+    versao = QStringLiteral("5.2.0");
+    janela.show();
+    QVERIFY(janela.MemoSobre->toPlainText().contains(QStringLiteral("\nConstrução servidor: 5.2.0\n")));
+    QCOMPARE(janela.MemoSobre->toPlainText().count(QStringLiteral("Construção cliente")), 1);
+}
+
+void TstJanelasAuxiliares::novidades()
+{
+    TForm6 janela;
+    QCOMPARE(janela.windowTitle(), QStringLiteral("Novidades"));
+    QCOMPARE(janela.ButtonFechar->text(), QStringLiteral("&Fechar"));
+    QVERIFY(janela.MemoNovidades->isReadOnly());
+    const QStringList linhas = janela.MemoNovidades->toPlainText().split(QLatin1Char('\n'));
+    static const QRegularExpression data(QStringLiteral("^\\d{1,2} de [a-zç]+ de \\d{4}$"));
+    QVERIFY2(data.match(linhas.first()).hasMatch(), qPrintable(linhas.first()));
+    int datas = 0;
+    for (const QString &linha : linhas) {
+        if (data.match(linha).hasMatch())
+            ++datas;
+        else
+            QVERIFY2(linha.isEmpty() || linha.startsWith(QStringLiteral("- ")), qPrintable(linha));
+    }
+    QVERIFY(datas >= 5);
+    QVERIFY(linhas.contains(QStringLiteral("28 de março de 2012")));
+}
+
+void TstJanelasAuxiliares::mensagensDoServidor()
+{
+    QWidget principal;
+    principal.move(100, 60);
+    TForm13 janela(&principal);
+    QCOMPARE(janela.windowTitle(), QStringLiteral("Mensagens de comunicação do servidor"));
+    QCOMPARE(janela.pos(), QPoint(125, 100));
+    QCOMPARE(janela.MemoHtmlServidor->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(janela.MemoHtmlServidor->isReadOnly());
+    janela.RespostaHttp = [] { return QStringList { "<html>", "ok", "</html>" }; };
+    QVERIFY(!janela.mensagensServidorVisivel());
+    janela.show();
+    QVERIFY(janela.mensagensServidorVisivel());
+    QCOMPARE(janela.MemoHtmlServidor->toPlainText(), QStringLiteral("<html>\nok\n</html>"));
+    janela.ExibirResposta({ QStringLiteral("nova") });
+    QCOMPARE(janela.MemoHtmlServidor->toPlainText(), QStringLiteral("nova"));
+    janela.close();
+    QVERIFY(!janela.mensagensServidorVisivel());
+}
+
+void TstJanelasAuxiliares::titulos_data()
+{
+    QTest::addColumn<Fabrica>("fabrica");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("TForm2") << Fabrica([] { return new TForm2; }) << "Form2"
+                            << "Quorvel Cliente - Configuração";
+    QTest::newRow("TForm7") << Fabrica([] { return new TForm7; }) << "Form7"
+                            << "Encaminhar senha";
+    QTest::newRow("TForm8") << Fabrica([] { return new TForm8; }) << "Form8"
+                            << "Imprimir senha no servidor";
+    QTest::newRow("TForm9") << Fabrica([] { return new TForm9; }) << "Form9"
+                            << "Quorvel Cliente - Importar lista de nomes associados";
+    QTest::newRow("TForm10") << Fabrica([] { return new TForm10; }) << "Form10"
+                             << "Chamar senha especial";
+    QTest::newRow("TForm11") << Fabrica([] { return new TForm11; }) << "Form11"
+                             << "Aguardando classificação do atendido";
+    QTest::newRow("TForm12") << Fabrica([] { return new TForm12; }) << "Form12"
+                             << "Alterar atendimento";
+}
+
+void TstJanelasAuxiliares::titulos()
+{
+    QFETCH(Fabrica, fabrica);
+    QFETCH(QString, nome);
+    QFETCH(QString, titulo);
+    std::unique_ptr<QDialog> janela(fabrica());
+    QCOMPARE(janela->objectName(), nome);
+    QCOMPARE(janela->windowTitle(), titulo);
+    if (nome == QLatin1String("Form11"))
+        QCOMPARE(janela->size(), QSize(450, 250));
+}
+
+void TstJanelasAuxiliares::perguntarEmPortugues_data()
+{
+    QTest::addColumn<int>("botao");
+    QTest::addColumn<bool>("resposta");
+    QTest::newRow("Sim") << int(QMessageBox::Yes) << true;
+    QTest::newRow("Não") << int(QMessageBox::No) << false;
+}
+
+void TstJanelasAuxiliares::perguntarEmPortugues()
+{
+    QFETCH(int, botao);
+    QFETCH(bool, resposta);
+    DialogosJanela dialogos;
+    QString titulo, texto, sim, nao;
+    QTimer::singleShot(0, this, [&] {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa)
+            return;
+        titulo = caixa->windowTitle();
+        texto = caixa->text();
+        sim = caixa->button(QMessageBox::Yes)->text();
+        nao = caixa->button(QMessageBox::No)->text();
+        caixa->button(QMessageBox::StandardButton(botao))->click();
+    });
+    QCOMPARE(dialogos.perguntar(QStringLiteral("Atenção"), QStringLiteral("Deseja excluir a senha P012?")),
+        resposta);
+    QCOMPARE(titulo, QStringLiteral("Atenção"));
+    QCOMPARE(texto, QStringLiteral("Deseja excluir a senha P012?"));
+    QCOMPARE(sim, QStringLiteral("&Sim"));
+    QCOMPARE(nao, QStringLiteral("&Não"));
+}
+
+void TstJanelasAuxiliares::avisar()
+{
+    DialogosJanela dialogos;
+    QString texto;
+    int botoes = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa)
+            return;
+        texto = caixa->text();
+        botoes = int(caixa->buttons().size());
+        caixa->button(QMessageBox::Ok)->click();
+    });
+    dialogos.avisar(QStringLiteral("Erro ao salvar configuração!"));
+    QCOMPARE(texto, QStringLiteral("Erro ao salvar configuração!"));
+    QCOMPARE(botoes, 1);
+}
+
+QTEST_MAIN(TstJanelasAuxiliares)
+#include "tst_janelasauxiliares.moc"

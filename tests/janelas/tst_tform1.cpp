@@ -1,0 +1,857 @@
+// The main window TForm1, offscreen, one aspect per test.
+#include "app/cliente.h"
+#include "app/layoutjanela.h"
+#include "dialogosroteirizados.h"
+#include "processosgravados.h"
+#include "relogioajustavel.h"
+#include "ui/tform1.h"
+#include "ui/tform13.h"
+#include "ui/tform3.h"
+#include "ui/tform6.h"
+#include "ui/tform8.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+using namespace quorvel;
+
+class TstTForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void controles_data();
+    void controles();
+    void fontesEModelos();
+    void primeiraExibicao();
+    void primeiraExibicaoSoUmaVez();
+    void primeiraExibicaoOpcoes();
+    void mensagens();
+    void mensagensDoReceptor();
+    void cliqueNaMensagemViraDica();
+    void ordemDoPopup();
+    void legendasDoPopup();
+    void botaoDireitoAbrePopup();
+    void botaoDireitoNaListaDeEspera();
+    void teclas_data();
+    void teclas();
+    void teclaRepetidaIgnorada();
+    void layout_data();
+    void layout();
+    void tamanhoMinimo();
+    void campoGuiche_data();
+    void campoGuiche();
+    void guicheDigitadoAcimaDoLimite();
+    void guicheIgnoradoDuranteCarga();
+    void moverAtendimentoMantemListasParalelas();
+    void cliqueNosAtendimentos_data();
+    void cliqueNosAtendimentos();
+    void duploCliqueAlternaFiltro();
+    void chamadaNesteGuiche();
+    void dicaDaListaDeEspera();
+    void ferramentasServidor_data();
+    void ferramentasServidor();
+    void ocultarExibirTamanhoOriginal();
+    void sairFechaEAvisa();
+    void janelasAbertasPeloMenu();
+    void geometriaAcompanhaConfiguracao();
+
+private:
+    QAction *acaoPorNome(const char *nome) const;
+
+    std::unique_ptr<RelogioAjustavel> m_relogio;
+    std::unique_ptr<ProcessosGravados> m_processos;
+    std::unique_ptr<DialogosRoteirizados> m_dialogos;
+    std::unique_ptr<Cliente> m_cliente;
+    std::unique_ptr<TForm1> m_janela;
+};
+
+void TstTForm1::init()
+{
+    m_relogio = std::make_unique<RelogioAjustavel>();
+    m_processos = std::make_unique<ProcessosGravados>();
+    m_dialogos = std::make_unique<DialogosRoteirizados>();
+    Portas portas;
+    portas.relogio = m_relogio.get();
+    portas.processos = m_processos.get();
+    portas.dialogos = m_dialogos.get();
+    m_cliente = std::make_unique<Cliente>(portas);
+    m_cliente->NomeOperador = QStringLiteral("ana");
+    m_janela = std::make_unique<TForm1>(*m_cliente);
+}
+
+void TstTForm1::cleanup()
+{
+    m_janela.reset();
+    m_cliente.reset();
+}
+
+QAction *TstTForm1::acaoPorNome(const char *nome) const
+{
+    return m_janela->findChild<QAction *>(QLatin1String(nome));
+}
+
+void TstTForm1::controles_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("dica");
+    auto linha = [](const char *nome, const char *classe, const char *texto, const char *dica) {
+        QTest::newRow(nome) << QString::fromUtf8(nome) << QString::fromUtf8(classe)
+                            << QString::fromUtf8(texto) << QString::fromUtf8(dica);
+    };
+    linha("ConectarDesconectarBitBtn", "QPushButton", "Conectar", "");
+    linha("EditGuiche", "QLineEdit", "", "Guichê");
+    linha("ButtonGuicheDecrementa", "QPushButton", "<", "");
+    linha("ButtonGuicheIncrementa", "QPushButton", ">", "");
+    linha("ChamarBitBtn", "QPushButton", " F8 Chamar", "Chama a próxima senha");
+    linha("ButtonRepetir", "QPushButton", "R", "Repetir última senha chamada");
+    linha("LabelSenhaEmEspera", "QLabel", "Senhas em espera:", "");
+    linha("ListBoxSenha", "QListView", "", "");
+    linha("LabelTipoAtendimento", "QLabel", "Tipo de Atendimento:", "");
+    linha("ListBoxAtendimento", "QListView", "", "");
+    linha("SpeedButtonSalvar", "QToolButton", "", "");
+    linha("SpeedButtonMoverAcima", "QToolButton", "", "");
+    linha("SpeedButtonMoverAbaixo", "QToolButton", "", "");
+    linha("LabelNesteGuiche", "QLabel", "Neste guichê:", "");
+    linha("ComboBoxNesteGuiche", "QComboBox", "", "");
+    linha("ButtonNesteGuicheRepetir", "QPushButton", "R", "Repetir chamado da senha");
+    linha("ButtonEncaminharSenha", "QPushButton", "Encaminhar", "");
+    linha("ChamarNumeroLabel", "QLabel", "Chamar número:", "");
+    linha("EditChamar", "QLineEdit", "", "");
+    linha("ButtonConfirmarAtendimento", "QPushButton", "Confirmar Atendimento", "");
+    linha("EditConfirmacao", "QLineEdit", "", "");
+    linha("ComboBoxConfirmarAtendimento", "QComboBox", "", "Atendimento a confirmar");
+    linha("ButtonAusente", "QPushButton", "Ausente", "");
+    linha("MsgListBox", "QListView", "", "");
+}
+
+void TstTForm1::controles()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, classe);
+    QFETCH(QString, texto);
+    QFETCH(QString, dica);
+    auto *w = m_janela->findChild<QWidget *>(nome);
+    QVERIFY2(w, qPrintable(nome));
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), classe);
+    if (w->metaObject()->indexOfProperty("text") >= 0)
+        QCOMPARE(w->property("text").toString(), texto);
+    QCOMPARE(w->toolTip(), dica);
+    // Every control lies inside the laid-out window.
+    QVERIFY(QRect(QPoint(0, 0), m_janela->tamanhoOriginal()).contains(w->geometry()));
+}
+
+void TstTForm1::fontesEModelos()
+{
+    TForm1 &j = *m_janela;
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             j.LabelSenhaEmEspera, j.ButtonAusente, j.MsgListBox, j.EditChamar })
+        QVERIFY2(QFontInfo(w->font()).fixedPitch(), qPrintable(w->objectName()));
+    QCOMPARE(j.ChamarBitBtn->font().pixelSize(), 19);
+    QVERIFY(j.ChamarBitBtn->font().bold());
+    QCOMPARE(j.EditGuiche->font().pixelSize(), 19);
+    QCOMPARE(j.EditGuiche->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QVERIFY(j.MsgListBox->font().bold());
+    QCOMPARE(j.MsgListBox->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(j.EditChamar->maxLength(), 20);
+    QVERIFY(j.EditConfirmacao->isReadOnly());
+
+    // The three service lists are one model.
+    QCOMPARE(j.ListBoxAtendimento->model(), &m_cliente->AtendimentosGuiche);
+    QCOMPARE(j.ListBoxAtendimento->selectionModel(), &m_cliente->SelecaoAtendimento);
+    QCOMPARE(j.ComboBoxConfirmarAtendimento->model(), &m_cliente->AtendimentosGuiche);
+    QCOMPARE(j.MsgListBox->model(), &m_cliente->Mensagens);
+}
+
+void TstTForm1::primeiraExibicao()
+{
+    Cliente &c = *m_cliente;
+    TForm1 &j = *m_janela;
+    c.Configuracao.guiche_id = QStringLiteral("7");
+    c.Configuracao.indice_atendimento = 1;
+    c.AtendimentosGuiche.setStringList({ "PREFERENCIAL", "GERAL" });
+    c.FiltrarAtendimentoSelecionado = true;
+    c.ExibirMensagem(QStringLiteral(": antiga"));
+    j.EditConfirmacao->setText(QStringLiteral("abc"));
+
+    j.FormShow();
+
+    QVERIFY(j.isVisible());
+    QVERIFY(!c.CarregandoJanela);
+    QVERIFY(!c.FiltrarAtendimentoSelecionado);
+    QCOMPARE(j.EditConfirmacao->text(), QString());
+    QCOMPARE(j.ConectarDesconectarBitBtn->text(), QStringLiteral("Conectar   "));
+    QCOMPARE(j.MenuItemConectarDesconectar->text(), QStringLiteral("Conectar"));
+    QCOMPARE(j.MenuItemTitulo->text(), QStringLiteral("Quorvel Cliente"));
+    QVERIFY(!j.MenuItemTitulo->isEnabled());
+    QCOMPARE(c.Mensagens.stringList(),
+        QStringList { QStringLiteral("Dica: pressione o botão direito do mouse para outras opções.") });
+    QCOMPARE(j.MsgListBox->currentIndex().row(), 0);
+    QVERIFY(j.MsgListBox->selectionModel()->isRowSelected(0, {}));
+    QCOMPARE(j.windowTitle(), QStringLiteral("Quorvel Cliente 3.9.1 - 7 - ana"));
+    QCOMPARE(j.EditGuiche->text(), QStringLiteral("7"));
+    QCOMPARE(c.SelecaoAtendimento.currentIndex().row(), 1);
+    QVERIFY(c.SelecaoAtendimento.isRowSelected(1, {}));
+    for (QPushButton *b : { j.ChamarBitBtn, j.ButtonRepetir, j.ButtonConfirmarAtendimento,
+             j.ButtonEncaminharSenha, j.ButtonNesteGuicheRepetir })
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    QVERIFY(j.ButtonAusente->isEnabled());
+    QVERIFY(j.ChamarNumeroLabel->isHidden());
+    QVERIFY(j.EditChamar->isHidden());
+}
+
+void TstTForm1::primeiraExibicaoSoUmaVez()
+{
+    TForm1 &j = *m_janela;
+    QSignalSpy conectar(&j, &TForm1::conectarDesconectarPedido);
+    m_cliente->Configuracao.conectar_iniciar = true;
+    j.FormShow();
+    QCOMPARE(conectar.size(), 1);
+    m_cliente->ExibirMensagem(QStringLiteral(": depois"));
+    j.MenuItemOcultarJanela2->trigger();
+    QVERIFY(!j.isVisible());
+    j.MenuItemExibirJanela2->trigger();
+    j.FormShow();
+    QVERIFY(j.isVisible());
+    QCOMPARE(m_cliente->Mensagens.rowCount(), 2); // not cleared again
+    QCOMPARE(conectar.size(), 1); // not connected again
+}
+
+void TstTForm1::primeiraExibicaoOpcoes()
+{
+    m_cliente->Configuracao.chamar_numero_especifico = true;
+    m_cliente->Configuracao.ocultar_janela = true;
+    m_cliente->Configuracao.indice_atendimento = 5; // beyond the list: no selection
+    m_cliente->AtendimentosGuiche.setStringList({ "A", "B" });
+    m_janela->FormShow();
+    QVERIFY(!m_janela->isVisible());
+    QVERIFY(!m_janela->ChamarNumeroLabel->isHidden());
+    QVERIFY(!m_janela->EditChamar->isHidden());
+    QVERIFY(!m_cliente->SelecaoAtendimento.hasSelection());
+    m_janela->MenuItemExibirJanela2->trigger();
+    QVERIFY(m_janela->isVisible());
+    QVERIFY(m_janela->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TstTForm1::mensagens()
+{
+    m_janela->FormShow();
+    for (int i = 0; i < 60; ++i) {
+        m_relogio->momento = QDateTime(QDate(2026, 12, 14), QTime(9, 0, 0)).addSecs(i);
+        m_cliente->ExibirMensagem(QStringLiteral(": mensagem %1").arg(i));
+    }
+    const ListaMensagens &m = m_cliente->Mensagens;
+    QCOMPARE(m.rowCount(), 51);
+    QCOMPARE(m_janela->MsgListBox->model()->rowCount(), 51);
+    QCOMPARE(m.linha(0), QStringLiteral("09:00:59: mensagem 59"));
+    QCOMPARE(m.linha(1), QStringLiteral("09:00:58: mensagem 58"));
+    QCOMPARE(m.linha(50), QStringLiteral("09:00:09: mensagem 9"));
+    for (int i = 0; i < 51; ++i)
+        QVERIFY(QTime::fromString(m.linha(i).left(8), QStringLiteral("hh:mm:ss")).isValid());
+}
+
+void TstTForm1::mensagensDoReceptor()
+{
+    m_janela->FormShow();
+    m_relogio->momento = QDateTime(QDate(2026, 12, 14), QTime(9, 5, 33));
+    for (int i = 0; i < 60; ++i)
+        m_cliente->Mensagens.ExibirMensagemBotao(QStringLiteral("  Botão pressionado = %1 ").arg(i));
+    QCOMPARE(m_cliente->Mensagens.rowCount(), 50);
+    QCOMPARE(m_cliente->Mensagens.linha(0), QStringLiteral("09:05:33: Botão pressionado = 59"));
+    QCOMPARE(m_cliente->Mensagens.linha(49), QStringLiteral("09:05:33: Botão pressionado = 10"));
+}
+
+void TstTForm1::cliqueNaMensagemViraDica()
+{
+    m_janela->show();
+    m_cliente->ExibirMensagem(
+        QStringLiteral(": uma mensagem longa que não cabe na largura da lista de mensagens"));
+    m_cliente->ExibirMensagem(QStringLiteral(": outra"));
+    QListView *lista = m_janela->MsgListBox;
+    QTest::mouseClick(
+        lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(1, 0)).center());
+    QCOMPARE(lista->toolTip(), m_cliente->Mensagens.linha(1));
+}
+
+void TstTForm1::ordemDoPopup()
+{
+    auto descrever = [](QMenu *menu) {
+        QStringList itens;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator())
+                itens << QStringLiteral("-");
+            else if (a->menu())
+                itens << QStringLiteral("[") + a->menu()->title() + QStringLiteral("]");
+            else
+                itens << a->objectName() + QLatin1Char('=') + a->text();
+        }
+        return itens;
+    };
+    TForm1 &j = *m_janela;
+    QCOMPARE(j.QuorvelPopupMenu->objectName(), QStringLiteral("QuorvelPopupMenu"));
+    const QStringList principal {
+        "MenuItemTitulo=Quorvel Cliente",
+        "-",
+        "MenuItemConectarDesconectar=Conectar",
+        "ConfiguracaoMenuItem=Configuração",
+        "MenuItemImprimirSenhaServidor=Imprimir senha no servidor",
+        "MenuItemImportarListaNomesAssociados=Importar lista de nomes associados",
+        "UltimoNumeroMenuItem=Último número chamado",
+        "-",
+        "[Reinicia contador]",
+        "-",
+        "[Impressão de senha]",
+        "-",
+        "[Senha]",
+        "-",
+        "SobreMenuItem=Sobre",
+        "MenuItemLog=Log",
+        "MenuItemNovidades=Novidades",
+        "-",
+        "[Servidor]",
+        "-",
+        "[Janela]",
+        "-",
+        "SairMenuItem=Sair",
+    };
+    QCOMPARE(descrever(j.QuorvelPopupMenu), principal);
+    QCOMPARE(descrever(j.MenuItemReiniciaContador),
+        QStringList({ "ReiniciaAtualMenuItem=-", "-", "ReiniciaTodosMenuItem=Todos" }));
+    QCOMPARE(descrever(j.MenuItemImpressaoSenha),
+        QStringList({ "MenuItemBloquearImpressao=Bloquear", "MenuItemDesbloquearImpressao=Desbloquear" }));
+    QCOMPARE(descrever(j.MenuItemSenha),
+        QStringList({ "MenuItemAssocNomeSenha=Associar nome à senha", "-", "MenuItemChamarSenha=Chamar senha",
+            "-", "MenuItemChamarSenhaSemRetirarFila=Chamar senha sem retirar da fila",
+            "MenuItemChamarSenhaRetirarFila=Chamar senha e retirar das outras filas",
+            "MenuItemChamarSenhaEspecial=Chamar senha e retirar das outras filas", "-",
+            "MenuItemAlterarAtendimento=Alterar atendimento", "-", "MenuItemExcluirSenha=Excluir senha" }));
+    QCOMPARE(descrever(j.MenuItemServidor),
+        QStringList({ "MenuItemServidorLetreiro=Novo texto do letreiro", "-", "MenuItemVlcParar=VLC - Parar",
+            "MenuItemVlcExecutar=VLC - Executar", "-", "MenuItemAcessoRemoto=Acesso remoto",
+            "MenuItemPing1=Ping", "-", "MenuItemServidorReiniciar=Reiniciar",
+            "MenuItemServidorDesligar=Desligar", "-",
+            "MenuItemMsgComunicServidor=Mensagens de comunicação" }));
+    QCOMPARE(descrever(j.MenuItemJanela),
+        QStringList({ "MenuItemRestaurarTamanhoOriginalJanela=Tamanho original da janela", "-",
+            "MenuItemExibirJanela2=Exibir", "MenuItemOcultarJanela2=Ocultar" }));
+}
+
+void TstTForm1::legendasDoPopup()
+{
+    TForm1 &j = *m_janela;
+    QStringListModel espera({ "P012 - Maria", "P013" });
+    j.ListBoxSenha->setModel(&espera);
+    const QStringList entradas { "P012|7|ID1|Maria|1", "P013|8|ID2||" };
+    j.EntradaSenhaEspera = [&entradas](int linha) { return entradas.value(linha); };
+    j.DescricaoAtendimento = [](const QString &codigo) {
+        return codigo == QLatin1String("7") ? QStringLiteral("PREFERENCIAL") : QStringLiteral("GERAL");
+    };
+    m_cliente->AtendimentosGuiche.setStringList({ "PREFERENCIAL", "R&D" });
+
+    // Nothing selected: plain captions, disabled; services present.
+    emit j.QuorvelPopupMenu->aboutToShow();
+    QVERIFY(!j.MenuItemChamarSenha->isEnabled());
+    QCOMPARE(j.MenuItemExcluirSenha->text(), QStringLiteral("Excluir senha"));
+    QCOMPARE(j.ReiniciaAtualMenuItem->text(), QStringLiteral("-"));
+    QVERIFY(j.MenuItemBloquearImpressao->isEnabled());
+    QVERIFY(j.MenuItemDesbloquearImpressao->isEnabled());
+
+    // A waiting ticket and a service selected.
+    j.ListBoxSenha->setCurrentIndex(espera.index(0));
+    m_cliente->SelecaoAtendimento.setCurrentIndex(
+        m_cliente->AtendimentosGuiche.index(1), QItemSelectionModel::ClearAndSelect);
+    emit j.QuorvelPopupMenu->aboutToShow();
+    for (QAction *a : { j.MenuItemAssocNomeSenha, j.MenuItemChamarSenha, j.MenuItemChamarSenhaSemRetirarFila,
+             j.MenuItemChamarSenhaRetirarFila, j.MenuItemChamarSenhaEspecial, j.MenuItemAlterarAtendimento,
+             j.MenuItemExcluirSenha })
+        QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    QCOMPARE(j.MenuItemChamarSenhaSemRetirarFila->text(),
+        QStringLiteral("Chamar senha  \"P012 - PREFERENCIAL\" sem retirar da fila"));
+    QCOMPARE(j.ReiniciaAtualMenuItem->text(), QStringLiteral("R&&D")); // shown as "R&D"
+
+    // The associated name when asked for; the second row has none.
+    m_cliente->Configuracao.exibir_nome_associado_neste_guiche = true;
+    emit j.QuorvelPopupMenu->aboutToShow();
+    QCOMPARE(j.MenuItemExcluirSenha->text(), QStringLiteral("Excluir senha  \"Maria - PREFERENCIAL\""));
+    j.ListBoxSenha->setCurrentIndex(espera.index(1));
+    emit j.QuorvelPopupMenu->aboutToShow();
+    QCOMPARE(j.MenuItemChamarSenha->text(), QStringLiteral("Chamar senha \"P013 - GERAL\""));
+
+    // No services: "-" and printing items disabled.
+    m_cliente->AtendimentosGuiche.setStringList({});
+    emit j.QuorvelPopupMenu->aboutToShow();
+    QCOMPARE(j.ReiniciaAtualMenuItem->text(), QStringLiteral("-"));
+    QVERIFY(!j.MenuItemBloquearImpressao->isEnabled());
+    QVERIFY(!j.MenuItemDesbloquearImpressao->isEnabled());
+}
+
+void TstTForm1::botaoDireitoAbrePopup()
+{
+    m_janela->FormShow();
+    const QList<QWidget *> alvos { m_janela->LabelSenhaEmEspera, m_janela->ButtonAusente,
+        m_janela->ChamarBitBtn, m_janela->SpeedButtonSalvar, m_janela->MsgListBox->viewport(),
+        m_janela->centralWidget() };
+    QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+    for (QWidget *alvo : alvos) {
+        // A real right click on the window, where the control is (disabled buttons included).
+        const QPoint ponto = alvo->mapTo(m_janela.get(), QPoint(3, 3));
+        QTest::mousePress(m_janela->windowHandle(), Qt::RightButton, {}, ponto);
+        QTest::mouseRelease(m_janela->windowHandle(), Qt::RightButton, {}, ponto);
+        QTRY_VERIFY2(m_janela->QuorvelPopupMenu->isVisible(), qPrintable(alvo->objectName()));
+        m_janela->QuorvelPopupMenu->hide();
+    }
+}
+
+void TstTForm1::botaoDireitoNaListaDeEspera()
+{
+    TForm1 &j = *m_janela;
+    QStringListModel espera({ "P012", "P013" });
+    j.ListBoxSenha->setModel(&espera);
+    j.EntradaSenhaEspera = [](int linha) { return linha == 1 ? QStringLiteral("P013|8|ID2||") : QString(); };
+    j.FormShow();
+    QWidget *vista = j.ListBoxSenha->viewport();
+
+    // Below the last row: nothing.
+    const QPoint vazio(5, vista->height() - 3);
+    QVERIFY(!j.ListBoxSenha->indexAt(vazio).isValid());
+    QContextMenuEvent foraDasLinhas(QContextMenuEvent::Mouse, vazio, vista->mapToGlobal(vazio));
+    QApplication::sendEvent(vista, &foraDasLinhas);
+    QVERIFY(!j.QuorvelPopupMenu->isVisible());
+    QVERIFY(!j.ListBoxSenha->selectionModel()->hasSelection());
+
+    // On a row: that row is selected and the menu opens with its captions.
+    const QPoint naLinha = j.ListBoxSenha->visualRect(espera.index(1)).center();
+    QContextMenuEvent sobreLinha(QContextMenuEvent::Mouse, naLinha, vista->mapToGlobal(naLinha));
+    QApplication::sendEvent(vista, &sobreLinha);
+    QVERIFY(j.QuorvelPopupMenu->isVisible());
+    QCOMPARE(j.ListBoxSenha->currentIndex().row(), 1);
+    QVERIFY(j.MenuItemExcluirSenha->text().startsWith(QStringLiteral("Excluir senha  \"P013 - ")));
+    j.QuorvelPopupMenu->hide();
+}
+
+void TstTForm1::teclas_data()
+{
+    QTest::addColumn<QString>("controle"); // empty: the window itself
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("esperado"); // signal that fires, or empty
+
+    const QString chamar = QStringLiteral("chamar"), conectar = QStringLiteral("conectar"),
+                  imprimir = QStringLiteral("imprimir"), repetir = QStringLiteral("repetir");
+    QTest::newRow("janela F8") << QString() << int(Qt::Key_F8) << chamar;
+    QTest::newRow("janela F5") << QString() << int(Qt::Key_F5) << conectar;
+    QTest::newRow("janela F7") << QString() << int(Qt::Key_F7) << imprimir;
+    QTest::newRow("janela R") << QString() << int(Qt::Key_R) << repetir;
+    QTest::newRow("janela F9") << QString() << int(Qt::Key_F9) << QString();
+    const char *roteados[] = { "ConectarDesconectarBitBtn", "MsgListBox", "ChamarBitBtn", "EditChamar",
+        "ListBoxAtendimento", "ComboBoxConfirmarAtendimento", "ButtonRepetir", "ListBoxSenha",
+        "EditConfirmacao", "ButtonEncaminharSenha", "ComboBoxNesteGuiche" };
+    for (const char *c : roteados)
+        QTest::addRow("%s F8", c) << QString::fromLatin1(c) << int(Qt::Key_F8) << chamar;
+    QTest::newRow("ListBoxSenha F5") << "ListBoxSenha" << int(Qt::Key_F5) << conectar;
+    QTest::newRow("ComboBoxNesteGuiche F7") << "ComboBoxNesteGuiche" << int(Qt::Key_F7) << imprimir;
+    QTest::newRow("EditChamar R") << "EditChamar" << int(Qt::Key_R) << repetir;
+    QTest::newRow("EditChamar F9") << "EditChamar" << int(Qt::Key_F9) << QString();
+    const char *naoRoteados[] = { "EditGuiche", "ButtonAusente", "ButtonConfirmarAtendimento",
+        "ButtonGuicheIncrementa", "ButtonNesteGuicheRepetir", "SpeedButtonSalvar" };
+    for (const char *c : naoRoteados)
+        QTest::addRow("%s F8", c) << QString::fromLatin1(c) << int(Qt::Key_F8) << QString();
+    QTest::newRow("EditGuiche R") << "EditGuiche" << int(Qt::Key_R) << QString();
+}
+
+void TstTForm1::teclas()
+{
+    QFETCH(QString, controle);
+    QFETCH(int, tecla);
+    QFETCH(QString, esperado);
+    TForm1 &j = *m_janela;
+    j.FormShow();
+    QSignalSpy chamar(&j, &TForm1::chamarProximaPedida);
+    QSignalSpy conectar(&j, &TForm1::conectarDesconectarPedido);
+    QSignalSpy imprimir(&j, &TForm1::impressaoServidorPedida);
+    QSignalSpy repetir(&j, &TForm1::repetirChamadaPedida);
+    QWidget *alvo = controle.isEmpty() ? static_cast<QWidget *>(&j) : j.findChild<QWidget *>(controle);
+    QVERIFY(alvo);
+    alvo->setEnabled(true);
+    QTest::keyRelease(alvo, Qt::Key(tecla));
+    QCOMPARE(chamar.size(), esperado == QLatin1String("chamar") ? 1 : 0);
+    QCOMPARE(conectar.size(), esperado == QLatin1String("conectar") ? 1 : 0);
+    QCOMPARE(imprimir.size(), esperado == QLatin1String("imprimir") ? 1 : 0);
+    QCOMPARE(repetir.size(), esperado == QLatin1String("repetir") ? 1 : 0);
+}
+
+void TstTForm1::teclaRepetidaIgnorada()
+{
+    QSignalSpy chamar(m_janela.get(), &TForm1::chamarProximaPedida);
+    QKeyEvent repetida(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(m_janela->ListBoxSenha, &repetida);
+    QApplication::sendEvent(m_janela.get(), &repetida);
+    QCOMPARE(chamar.size(), 0);
+}
+
+void TstTForm1::layout_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::newRow("projetado") << QSize(500, 440);
+    QTest::newRow("largura ímpar") << QSize(501, 441);
+    QTest::newRow("dobro da largura") << QSize(1000, 440);
+    QTest::newRow("grande") << QSize(1000, 880);
+}
+
+void TstTForm1::layout()
+{
+    QFETCH(QSize, tamanho);
+    TForm1 &j = *m_janela;
+    j.show();
+    j.resize(tamanho);
+    QTRY_COMPARE(j.size(), tamanho);
+    const auto esperado = LayoutJanela::Aplicar(LayoutJanela::projetado(), j.tamanhoOriginal(), tamanho);
+    for (auto it = esperado.cbegin(); it != esperado.cend(); ++it) {
+        auto *w = j.findChild<QWidget *>(it.key());
+        QVERIFY2(w, qPrintable(it.key()));
+        QCOMPARE(w->geometry(), it.value());
+    }
+    if (tamanho.width() == 1000)
+        QCOMPARE(j.MsgListBox->width(), 2 * 488);
+}
+
+void TstTForm1::tamanhoMinimo()
+{
+    TForm1 &j = *m_janela;
+    j.show();
+    QCOMPARE(j.tamanhoOriginal(), QSize(500, 440));
+    QCOMPARE(j.minimumSize(), j.tamanhoOriginal());
+    j.resize(300, 200);
+    QTRY_COMPARE(j.size(), j.tamanhoOriginal());
+    QCOMPARE(j.MsgListBox->geometry(), LayoutJanela::projetado().value(QStringLiteral("MsgListBox")));
+}
+
+void TstTForm1::campoGuiche_data()
+{
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("final");
+    QTest::newRow("1 <") << "1"
+                         << "<"
+                         << "1";
+    QTest::newRow("2 <") << "2"
+                         << "<"
+                         << "1";
+    QTest::newRow("1 >") << "1"
+                         << ">"
+                         << "2";
+    QTest::newRow("65534 >") << "65534"
+                             << ">"
+                             << "65535";
+    QTest::newRow("65535 >") << "65535"
+                             << ">"
+                             << "65535";
+    QTest::newRow("A <") << "A"
+                         << "<"
+                         << "A";
+    QTest::newRow("A >") << "A"
+                         << ">"
+                         << "A";
+}
+
+void TstTForm1::campoGuiche()
+{
+    QFETCH(QString, inicial);
+    QFETCH(QString, botao);
+    QFETCH(QString, final);
+    TForm1 &j = *m_janela;
+    j.FormShow();
+    j.EditGuiche->setText(inicial);
+    QCOMPARE(m_cliente->Configuracao.guiche_id, inicial); // non-numeric names kept too
+    QTest::mouseClick(
+        botao == QLatin1String("<") ? j.ButtonGuicheDecrementa : j.ButtonGuicheIncrementa, Qt::LeftButton);
+    QCOMPARE(j.EditGuiche->text(), final);
+    QCOMPARE(m_cliente->Configuracao.guiche_id, final);
+    QCOMPARE(j.windowTitle(), QStringLiteral("Quorvel Cliente 3.9.1 - ") + final + QStringLiteral(" - ana"));
+}
+
+void TstTForm1::guicheDigitadoAcimaDoLimite()
+{
+    TForm1 &j = *m_janela;
+    j.FormShow();
+    j.EditGuiche->clear();
+    QTest::keyClicks(j.EditGuiche, QStringLiteral("70000"));
+    QCOMPARE(j.EditGuiche->text(), QStringLiteral("65535"));
+    QCOMPARE(m_cliente->Configuracao.guiche_id, QStringLiteral("65535"));
+    QCOMPARE(j.windowTitle(), QStringLiteral("Quorvel Cliente 3.9.1 - 65535 - ana"));
+    j.EditGuiche->clear();
+    QTest::keyClicks(j.EditGuiche, QStringLiteral("Caixa 2"));
+    QCOMPARE(m_cliente->Configuracao.guiche_id, QStringLiteral("Caixa 2"));
+}
+
+void TstTForm1::guicheIgnoradoDuranteCarga()
+{
+    m_cliente->CarregandoJanela = true;
+    m_janela->EditGuiche->setText(QStringLiteral("99"));
+    QCOMPARE(m_cliente->Configuracao.guiche_id, QStringLiteral("1"));
+    QCOMPARE(m_janela->windowTitle(), QStringLiteral("Quorvel Cliente"));
+}
+
+void TstTForm1::moverAtendimentoMantemListasParalelas()
+{
+    TForm1 &j = *m_janela;
+    m_cliente->AtendimentosGuiche.setStringList({ "PREFERENCIAL", "GERAL", "CAIXA" });
+    j.show();
+    auto paralelas = [&j](const QStringList &ordem) {
+        QStringList lista, combo;
+        for (int i = 0; i < j.ListBoxAtendimento->model()->rowCount(); ++i)
+            lista << j.ListBoxAtendimento->model()->index(i, 0).data().toString();
+        for (int i = 0; i < j.ComboBoxConfirmarAtendimento->count(); ++i)
+            combo << j.ComboBoxConfirmarAtendimento->itemText(i);
+        return lista == ordem && combo == ordem;
+    };
+    QTest::mouseClick(j.ListBoxAtendimento->viewport(), Qt::LeftButton, {},
+        j.ListBoxAtendimento->visualRect(m_cliente->AtendimentosGuiche.index(1)).center());
+    QCOMPARE(j.ListBoxAtendimento->currentIndex().row(), 1);
+
+    QTest::mouseClick(j.SpeedButtonMoverAcima, Qt::LeftButton);
+    QVERIFY(paralelas({ "GERAL", "PREFERENCIAL", "CAIXA" }));
+    QCOMPARE(j.ListBoxAtendimento->currentIndex().row(), 0);
+    QTest::mouseClick(j.SpeedButtonMoverAcima, Qt::LeftButton); // first row: nothing
+    QVERIFY(paralelas({ "GERAL", "PREFERENCIAL", "CAIXA" }));
+
+    QTest::mouseClick(j.SpeedButtonMoverAbaixo, Qt::LeftButton);
+    QTest::mouseClick(j.SpeedButtonMoverAbaixo, Qt::LeftButton);
+    QVERIFY(paralelas({ "PREFERENCIAL", "CAIXA", "GERAL" }));
+    QCOMPARE(j.ListBoxAtendimento->currentIndex().row(), 2);
+    QTest::mouseClick(j.SpeedButtonMoverAbaixo, Qt::LeftButton); // last row: nothing
+    QVERIFY(paralelas({ "PREFERENCIAL", "CAIXA", "GERAL" }));
+    QCOMPARE(m_cliente->AtendimentosGuiche.stringList(), QStringList({ "PREFERENCIAL", "CAIXA", "GERAL" }));
+}
+
+void TstTForm1::cliqueNosAtendimentos_data()
+{
+    QTest::addColumn<int>("comportamento");
+    QTest::addColumn<int>("rodizio");
+    QTest::newRow("0") << 0 << 2;
+    QTest::newRow("1") << 1 << -1;
+    QTest::newRow("2") << 2 << 2;
+    QTest::newRow("3") << 3 << -1;
+    QTest::newRow("4") << 4 << -1;
+}
+
+void TstTForm1::cliqueNosAtendimentos()
+{
+    QFETCH(int, comportamento);
+    QFETCH(int, rodizio);
+    m_cliente->Configuracao.comportamento = int8_t(comportamento);
+    m_cliente->AtendimentosGuiche.setStringList({ "A", "B", "C" });
+    m_janela->show();
+    QListView *lista = m_janela->ListBoxAtendimento;
+    QTest::mouseClick(
+        lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(2, 0)).center());
+    QCOMPARE(m_cliente->IndiceRodizio, rodizio);
+}
+
+void TstTForm1::duploCliqueAlternaFiltro()
+{
+    m_cliente->AtendimentosGuiche.setStringList({ "A", "B" });
+    m_janela->FormShow();
+    QListView *lista = m_janela->ListBoxAtendimento;
+    const QPoint ponto = lista->visualRect(lista->model()->index(0, 0)).center();
+    QVERIFY(!m_cliente->FiltrarAtendimentoSelecionado);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+    QVERIFY(m_cliente->FiltrarAtendimentoSelecionado);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+    QVERIFY(!m_cliente->FiltrarAtendimentoSelecionado);
+}
+
+void TstTForm1::chamadaNesteGuiche()
+{
+    TForm1 &j = *m_janela;
+    m_cliente->AtendimentosGuiche.setStringList({ "PREFERENCIAL", "GERAL" });
+    QStringListModel chamadas({ "P012", "G007" });
+    j.ComboBoxNesteGuiche->setModel(&chamadas);
+    const QStringList registros { QStringLiteral("<sen>P012</sen><atd>GERAL</atd><id>X1</id><nme>Ana</nme>"),
+        QStringLiteral("<sen>G007</sen><atd>OUTRO</atd><id>X2</id>") };
+    j.RegistroChamadaNesteGuiche = [&registros](int linha) { return registros.value(linha); };
+
+    emit j.ComboBoxNesteGuiche->activated(0);
+    QCOMPARE(j.ButtonConfirmarAtendimento->toolTip(),
+        QStringLiteral("Confirmar atendimento da senha P012 neste guichê"));
+    QCOMPARE(j.ButtonNesteGuicheRepetir->toolTip(), QStringLiteral("Repetir chamado da senha P012"));
+    QCOMPARE(j.ComboBoxNesteGuiche->toolTip(), QStringLiteral("P012, GERAL, X1, Ana"));
+    QCOMPARE(j.ComboBoxConfirmarAtendimento->currentText(), QStringLiteral("GERAL"));
+
+    emit j.ComboBoxNesteGuiche->activated(1);
+    QCOMPARE(j.ComboBoxNesteGuiche->toolTip(), QStringLiteral("G007, OUTRO, X2"));
+    QCOMPARE(j.ComboBoxConfirmarAtendimento->currentIndex(), -1); // service not in the list
+}
+
+void TstTForm1::dicaDaListaDeEspera()
+{
+    TForm1 &j = *m_janela;
+    QStringListModel espera({ "P012", "P013" });
+    j.ListBoxSenha->setModel(&espera);
+    j.EntradaSenhaEspera = [](int linha) {
+        return linha == 0 ? QStringLiteral("P012|7|ID1|Maria|1") : QStringLiteral("P013|7|ID2||");
+    };
+    j.show();
+    QTest::mouseClick(
+        j.ListBoxSenha->viewport(), Qt::LeftButton, {}, j.ListBoxSenha->visualRect(espera.index(0)).center());
+    QCOMPARE(j.ListBoxSenha->toolTip(), QStringLiteral("P012, ID1, Maria"));
+    QTest::mouseClick(
+        j.ListBoxSenha->viewport(), Qt::LeftButton, {}, j.ListBoxSenha->visualRect(espera.index(1)).center());
+    QCOMPARE(j.ListBoxSenha->toolTip(), QStringLiteral("P013, ID2"));
+    j.ListBoxSenha->clearSelection();
+    j.ListBoxSenhaClick();
+    QCOMPARE(j.ListBoxSenha->toolTip(), QString());
+}
+
+void TstTForm1::ferramentasServidor_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("programa"); // empty: nothing started
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::newRow("ping") << "MenuItemPing1"
+                          << "10.0.0.5"
+                          << "ping" << QStringList { "-c", "10", "10.0.0.5" };
+    QTest::newRow("ping local") << "MenuItemPing1"
+                                << "localhost"
+                                << "ping" << QStringList { "-c", "10", "localhost" };
+    QTest::newRow("ping com host que parece opção") << "MenuItemPing1"
+                                                    << "-f"
+                                                    << "" << QStringList();
+    QTest::newRow("acesso remoto") << "MenuItemAcessoRemoto"
+                                   << "servidor.lan"
+                                   << "vncviewer" << QStringList { "servidor.lan" };
+    QTest::newRow("acesso remoto LOCALHOST") << "MenuItemAcessoRemoto"
+                                             << "LOCALHOST"
+                                             << "vncviewer" << QStringList();
+    QTest::newRow("acesso remoto 127.0.0.1") << "MenuItemAcessoRemoto"
+                                             << "127.0.0.1"
+                                             << "vncviewer" << QStringList();
+    QTest::newRow("acesso remoto com host que parece opção") << "MenuItemAcessoRemoto"
+                                                             << "-via"
+                                                             << "" << QStringList();
+}
+
+void TstTForm1::ferramentasServidor()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, host);
+    QFETCH(QString, programa);
+    QFETCH(QStringList, argumentos);
+    m_cliente->Configuracao.host_ip = host;
+    QAction *acao = m_janela->findChild<QAction *>(item);
+    QVERIFY(acao);
+    acao->trigger();
+    if (programa.isEmpty()) {
+        QVERIFY(m_processos->chamadas.isEmpty());
+        return;
+    }
+    QCOMPARE(m_processos->chamadas.size(), 1);
+    QCOMPARE(m_processos->chamadas.at(0).programa, programa);
+    QCOMPARE(m_processos->chamadas.at(0).argumentos, argumentos);
+}
+
+void TstTForm1::ocultarExibirTamanhoOriginal()
+{
+    TForm1 &j = *m_janela;
+    j.FormShow();
+    acaoPorNome("MenuItemOcultarJanela2")->trigger();
+    QVERIFY(!j.isVisible());
+
+    acaoPorNome("MenuItemExibirJanela2")->trigger();
+    QVERIFY(j.isVisible());
+    QVERIFY(j.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(j.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)));
+    // Opening the popup returns the window to normal mode.
+    emit j.QuorvelPopupMenu->aboutToShow();
+    QVERIFY(!(j.windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(j.isVisible());
+
+    j.resize(900, 700);
+    j.move(200, 120);
+    j.showMinimized();
+    acaoPorNome("MenuItemRestaurarTamanhoOriginalJanela")->trigger();
+    QTRY_COMPARE(j.size(), QSize(500, 440));
+    QCOMPARE(j.pos(), QPoint(50, 50));
+    QVERIFY(j.isVisible());
+    QVERIFY(!j.isMinimized());
+    QVERIFY(j.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TstTForm1::sairFechaEAvisa()
+{
+    m_janela->FormShow();
+    QSignalSpy fechada(m_janela.get(), &TForm1::janelaFechada);
+    acaoPorNome("SairMenuItem")->trigger();
+    QCOMPARE(fechada.size(), 1);
+    QVERIFY(!m_janela->isVisible());
+}
+
+void TstTForm1::janelasAbertasPeloMenu()
+{
+    TForm1 &j = *m_janela;
+    Formularios f;
+    f.Form1 = &j;
+    f.Form3 = new TForm3(*m_cliente, &j);
+    f.Form6 = new TForm6(&j);
+    f.Form8 = new TForm8(&j);
+    f.Form13 = new TForm13(&j);
+    j.definirFormularios(f);
+    j.FormShow();
+
+    // "Sobre" and "Novidades" are modal, with JanelaLivre false while up.
+    for (QDialog *dialogo : std::initializer_list<QDialog *> { f.Form3, f.Form6 }) {
+        bool livreDurante = true;
+        bool abriu = false;
+        QTimer::singleShot(0, this, [&] {
+            abriu = dialogo->isVisible() && QApplication::activeModalWidget() == dialogo;
+            livreDurante = m_cliente->JanelaLivre;
+            dialogo->accept();
+        });
+        (dialogo == f.Form3 ? j.SobreMenuItem : j.MenuItemNovidades)->trigger();
+        QVERIFY2(abriu, qPrintable(dialogo->objectName()));
+        QVERIFY(!livreDurante);
+        QVERIFY(m_cliente->JanelaLivre);
+    }
+
+    // "Mensagens de comunicação" is not modal.
+    j.MenuItemMsgComunicServidor->trigger();
+    QVERIFY(f.Form13->isVisible());
+    QVERIFY(!f.Form13->isModal());
+    // F7 and the popup item show the print-at-server window.
+    QTest::keyRelease(&j, Qt::Key_F7);
+    QVERIFY(f.Form8->isVisible());
+}
+
+void TstTForm1::geometriaAcompanhaConfiguracao()
+{
+    TForm1 &j = *m_janela;
+    QCOMPARE(m_cliente->Configuracao.form_width, 500);
+    QCOMPARE(m_cliente->Configuracao.form_height, 440);
+    j.show();
+    j.move(123, 45);
+    j.resize(640, 480);
+    QTRY_COMPARE(m_cliente->Configuracao.form_left, 123);
+    QCOMPARE(m_cliente->Configuracao.form_top, 45);
+    QTRY_COMPARE(m_cliente->Configuracao.form_width, 640);
+    QCOMPARE(m_cliente->Configuracao.form_height, 480);
+}
+
+QTEST_MAIN(TstTForm1)
+#include "tst_tform1.moc"

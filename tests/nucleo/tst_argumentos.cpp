@@ -1,0 +1,56 @@
+#include "app/argumentos.h"
+
+#include <QTest>
+
+using namespace quorvel;
+
+class TstArgumentos : public QObject {
+    Q_OBJECT
+private slots:
+    void ler_data();
+    void ler();
+    void textos();
+};
+
+void TstArgumentos::ler_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("portavel");
+    QTest::addColumn<bool>("cartorio");
+    QTest::addColumn<bool>("ajuda");
+    QTest::addColumn<bool>("versao");
+    QTest::newRow("nenhum") << QStringList() << false << false << false << false;
+    QTest::newRow("portavel") << QStringList { "portavel" } << true << false << false << false;
+    QTest::newRow("maiúsculas e brancos")
+        << QStringList { "  PORTAVEL ", "x" } << true << false << false << false;
+    QTest::newRow("qualquer posição")
+        << QStringList { "a", "b", "Cartorio", "c" } << false << true << false << false;
+    QTest::newRow("os dois") << QStringList { "cartorio", "portavel" } << true << true << false << false;
+    QTest::newRow("parecidos ignorados")
+        << QStringList { "portavel2", "--portavel", "cartório" } << false << false << false << false;
+    QTest::newRow("--help") << QStringList { "portavel", "--help" } << true << false << true << false;
+    QTest::newRow("-h") << QStringList { "-h" } << false << false << true << false;
+    QTest::newRow("--version") << QStringList { "--version" } << false << false << false << true;
+}
+
+void TstArgumentos::ler()
+{
+    QFETCH(QStringList, args);
+    const Argumentos a = Argumentos::Ler(args);
+    QTEST(a.portavel, "portavel");
+    QTEST(a.cartorio, "cartorio");
+    QTEST(a.ajuda, "ajuda");
+    QTEST(a.versao, "versao");
+}
+
+void TstArgumentos::textos()
+{
+    QCOMPARE(Argumentos::TextoVersao(QStringLiteral("57")),
+        QStringLiteral("Quorvel Cliente 3.9.1 (construção 57)\n"));
+    const QString ajuda = Argumentos::TextoAjuda();
+    QVERIFY(ajuda.startsWith(QStringLiteral("Uso: quorvel-cliente [portavel] [cartorio]\n")));
+    QVERIFY(ajuda.contains(QStringLiteral("--version")));
+}
+
+QTEST_GUILESS_MAIN(TstArgumentos)
+#include "tst_argumentos.moc"

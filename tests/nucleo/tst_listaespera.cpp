@@ -1,0 +1,656 @@
+#include "app/cliente.h"
+#include "app/tocarsom.h"
+#include "dialogosroteirizados.h"
+#include "link/calculoespera.h"
+#include "link/listaespera.h"
+#include "link/senhaespera.h"
+#include "link/textolista.h"
+#include "processosgravados.h"
+#include "relogioajustavel.h"
+
+#include <QSaveFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quorvel;
+
+namespace {
+
+// A waiting-list entry: the identity carries the issue time in characters 9-14.
+QString entrada(const QString &senha, const QString &codigo, const QString &hhnnss, const QString &nome = {},
+    const QString &estado = QStringLiteral("2"))
+{
+    return QStringList { senha, codigo, QStringLiteral("20261214") + hhnnss + QStringLiteral("0001"), nome,
+        estado }
+        .join(QLatin1Char('|'));
+}
+
+// Serves one fixed body over HTTP to every request, optionally after a delay.
+class ServidorHttp : public QObject {
+public:
+    QByteArray corpo;
+    QByteArray status = "200 OK";
+    int atrasoMs = 0;
+    QStringList caminhos;
+
+    ServidorHttp()
+    {
+        QVERIFY(m_servidor.listen(QHostAddress::LocalHost));
+        connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = m_servidor.nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, s, [this, s] { ler(s); });
+        });
+    }
+    quint16 porta() const { return m_servidor.serverPort(); }
+
+private:
+    void ler(QTcpSocket *s)
+    {
+        QByteArray &pedido = m_pedidos[s];
+        pedido += s->readAll();
+        if (!pedido.contains("\r\n\r\n"))
+            return;
+        caminhos << QString::fromLatin1(pedido.split(' ').value(1));
+        const QByteArray resposta = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain; charset=utf-8\r\n"
+            + "Content-Length: " + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
+        QTimer::singleShot(atrasoMs, s, [s, resposta] {
+            s->write(resposta);
+            s->disconnectFromHost();
+        });
+    }
+    QTcpServer m_servidor;
+    QHash<QTcpSocket *, QByteArray> m_pedidos;
+};
+
+} // namespace
+
+class TstListaEspera : public QObject {
+    Q_OBJECT
+    RelogioAjustavel relogio;
+    DialogosRoteirizados dialogos;
+    ProcessosGravados processos;
+    Portas portas { &dialogos, &relogio, &processos };
+
+    std::unique_ptr<Cliente> novoCliente()
+    {
+        auto c = std::make_unique<Cliente>(portas);
+        c->AtendimentosServidor = { "1=GERAL", "2=PREFERENCIAL", "3=CAIXA RAPIDO", "4=GE", "9=OUTRO" };
+        c->AtendimentosGuiche.setStringList({ "GERAL", "PREFERENCIAL", "CAIXA RAPIDO" });
+        return c;
+    }
+    static QStringList mensagens(const Cliente &c)
+    {
+        QStringList textos;
+        for (const QString &linha : c.Mensagens.stringList())
+            textos << linha.mid(8); // without the time
+        return textos;
+    }
+    static QStringList linhas(const Cliente &c) { return c.Espera.LinhasSenha.linhas(); }
+    static QString listaTcp(const QStringList &entradas)
+    {
+        QStringList quoted;
+        for (const QString &e : entradas)
+            quoted << QLatin1Char('"') + QString(e).replace(QLatin1String("\""), QLatin1String("\"\""))
+                    + QLatin1Char('"');
+        return QStringLiteral("<l>") + quoted.join(QLatin1Char(',')) + QStringLiteral("</l>");
+    }
+
+private slots:
+    void init()
+    {
+        relogio.momento = QDateTime(QDate(2026, 12, 14), QTime(10, 30, 0));
+        processos.chamadas.clear();
+    }
+
+    void textoVirgulas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("plain") << "a|1,b|2" << QStringList { "a|1", "b|2" };
+        QTest::newRow("blank ends entry") << "a b,c" << QStringList { "a", "b", "c" };
+        QTest::newRow("blanks around separators") << " a , b " << QStringList { "a", "b" };
+        QTest::newRow("quoted blank and comma")
+            << "\"0012|1|x|MARIA SILVA|0\",\"a,b\"" << QStringList { "0012|1|x|MARIA SILVA|0", "a,b" };
+        QTest::newRow("doubled quote") << "\"di\"\"as\",x" << QStringList { "di\"as", "x" };
+        QTest::newRow("empty entries kept") << "a,,b," << QStringList { "a", "", "b", "" };
+        QTest::newRow("leading comma") << ",a" << QStringList { "", "a" };
+        QTest::newRow("empty text") << "" << QStringList {};
+        QTest::newRow("blanks only") << "  \t " << QStringList {};
+        QTest::newRow("tab ends entry") << "a\tb" << QStringList { "a", "b" };
+        QTest::newRow("unclosed quote takes the rest") << "a,\"b c" << QStringList { "a", "b c" };
+        QTest::newRow("text right after a quoted entry") << "\"a b\"c,d" << QStringList { "a b", "c", "d" };
+        QTest::newRow("empty quoted") << "\"\",a" << QStringList { "", "a" };
+    }
+    void textoVirgulas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, esperado);
+        QCOMPARE(LerTextoVirgulas(texto), esperado);
+    }
+
+    void divisaoLinhas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("LF") << "a\nb\n" << QStringList { "a", "b" };
+        QTest::newRow("CRLF") << "a\r\nb" << QStringList { "a", "b" };
+        QTest::newRow("CR") << "a\rb\r" << QStringList { "a", "b" };
+        QTest::newRow("blank line kept") << "a\n\nb" << QStringList { "a", "", "b" };
+        QTest::newRow("empty") << "" << QStringList {};
+    }
+    void divisaoLinhas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, esperado);
+        QCOMPARE(DividirLinhas(texto), esperado);
+    }
+
+    void formasDaLinha_data()
+    {
+        QTest::addColumn<bool>("http");
+        QTest::addColumn<bool>("ocultarSenha");
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("linha");
+        const QString maria = entrada("0012", "1", "101530", "MARIA", "0");
+        QTest::newRow("name, attended, TCP")
+            << false << false << maria << "10:15:30, GERAL, 0012, MARIA, em atendimento";
+        QTest::newRow("name, attended, HTTP")
+            << true << false << maria << "10:15:30 (14 min), GERAL, 0012, MARIA, em atendimento";
+        QTest::newRow("name, number hidden")
+            << false << true << maria << "10:15:30, GERAL, MARIA, em atendimento";
+        QTest::newRow("no name, free") << false << false << entrada("0013", "2", "102000", "", "1")
+                                       << "10:20:00, PREFERENCIAL, 0013, livre";
+        QTest::newRow("no name, number hidden")
+            << false << true << entrada("0013", "2", "102000") << "10:20:00, PREFERENCIAL, ";
+        QTest::newRow("state not a number")
+            << false << false << entrada("7", "1", "102000", "", "x") << "10:20:00, GERAL, 7";
+        QTest::newRow("state 5 shows nothing")
+            << false << false << entrada("7", "1", "102000", "", "5") << "10:20:00, GERAL, 7";
+        QTest::newRow("unknown service") << false << false << entrada("7", "77", "102000") << "10:20:00, , 7";
+        // Too few fields: the missing ones repeat the last one.
+        QTest::newRow("three fields") << false << false << "7|1|ABCDEFGH1020"
+                                      << "10:20:, GERAL, 7, ABCDEFGH1020";
+        QTest::newRow("short identity, HTTP") << true << false << "7|1|ABC||1"
+                                              << ":: (0 min), GERAL, 7, livre";
+    }
+    void formasDaLinha()
+    {
+        QFETCH(bool, http);
+        QFETCH(bool, ocultarSenha);
+        QFETCH(QString, entrada);
+        QFETCH(QString, linha);
+        auto c = novoCliente();
+        c->Configuracao.nao_exibir_senha_lista_espera = ocultarSenha;
+        if (http) {
+            c->ModoHttp = true;
+            c->Espera.ReceberRespostaSee("<sen>" + entrada + "</sen>");
+        } else {
+            c->Espera.ReceberEsperaTcp(listaTcp({ entrada }));
+        }
+        QCOMPARE(linhas(*c), QStringList { linha });
+        QCOMPARE(c->SenhasExibidas, QStringList { entrada });
+    }
+
+    void minutosEspera_data()
+    {
+        QTest::addColumn<QString>("hora");
+        QTest::addColumn<QTime>("agora");
+        QTest::addColumn<int>("minutos");
+        QTest::newRow("fraction dropped") << "10:15:30" << QTime(10, 30, 29, 999) << 14;
+        QTest::newRow("whole minutes") << "10:15:30" << QTime(10, 30, 30) << 15;
+        QTest::newRow("ahead of the clock, no sign") << "10:20:00" << QTime(10, 15, 0) << 5;
+        QTest::newRow("issued before midnight") << "23:55:00" << QTime(0, 5, 30) << 10;
+        QTest::newRow("long wait, same day") << "08:00:00" << QTime(21, 0, 0) << 780;
+        QTest::newRow("incomplete") << "10:15:" << QTime(10, 30, 0) << 0;
+        QTest::newRow("one digit") << "10:15:3" << QTime(10, 30, 0) << 0;
+        QTest::newRow("invalid hour") << "25:00:00" << QTime(10, 30, 0) << 0;
+        QTest::newRow("not digits") << "1a:00:00" << QTime(10, 30, 0) << 0;
+        QTest::newRow("empty pieces") << "::" << QTime(10, 30, 0) << 0;
+    }
+    void minutosEspera()
+    {
+        QFETCH(QString, hora);
+        QFETCH(QTime, agora);
+        QFETCH(int, minutos);
+        QCOMPARE(MinutosEspera(hora, QDateTime(QDate(2026, 12, 15), agora)), minutos);
+    }
+
+    void meiaNoiteNoRelogio()
+    {
+        auto c = novoCliente();
+        c->ModoHttp = true;
+        relogio.momento = QDateTime(QDate(2026, 12, 15), QTime(0, 5, 0));
+        c->Espera.ReceberRespostaSee("<sen>" + entrada("0099", "1", "235500") + "</sen>");
+        QCOMPARE(linhas(*c), QStringList { "23:55:00 (10 min), GERAL, 0099" });
+        QCOMPARE(c->Espera.SenhasExcedidas(), 0);
+    }
+
+    void contagensAtrasDosNomes()
+    {
+        auto c = novoCliente();
+        QSignalSpy mudaram(&c->Espera, &ListaEspera::legendasAtendimentoMudaram);
+        const QStringList tres { entrada("1", "1", "102000"), entrada("2", "1", "102100"),
+            entrada("3", "1", "102200"), entrada("4", "2", "102300") };
+        c->Espera.ReceberEsperaTcp(listaTcp(tres));
+        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("GERAL (3 senhas)"));
+        QCOMPARE(c->Espera.LegendaAtendimento(1), QString("PREFERENCIAL (1 senha)"));
+        QCOMPARE(c->Espera.LegendaAtendimento(2), QString("CAIXA RAPIDO"));
+        QCOMPARE(
+            c->AtendimentosGuiche.stringList(), (QStringList { "GERAL", "PREFERENCIAL", "CAIXA RAPIDO" }));
+        QCOMPARE(mudaram.count(), 1);
+
+        c->Espera.ReceberEsperaTcp(listaTcp(tres)); // same counts: no repaint asked
+        QCOMPARE(mudaram.count(), 1);
+
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("GERAL (1 senha)"));
+        QCOMPARE(c->Espera.LegendaAtendimento(1), QString("PREFERENCIAL"));
+        QCOMPARE(mudaram.count(), 2);
+
+        c->Espera.ReceberEsperaTcp("<l></l>");
+        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("GERAL"));
+        QCOMPARE(linhas(*c), QStringList {});
+        QCOMPARE(c->SenhasExibidas, QStringList {});
+        QCOMPARE(mudaram.count(), 3);
+    }
+
+    void contagemSegueONomeDoServico()
+    {
+        auto c = novoCliente();
+        c->AtendimentosGuiche.setStringList({ "geral", "GERAL", "PREFERENCIAL" });
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000"), entrada("2", "2", "102000") }));
+        // Letter case ignored, the first matching row counts.
+        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("geral (1 senha)"));
+        QCOMPARE(c->Espera.LegendaAtendimento(1), QString("GERAL"));
+        // Moving a service moves its count with it.
+        c->AtendimentosGuiche.moveRows({}, 2, 1, {}, 0);
+        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("PREFERENCIAL (1 senha)"));
+        QCOMPARE(c->Espera.LegendaAtendimento(1), QString("geral (1 senha)"));
+        QCOMPARE(c->Espera.LegendaAtendimento(7), QString());
+    }
+
+    void servicoNumericoNaoViraContagem()
+    {
+        auto c = novoCliente();
+        c->AtendimentosServidor << "5=3";
+        c->AtendimentosGuiche.setStringList({ "3", "GERAL" });
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "5", "102000"), entrada("2", "1", "102000") }));
+        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("3 (1 senha)"));
+        QCOMPARE(c->Espera.LegendaAtendimento(1), QString("GERAL (1 senha)"));
+    }
+
+    void filtroServicosDoGuiche_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("exibida");
+        QTest::newRow("desk service") << "1" << true;
+        QTest::newRow("desk service with a blank") << "3" << true;
+        QTest::newRow("other service") << "9" << false;
+        QTest::newRow("tail of a desk name") << "4" << false; // GE is not GERAL
+        QTest::newRow("unknown code") << "77" << false;
+    }
+    void filtroServicosDoGuiche()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(bool, exibida);
+        auto c = novoCliente();
+        c->Configuracao.exibir_senhas_em_espera_atendimentos = true;
+        const QString e = entrada("0050", codigo, "100000", "JOAO");
+        c->Espera.ReceberEsperaTcp(listaTcp({ e }));
+        QCOMPARE(c->SenhasExibidas, exibida ? QStringList { e } : QStringList {});
+        // Counted and kept whatever the filter shows.
+        QCOMPARE(c->Espera.SenhasEmAtendimento, QStringList { e });
+        QCOMPARE(c->Espera.SenhasExcedidas(), 1);
+        QCOMPARE(mensagens(*c).contains(": Há 1 senhas com mais de 15 min de espera."), true);
+    }
+
+    void filtroServicoSelecionado()
+    {
+        auto c = novoCliente();
+        const QString resposta
+            = "<sen>" + entrada("1", "1", "102000") + "</sen><sen>" + entrada("2", "2", "102000") + "</sen>";
+        c->ModoHttp = true;
+        c->FiltrarAtendimentoSelecionado = true;
+        c->Espera.ReceberRespostaSee(resposta);
+        QCOMPARE(linhas(*c).size(), 0); // nothing selected: nothing passes
+        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("GERAL (1 senha)"));
+
+        c->SelecaoAtendimento.setCurrentIndex(
+            c->AtendimentosGuiche.index(1), QItemSelectionModel::ClearAndSelect);
+        c->Espera.ReceberRespostaSee(resposta);
+        QCOMPARE(c->SenhasExibidas, QStringList { entrada("2", "2", "102000") });
+
+        // The TCP way does not honour the flag.
+        c->ModoHttp = false;
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000"), entrada("2", "2", "102000") }));
+        QCOMPARE(linhas(*c).size(), 2);
+    }
+
+    void avisosEmCadaProcessamento()
+    {
+        auto c = novoCliente();
+        // 15 minutes is not over the limit; 16 is.
+        const QString lista = listaTcp({ entrada("1", "1", "101500"), entrada("2", "1", "101400"),
+            entrada("3", "2", "101000"), entrada("4", "9", "090000") });
+        c->Configuracao.exibir_senhas_em_espera_atendimentos = true;
+        c->Espera.ReceberEsperaTcp(lista);
+        QCOMPARE(mensagens(*c),
+            (QStringList {
+                ": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!", ": Há 3 senhas com mais de 15 min de espera." }));
+        c->Espera.ReceberEsperaTcp(QStringLiteral("<espera/>")); // no list: the last one again
+        QCOMPARE(mensagens(*c).size(), 4);
+        QCOMPARE(mensagens(*c).first(), QString(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
+
+        c->Configuracao.tempo_alerta = 60;
+        c->Espera.ReceberEsperaTcp(lista);
+        QCOMPARE(mensagens(*c).mid(0, 2),
+            (QStringList {
+                ": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!", ": Há 1 senhas com mais de 60 min de espera." }));
+        c->Espera.ReceberEsperaTcp("<l></l>");
+        QCOMPARE(mensagens(*c).size(), 6); // nothing waiting: no alert
+    }
+
+    void restauracaoDaJanela_data()
+    {
+        QTest::addColumn<bool>("restaurar");
+        QTest::addColumn<bool>("livre");
+        QTest::addColumn<bool>("encaminhando");
+        QTest::addColumn<int>("pedidos");
+        QTest::newRow("on") << true << true << false << 1;
+        QTest::newRow("setting off") << false << true << false << 0;
+        QTest::newRow("modal window up") << true << false << false << 0;
+        QTest::newRow("forwarding dialog open") << true << true << true << 0;
+    }
+    void restauracaoDaJanela()
+    {
+        QFETCH(bool, restaurar);
+        QFETCH(bool, livre);
+        QFETCH(bool, encaminhando);
+        QFETCH(int, pedidos);
+        auto c = novoCliente();
+        c->Configuracao.restaurar_janela = restaurar;
+        c->JanelaLivre = livre;
+        c->EncaminhamentoAberto = encaminhando;
+        QSignalSpy restauracao(&c->Espera, &ListaEspera::restauracaoJanelaSolicitada);
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        QCOMPARE(restauracao.count(), pedidos);
+        c->Espera.ReceberEsperaTcp("<l></l>");
+        QCOMPARE(restauracao.count(), pedidos); // an empty list restores nothing
+    }
+
+    void alertaSonoroSoNoModoHttp()
+    {
+        QTemporaryDir pasta;
+        const QString anterior = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(pasta.path()));
+        auto c = novoCliente();
+        c->Configuracao.emitir_alerta_sonoro = true;
+        c->Configuracao.tocador_som_linux = "aplay";
+        const QString sen = "<sen>" + entrada("1", "1", "102000") + "</sen>";
+
+        c->ModoHttp = true;
+        c->Espera.ReceberRespostaSee(sen);
+        QCOMPARE(processos.chamadas.size(), 0); // no alerta.wav here
+
+        QFile som(pasta.filePath("alerta.wav"));
+        QVERIFY(som.open(QIODevice::WriteOnly));
+        som.close();
+        c->Espera.ReceberRespostaSee(sen);
+        QCOMPARE(processos.chamadas.size(), 1);
+        QCOMPARE(processos.chamadas.at(0).programa, QString("aplay"));
+        QCOMPARE(processos.chamadas.at(0).argumentos, QStringList { "alerta.wav" });
+
+        c->Configuracao.emitir_alerta_sonoro = false;
+        c->Espera.ReceberRespostaSee(sen);
+        c->Configuracao.emitir_alerta_sonoro = true;
+        c->ModoHttp = false;
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        QCOMPARE(processos.chamadas.size(), 1); // setting off, then the TCP way: silent
+
+        QVERIFY(QDir(pasta.path()).mkdir("pasta.wav"));
+        QVERIFY(!TocarSom(*c, "pasta.wav")); // a folder is not a sound file
+        QVERIFY(QDir::setCurrent(anterior));
+    }
+
+    void listaInalteradaMantemSelecao()
+    {
+        auto c = novoCliente();
+        const QString lista = listaTcp({ entrada("1", "1", "102000"), entrada("2", "1", "102100") });
+        c->Espera.ReceberEsperaTcp(lista);
+        c->Espera.SelecaoSenha.setCurrentIndex(
+            c->Espera.LinhasSenha.index(1), QItemSelectionModel::ClearAndSelect);
+        QSignalSpy reset(&c->Espera.LinhasSenha, &QAbstractItemModel::modelReset);
+        QSignalSpy dados(&c->Espera.LinhasSenha, &QAbstractItemModel::dataChanged);
+        c->Espera.ReceberEsperaTcp(lista);
+        c->Espera.ReceberEsperaTcp("<x/>");
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(dados.count(), 0);
+        QCOMPARE(c->Espera.SenhaSelecionada(), 1);
+        QCOMPARE(c->Espera.DicaSenhaSelecionada(), QString("2, 202612141021000001"));
+
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("2", "1", "102100") }));
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(c->Espera.SenhaSelecionada(), -1);
+        QCOMPARE(c->Espera.DicaSenhaSelecionada(), QString());
+    }
+
+    void mesmasLinhasOutrasSenhasAtras()
+    {
+        // With the number hidden, two tickets of the same service and second
+        // read the same: the entries behind the lines must still follow.
+        auto c = novoCliente();
+        c->Configuracao.nao_exibir_senha_lista_espera = true;
+        const QString a = "0001|1|202612141020000001||2", b = "0002|1|202612141020000002||2";
+        c->Espera.ReceberEsperaTcp(listaTcp({ a, b }));
+        c->Espera.SelecaoSenha.setCurrentIndex(
+            c->Espera.LinhasSenha.index(1), QItemSelectionModel::ClearAndSelect);
+        const QString d = "0003|1|202612141020000003||2";
+        QSignalSpy dados(&c->Espera.LinhasSenha, &QAbstractItemModel::dataChanged);
+        c->Espera.ReceberEsperaTcp(listaTcp({ a, d }));
+        QCOMPARE(c->SenhasExibidas, (QStringList { a, d }));
+        QCOMPARE(c->Espera.SenhaSelecionada(), 1);
+        QCOMPARE(dados.count(), 1);
+        QCOMPARE(dados.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(c->Espera.LinhasSenha.index(1).data(ModeloListaSenha::PapelEntrada).toString(), d);
+    }
+
+    void estadoComoPapel_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<int>("estado");
+        QTest::newRow("attended") << "1|1|x|n|0" << 0;
+        QTest::newRow("free") << "1|1|x|n|1" << 1;
+        QTest::newRow("other number") << "1|1|x|n|7" << 7;
+        QTest::newRow("not a number") << "1|1|x|n|ab" << 2;
+        QTest::newRow("empty") << "1|1|x|n|" << 2;
+        QTest::newRow("two fields: the last one again") << "1|1" << 1;
+    }
+    void estadoComoPapel()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(int, estado);
+        auto c = novoCliente();
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada }));
+        QCOMPARE(c->Espera.LinhasSenha.index(0).data(ModeloListaSenha::PapelEstado).toInt(), estado);
+    }
+
+    void dicaDaLinha_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("with name") << "0012|1|ID1|MARIA|0"
+                                   << "0012, ID1, MARIA";
+        QTest::newRow("blank name") << "0012|1|ID1|  |0"
+                                    << "0012, ID1";
+        QTest::newRow("no name") << "0012|1|ID1||0"
+                                 << "0012, ID1";
+    }
+    void dicaDaLinha()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, dica);
+        QCOMPARE(DicaListBoxSenha(entrada), dica);
+    }
+
+    void pluralizar()
+    {
+        QCOMPARE(Pluralizar(0, "a", "b"), QString("a"));
+        QCOMPARE(Pluralizar(1, "a", "b"), QString("a"));
+        QCOMPARE(Pluralizar(2, "a", "b"), QString("b"));
+    }
+
+    void descricoesIguaisADescricaoAtendimento()
+    {
+        auto c = novoCliente();
+        c->AtendimentosServidor = { "1=GERAL", "SEMCODIGO", "3=A=B", "1=REPETIDO", "=VAZIO" };
+        const auto descricoes = DescricoesAtendimento(c->AtendimentosServidor);
+        for (const QString codigo : { "1", "", "3", "9" })
+            QCOMPARE(descricoes.value(codigo), c->DescricaoAtendimento(codigo));
+    }
+
+    void fonteArquivo()
+    {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath("espera lista.txt");
+        QSaveFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(
+            (entrada("1", "1", "102000", "JOSÉ") + "\r\n\r\n" + entrada("2", "2", "102100") + "\r\n")
+                .toUtf8());
+        QVERIFY(arquivo.commit());
+
+        auto c = novoCliente();
+        c->Espera.ReceberEsperaTcp("<a>" + caminho + "</a>");
+        QCOMPARE(c->Espera.SenhasRecebidas,
+            (QStringList { entrada("1", "1", "102000", "JOSÉ"), entrada("2", "2", "102100") }));
+        QCOMPARE(c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + caminho + "\".");
+        QCOMPARE(c->Espera.SenhasEmAtendimento, QStringList { entrada("1", "1", "102000", "JOSÉ") });
+
+        // An unreadable place keeps the previous list, processed again.
+        const QString falta = pasta.filePath("nao existe.txt");
+        c->Espera.ReceberEsperaTcp("<a>" + falta + "</a>");
+        QCOMPARE(mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + falta + "\"");
+        QCOMPARE(mensagens(*c).at(0), QString(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
+        QCOMPARE(c->SenhasExibidas.size(), 2);
+        QCOMPARE(c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + falta + "\".");
+
+        c->Espera.ReceberEsperaTcp("<a>" + pasta.path() + "</a>"); // a folder is no list
+        QCOMPARE(
+            mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + pasta.path() + "\"");
+        QCOMPARE(c->SenhasExibidas.size(), 2);
+
+        c->Espera.EsquecerOrigemListaEspera();
+        QCOMPARE(c->Espera.OrigemListaEspera, QString());
+    }
+
+    void fonteMensagemTcp()
+    {
+        auto c = novoCliente();
+        c->Espera.ReceberEsperaTcp(
+            listaTcp({ entrada("1", "1", "102000", "ANA MARIA"), entrada("2", "1", "102000") }));
+        QCOMPARE(c->Espera.OrigemListaEspera, QString("Lista de senhas em espera enviada via mensagem TCP."));
+        QCOMPARE(c->SenhasExibidas,
+            (QStringList { entrada("1", "1", "102000", "ANA MARIA"), entrada("2", "1", "102000") }));
+        // The inline list wins over a place.
+        c->Espera.ReceberEsperaTcp("<a>/nada</a><l>" + entrada("3", "1", "102000") + "</l>");
+        QCOMPARE(c->SenhasExibidas, QStringList { entrada("3", "1", "102000") });
+    }
+
+    void fonteUrlHttp()
+    {
+        ServidorHttp servidor;
+        servidor.corpo
+            = (entrada("1", "1", "102000", "JOÃO") + "\n" + entrada("2", "2", "102000") + "\n").toUtf8();
+        auto c = novoCliente();
+        const QString url = QStringLiteral("http://127.0.0.1:%1/fila?g=1").arg(servidor.porta());
+        c->Espera.ReceberEsperaTcp("<a>" + url + "</a>");
+        QCOMPARE(servidor.caminhos, QStringList { "/fila?g=1" });
+        QCOMPARE(c->SenhasExibidas,
+            (QStringList { entrada("1", "1", "102000", "JOÃO"), entrada("2", "2", "102000") }));
+        QCOMPARE(c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + url + "\".");
+
+        // The marker may be anywhere in the value; a place without a scheme is
+        // fetched over plain HTTP.
+        servidor.corpo = entrada("3", "1", "102000").toUtf8();
+        const QString semEsquema = QStringLiteral("127.0.0.1:%1/x").arg(servidor.porta());
+        c->Espera.ReceberEsperaTcp("<a>" + semEsquema + "</a><u>HTTP://</u>");
+        QCOMPARE(c->SenhasExibidas, QStringList { entrada("3", "1", "102000") });
+
+        // No server: the error line, the previous list and origin stay.
+        QTcpServer fechado;
+        QVERIFY(fechado.listen(QHostAddress::LocalHost));
+        const QString morto = QStringLiteral("http://127.0.0.1:%1/fila").arg(fechado.serverPort());
+        fechado.close();
+        c->Espera.ReceberEsperaTcp("<a>" + morto + "</a>");
+        QCOMPARE(mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + morto + "\"");
+        QCOMPARE(c->SenhasExibidas, QStringList { entrada("3", "1", "102000") });
+        QCOMPARE(
+            c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + semEsquema + "\".");
+
+        // Only HTTP is fetched.
+        c->Espera.ReceberEsperaTcp("<a>file:///etc/hostname</a><u>http://</u>");
+        QCOMPARE(mensagens(*c).at(1),
+            QString(": Erro ao carregar lista de senhas em espera de \"file:///etc/hostname\""));
+    }
+
+    void listaQueChegaDuranteABusca()
+    {
+        ServidorHttp servidor;
+        servidor.corpo = entrada("1", "1", "102000").toUtf8();
+        servidor.atrasoMs = 300;
+        auto c = novoCliente();
+        const QString inline_ = listaTcp({ entrada("2", "2", "102000") });
+        // A message arriving while the fetch waits is processed after it.
+        QTimer::singleShot(50, c.get(), [&] { c->Espera.ReceberEsperaTcp(inline_); });
+        c->Espera.ReceberEsperaTcp(QStringLiteral("<a>http://127.0.0.1:%1/</a>").arg(servidor.porta()));
+        QCOMPARE(c->SenhasExibidas, QStringList { entrada("2", "2", "102000") });
+        QCOMPARE(mensagens(*c).count(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"), 2);
+    }
+
+    void esperaIgnoradaSemServicosOuEmModoHttp()
+    {
+        auto c = novoCliente();
+        c->ModoHttp = true;
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        QCOMPARE(c->SenhasExibidas.size(), 0);
+        c->ModoHttp = false;
+        c->AtendimentosServidor.clear();
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        QCOMPARE(c->SenhasExibidas.size(), 0);
+        QCOMPARE(c->Mensagens.rowCount(), 0);
+    }
+
+    void respostaSeeHttp()
+    {
+        auto c = novoCliente();
+        c->ModoHttp = true;
+        const QString a = entrada("1", "1", "102000"), b = entrada("2", "2", "102000");
+        // Blank values are skipped; repeats of one element (any letter case) go with it.
+        c->Espera.ReceberRespostaSee(
+            "<err>0</err><sen>" + a + "</sen><sen>  </sen><SEN>" + a + "</SEN><sen>" + b + "</sen>");
+        QCOMPARE(c->Espera.SenhasRecebidas, (QStringList { a, b }));
+        c->Espera.ReceberRespostaSee("<err>0</err>");
+        QCOMPARE(c->SenhasExibidas, QStringList {});
+        c->Configuracao.host_ip = "10.0.0.5";
+        c->Espera.ReceberFalhaSee();
+        QCOMPARE(mensagens(*c).at(0),
+            QString(": Erro ao carregar lista de senhas em espera de 10.0.0.5 via HTTP."));
+    }
+
+    void limparMantemAUltimaLista()
+    {
+        auto c = novoCliente();
+        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        c->Espera.LimparListaSenha();
+        QCOMPARE(c->Espera.LinhasSenha.rowCount(), 0);
+        QCOMPARE(c->SenhasExibidas, QStringList {});
+        QCOMPARE(c->Espera.SenhasRecebidas.size(), 1);
+        c->Espera.ReceberEsperaTcp(QString()); // neither list nor place: the last list again
+        QCOMPARE(c->SenhasExibidas, QStringList { entrada("1", "1", "102000") });
+    }
+};
+
+QTEST_GUILESS_MAIN(TstListaEspera)
+#include "tst_listaespera.moc"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "centraldesenhas.h"
+#include "configuracaosimulador.h"
+#include "leitordecomandos.h"
+#include "registroeventos.h"
+#include "servidorhttpsimples.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+class QTcpSocket;
+
+namespace quorvel::simulador {
+
+// The simulated queue server: the TCP side on the configured port, the HTTP
+// side on port + 8, the queues (CentralDeSenhas), the waiting-list pushes,
+// the demo stream and the event log.
+class ServidorSimulado : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MaximoClientes = 500;
+    static constexpr qint64 MaximoSaidaPendente = 16 * 1024 * 1024; // per client
+
+    explicit ServidorSimulado(const ConfiguracaoSimulador &cfg, QObject *parent = nullptr);
+    ~ServidorSimulado() override;
+
+    // Opens the log and listens; false with the reason in `erro`.
+    bool iniciar(QString *erro);
+
+    quint16 portaTcp() const { return m_tcp.serverPort(); }
+    quint16 portaHttp() const { return m_http.porta(); }
+    QString endereco() const { return m_endereco.toString(); }
+    int clientesConectados() const { return int(m_conexoes.size()); }
+
+    CentralDeSenhas &central() { return m_central; }
+    RegistroEventos &registro() { return m_registro; }
+
+    // Where the waiting list is offered in the "arquivo" and "http" modes.
+    QString caminhoArquivoLista() const;
+    QString urlLista() const;
+
+    // Pushes the waiting list to every client now.
+    void enviarEspera();
+
+private:
+    struct Conexao {
+        QTcpSocket *socket = nullptr;
+        LeitorDeComandos leitor;
+        QString par;
+        QString guiche; // the desk it last spoke for
+        bool fechada = false;
+    };
+
+    void novaConexao();
+    void lerDados(Conexao *c);
+    void remover(Conexao *c);
+    void tratar(Conexao *c, const LeitorDeComandos::Item &item);
+    void aplicar(const Resultado &r, Conexao *remetente, const QString &par);
+    void enviar(Conexao *c, const QString &texto);
+    void agendarEspera();
+    QStringList mensagensEspera();
+    RespostaHttp atenderHttp(const RequisicaoHttp &req);
+
+    ConfiguracaoSimulador m_cfg;
+    CentralDeSenhas m_central;
+    RegistroEventos m_registro;
+    QHostAddress m_endereco;
+    QTcpServer m_tcp;
+    ServidorHttpSimples m_http;
+    std::vector<std::unique_ptr<Conexao>> m_conexoes;
+    QTimer m_demonstracao;
+    bool m_esperaAgendada = false;
+    std::unique_ptr<QTemporaryDir> m_pastaTemporaria;
+};
+
+} // namespace quorvel::simulador
