@@ -1,12 +1,12 @@
 #include "app/argumentos.h"
 #include "app/cliente.h"
+#include "app/diretorios.h"
 #include "app/instanciaunica.h"
 #include "app/processos.h"
 #include "app/relogio.h"
 #include "app/sinaisencerramento.h"
 #include "app/traducaoqt.h"
 #include "app/versao.h"
-#include "link/codec.h"
 #include "ui/dialogosjanela.h"
 #include "ui/formularios.h"
 #include "ui/tform1.h"
@@ -16,6 +16,8 @@
 #include "ui/tform13.h"
 #include "ui/tform2.h"
 #include "ui/tform3.h"
+#include "ui/tform4.h"
+#include "ui/tform5.h"
 #include "ui/tform6.h"
 #include "ui/tform7.h"
 #include "ui/tform8.h"
@@ -23,7 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QProcessEnvironment>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -40,58 +42,11 @@ void escrever(const QString &texto)
     std::fflush(stdout);
 }
 
-QString comBarra(const QString &pasta)
-{
-    return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
-}
-
-// The directory of the program file, ending in "/".
+// The directory of the program file.
 QString diretorioDoPrograma()
 {
-    QString pasta = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    if (pasta.isEmpty())
-        pasta = QDir::currentPath();
-    return comBarra(pasta);
-}
-
-// Deployment settings beside the program: the build number and the data
-// directory. Kept small here until the settings code reads QuorvelCli.xml.
-struct Implantacao {
-    QString versaoConstrucao = QStringLiteral("0");
-    QString dir;
-};
-
-Implantacao lerImplantacao(const QString &diretorioPrograma)
-{
-    Implantacao i;
-    QFile xml(diretorioPrograma + QStringLiteral("QuorvelCli.xml"));
-    if (!xml.exists() || !xml.open(QIODevice::ReadOnly))
-        return i;
-    const QString texto = QString::fromUtf8(xml.readAll());
-    i.versaoConstrucao = ExtrairTag(QStringLiteral("versao_construcao"), texto);
-    i.dir = ExtrairTag(QStringLiteral("dir"), texto);
-    return i;
-}
-
-// The data directory: the program's in portable mode, else HOME, else the
-// temporary directory; a `dir` in QuorvelCli.xml that exists wins.
-QString diretorioDeDados(const QString &diretorioPrograma, bool portavel, const Implantacao &implantacao)
-{
-    QString pasta;
-    if (portavel) {
-        pasta = diretorioPrograma;
-    } else {
-        pasta = qEnvironmentVariable("HOME");
-        if (pasta.isEmpty())
-            pasta = qEnvironmentVariable("TEMP");
-        if (pasta.isEmpty())
-            pasta = qEnvironmentVariable("TMP");
-        if (pasta.isEmpty())
-            pasta = QStringLiteral("/tmp");
-    }
-    if (!implantacao.dir.isEmpty() && QFileInfo(implantacao.dir).isDir())
-        pasta = implantacao.dir;
-    return comBarra(pasta);
+    const QString pasta = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return pasta.isEmpty() ? QDir::currentPath() : pasta;
 }
 
 } // namespace
@@ -102,14 +57,14 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         lista << QString::fromLocal8Bit(argv[i]);
     const Argumentos argumentos = Argumentos::Ler(lista);
-    const QString diretorioPrograma = diretorioDoPrograma();
-    const Implantacao implantacao = lerImplantacao(diretorioPrograma);
+    const Diretorios diretorios
+        = Diretorios::Decidir(diretorioDoPrograma(), lista, QProcessEnvironment::systemEnvironment());
     if (argumentos.ajuda) {
         escrever(Argumentos::TextoAjuda());
         return 0;
     }
     if (argumentos.versao) {
-        escrever(Argumentos::TextoVersao(implantacao.versaoConstrucao));
+        escrever(Argumentos::TextoVersao(diretorios.VersaoConstrucao));
         return 0;
     }
 
@@ -130,11 +85,8 @@ int main(int argc, char **argv)
     portas.processos = &processos;
     portas.dialogos = &dialogos;
     Cliente cliente(portas);
-    cliente.ModoPortavel = argumentos.portavel;
+    cliente.DefinirDiretorios(diretorios);
     cliente.ModoCartorio = argumentos.cartorio;
-    cliente.DiretorioPrograma = diretorioPrograma;
-    cliente.VersaoConstrucao = implantacao.versaoConstrucao;
-    cliente.DiretorioDados = diretorioDeDados(diretorioPrograma, argumentos.portavel, implantacao);
 
     // One running instance per user when the settings ask for it: decided
     // from that one key before any window exists, so a second start ends
@@ -145,6 +97,9 @@ int main(int argc, char **argv)
         if (!instancia->adquirir())
             return 0;
     }
+    // Records of a run that ended abnormally reach the log now.
+    cliente.AbrirArquivoLog();
+
     // From here on SIGTERM, SIGINT and SIGHUP run the orderly close.
     SinaisEncerramento sinais;
 
@@ -156,8 +111,8 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(Form1.windowIcon());
     f.Form2 = new TForm2(&Form1);
     f.Form3 = new TForm3(cliente, &Form1);
-    // f.Form4 = new TForm4(...);  // wired when the password dialog lands
-    // f.Form5 = new TForm5(...);  // wired when the log viewer lands
+    f.Form4 = new TForm4(&Form1);
+    f.Form5 = new TForm5(cliente, &Form1);
     f.Form6 = new TForm6(&Form1);
     f.Form7 = new TForm7(&Form1);
     f.Form8 = new TForm8(&Form1);
@@ -168,6 +123,7 @@ int main(int argc, char **argv)
     f.Form13 = new TForm13(&Form1);
     Form1.definirFormularios(f);
     dialogos.definirPai(&Form1);
+    dialogos.definirDialogoSenha(f.Form4);
 
     // A signal closes the program as "Sair" does; the close of the main
     // window (by any way) ends the event loop.

@@ -1,6 +1,8 @@
 #include "ui/dialogosjanela.h"
 
 #include "app/versao.h"
+#include "ui/dialogoarquivo.h"
+#include "ui/tform4.h"
 
 #include <QMessageBox>
 
@@ -22,8 +24,13 @@ void DialogosJanela::avisar(const QString &texto)
 
 RespostaSenha DialogosJanela::pedirSenha()
 {
-    // wired when TForm4 lands: show the password dialog modally and return what was typed.
-    return {};
+    // Without the dialog nothing was typed: the check refuses.
+    return m_form4 ? m_form4->pedirSenha() : RespostaSenha {};
+}
+
+QString DialogosJanela::pedirArquivoParaSalvar(const QString &titulo, const QString &extensao, const QString &filtro)
+{
+    return EscolherArquivoParaSalvar(m_pai, titulo, extensao, filtro);
 }
 
 } // namespace quorvel

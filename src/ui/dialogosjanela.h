@@ -6,6 +6,8 @@ class QWidget;
 
 namespace quorvel {
 
+class TForm4;
+
 // The operator's questions and boxes as real message boxes.
 class DialogosJanela : public Dialogos {
 public:
@@ -19,9 +21,14 @@ public:
     bool perguntar(const QString &titulo, const QString &texto) override;
     void avisar(const QString &texto) override;
     RespostaSenha pedirSenha() override;
+    QString pedirArquivoParaSalvar(const QString &titulo, const QString &extensao, const QString &filtro) override;
+
+    // The password dialog the main window created.
+    void definirDialogoSenha(TForm4 *form4) { m_form4 = form4; }
 
 private:
     QWidget *m_pai;
+    TForm4 *m_form4 = nullptr;
 };
 
 } // namespace quorvel

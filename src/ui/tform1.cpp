@@ -8,7 +8,10 @@
 #include "app/ordematendimentos.h"
 #include "app/processos.h"
 #include "app/versao.h"
+#include "ui/delegatelistboxatendimento.h"
+#include "ui/delegatelistboxsenha.h"
 #include "ui/tform13.h"
+#include "ui/tform5.h"
 #include "ui/tform3.h"
 #include "ui/tform6.h"
 #include "ui/tform8.h"
@@ -131,8 +134,24 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
     m_cliente.Configuracao.form_top = y();
     m_cliente.Configuracao.form_width = m_tamanhoOriginal.width();
     m_cliente.Configuracao.form_height = m_tamanhoOriginal.height();
-    // wired when settings land: set Cliente::TamanhoTela from the screen and
-    // connect Cliente::geometriaCarregada to move/resize this window.
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        m_cliente.TamanhoTela = tela->geometry().size();
+    connect(&m_cliente, &Cliente::geometriaCarregada, this, &TForm1::AplicarGeometriaCarregada);
+
+    // What the popup and the hints read about the waiting tickets.
+    EntradaSenhaEspera = [this](int linha) { return m_cliente.SenhasExibidas.value(linha); };
+    DescricaoAtendimento = [this](const QString &codigo) { return m_cliente.DescricaoAtendimento(codigo); };
+    // Tickets waiting with restaurar_janela on bring the window back.
+    connect(&m_cliente.Espera, &ListaEspera::restauracaoJanelaSolicitada, this, &TForm1::MenuItemExibirJanelaClick);
+}
+
+void TForm1::AplicarGeometriaCarregada()
+{
+    const TConfiguracao &cfg = m_cliente.Configuracao;
+    move(cfg.form_left, cfg.form_top);
+    resize(cfg.form_width, cfg.form_height);
+    if (m_formularios.Form8)
+        m_formularios.Form8->move(cfg.form_imprimir_left, cfg.form_imprimir_top);
 }
 
 TForm1::~TForm1() = default;
@@ -169,10 +188,12 @@ void TForm1::criarControles()
     LabelSenhaEmEspera = criar<QLabel>(f, "LabelSenhaEmEspera");
     LabelSenhaEmEspera->setText(QStringLiteral("Senhas em espera:"));
     LabelSenhaEmEspera->setAlignment(Qt::AlignCenter);
-    // The waiting list gets its model and row painting from the waiting-list
-    // code; until then it is an empty list.
     ListBoxSenha = criar<QListView>(f, "ListBoxSenha");
     ListBoxSenha->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBoxSenha->setModel(&m_cliente.Espera.LinhasSenha);
+    ListBoxSenha->setSelectionModel(&m_cliente.Espera.SelecaoSenha);
+    ListBoxSenha->setItemDelegate(new DelegateListBoxSenha(ListBoxSenha));
+    ListBoxSenha->setUniformItemSizes(true);
 
     LabelTipoAtendimento = criar<QLabel>(f, "LabelTipoAtendimento");
     LabelTipoAtendimento->setText(QStringLiteral("Tipo de Atendimento:"));
@@ -181,8 +202,13 @@ void TForm1::criarControles()
     ListBoxAtendimento->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBoxAtendimento->setModel(&m_cliente.AtendimentosGuiche);
     ListBoxAtendimento->setSelectionModel(&m_cliente.SelecaoAtendimento);
-    // wired when settings land: multiple selection when Cliente::SelecaoMultipla.
-    ListBoxAtendimento->setSelectionMode(QAbstractItemView::SingleSelection);
+    const auto modoSelecao = [this](bool multipla) {
+        ListBoxAtendimento->setSelectionMode(
+            multipla ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    };
+    modoSelecao(m_cliente.SelecaoMultipla());
+    connect(&m_cliente, &Cliente::selecaoMultiplaMudou, this, modoSelecao);
+    new DelegateListBoxAtendimento(m_cliente.Espera, ListBoxAtendimento);
 
     SpeedButtonSalvar = criar<QToolButton>(f, "SpeedButtonSalvar");
     SpeedButtonSalvar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -369,7 +395,7 @@ void TForm1::criarPopup()
     // wired when calling a chosen ticket lands: MenuItemChamarSenha, MenuItemChamarSenhaSemRetirarFila,
     //   MenuItemChamarSenhaRetirarFila, MenuItemChamarSenhaEspecial.
     // wired when delete and name association land: MenuItemAssocNomeSenha, MenuItemExcluirSenha.
-    // wired when the log viewer lands: MenuItemLog.
+    connect(MenuItemLog, &QAction::triggered, this, &TForm1::MenuItemLogClick);
 }
 
 void TForm1::criarBandeja()
@@ -504,7 +530,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
 
     // wired when the waiting list lands: TimerGeral interval = its period in seconds x 1000.
     EditConfirmacao->clear();
-    // wired when the password check lands: HashSenhaAcesso = "<" + initial digest + ">".
+    c.HashSenhaAcesso = c.HashSenhaInicial;
 
     ConectarDesconectarBitBtn->setText(QStringLiteral("Conectar   "));
     MenuItemConectarDesconectar->setText(QStringLiteral("Conectar"));
@@ -518,9 +544,10 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
 
     c.Mensagens.removeRows(0, c.Mensagens.rowCount());
 
-    // wired when settings land: the path start values; wired when receipt
-    //   templates land: write ModeloImpressaoPadrao when the template file is missing.
-    // wired when settings land: Cliente::CarregarConfiguracao() (also NomeOperador).
+    // wired when receipt templates land: write ModeloImpressaoPadrao when the template file is missing.
+    if (m_formularios.Form8)
+        c.TamanhoJanelaImprimir = m_formularios.Form8->size();
+    c.CarregarConfiguracao();
     // wired when forwarding lands: load ListaServidoresEncaminhamento.
 
     setWindowTitle(TituloJanelaPrincipal(cfg.guiche_id, c.NomeOperador));
@@ -589,10 +616,14 @@ void TForm1::closeEvent(QCloseEvent *evento)
 
 void TForm1::FormClose()
 {
-    // wired when settings land: Cliente::SalvarConfiguracao().
+    if (m_formularios.Form8) {
+        m_cliente.Configuracao.form_imprimir_left = m_formularios.Form8->x();
+        m_cliente.Configuracao.form_imprimir_top = m_formularios.Form8->y();
+    }
+    m_cliente.SalvarConfiguracao();
     // wired when HTTP lands: in HTTP mode, the log-off request (5000 ms, result ignored).
     // wired when the TCP link lands: disconnect when connected (errors ignored).
-    // wired when the activity log lands: SalvarLog (pending records to the file).
+    m_cliente.SalvarLog();
     if (IconeBandeja)
         IconeBandeja->hide();
 }
@@ -741,7 +772,13 @@ void TForm1::SpeedButtonMoverAbaixoClick()
 
 void TForm1::SpeedButtonSalvarClick()
 {
-    // wired when settings land: Cliente::SalvarConfiguracao() writes the services in their new order.
+    m_cliente.SalvarConfiguracao();
+}
+
+void TForm1::MenuItemLogClick()
+{
+    if (m_formularios.Form5)
+        m_cliente.AbrirVisualizadorLog([this] { m_formularios.Form5->exec(); });
 }
 
 void TForm1::ButtonGuicheDecrementaClick()

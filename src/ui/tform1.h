@@ -142,6 +142,7 @@ public:
     void SpeedButtonMoverAcimaClick();
     void SpeedButtonMoverAbaixoClick();
     void SpeedButtonSalvarClick();
+    void MenuItemLogClick();
     void ButtonGuicheDecrementaClick();
     void ButtonGuicheIncrementaClick();
     void EditGuicheChange();
@@ -176,6 +177,7 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    void AplicarGeometriaCarregada();
     void criarControles();
     void criarPopup();
     void criarBandeja();

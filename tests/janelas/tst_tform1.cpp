@@ -1,4 +1,5 @@
 // The main window TForm1, offscreen, one aspect per test.
+#include "app/arquivoconfiguracao.h"
 #include "app/cliente.h"
 #include "app/layoutjanela.h"
 #include "dialogosroteirizados.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringListModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -73,7 +75,10 @@ private slots:
 
 private:
     QAction *acaoPorNome(const char *nome) const;
+    // The first showing reads the settings file: write what the test set.
+    void exibir();
 
+    std::unique_ptr<QTemporaryDir> m_dados;
     std::unique_ptr<RelogioAjustavel> m_relogio;
     std::unique_ptr<ProcessosGravados> m_processos;
     std::unique_ptr<DialogosRoteirizados> m_dialogos;
@@ -91,6 +96,9 @@ void TstTForm1::init()
     portas.processos = m_processos.get();
     portas.dialogos = m_dialogos.get();
     m_cliente = std::make_unique<Cliente>(portas);
+    m_dados = std::make_unique<QTemporaryDir>();
+    m_cliente->DiretorioDados = m_dados->path() + QLatin1Char('/');
+    m_cliente->Configuracao.operador_nome = QStringLiteral("ana");
     m_cliente->NomeOperador = QStringLiteral("ana");
     m_janela = std::make_unique<TForm1>(*m_cliente);
 }
@@ -99,6 +107,15 @@ void TstTForm1::cleanup()
 {
     m_janela.reset();
     m_cliente.reset();
+}
+
+void TstTForm1::exibir()
+{
+    TConfiguracao cfg = m_cliente->Configuracao;
+    cfg.tipo_atendimento = m_cliente->AtendimentosGuiche.stringList();
+    QVERIFY(ArquivoConfiguracao::Salvar(
+        m_cliente->CaminhoConfiguracao(), ArquivoConfiguracao::Gerar(cfg, m_relogio->agora())));
+    m_janela->FormShow();
 }
 
 QAction *TstTForm1::acaoPorNome(const char *nome) const
@@ -191,7 +208,7 @@ void TstTForm1::primeiraExibicao()
     c.ExibirMensagem(QStringLiteral(": antiga"));
     j.EditConfirmacao->setText(QStringLiteral("abc"));
 
-    j.FormShow();
+    exibir();
 
     QVERIFY(j.isVisible());
     QVERIFY(!c.CarregandoJanela);
@@ -222,13 +239,13 @@ void TstTForm1::primeiraExibicaoSoUmaVez()
     TForm1 &j = *m_janela;
     QSignalSpy conectar(&j, &TForm1::conectarDesconectarPedido);
     m_cliente->Configuracao.conectar_iniciar = true;
-    j.FormShow();
+    exibir();
     QCOMPARE(conectar.size(), 1);
     m_cliente->ExibirMensagem(QStringLiteral(": depois"));
     j.MenuItemOcultarJanela2->trigger();
     QVERIFY(!j.isVisible());
     j.MenuItemExibirJanela2->trigger();
-    j.FormShow();
+    exibir();
     QVERIFY(j.isVisible());
     QCOMPARE(m_cliente->Mensagens.rowCount(), 2); // not cleared again
     QCOMPARE(conectar.size(), 1); // not connected again
@@ -240,7 +257,7 @@ void TstTForm1::primeiraExibicaoOpcoes()
     m_cliente->Configuracao.ocultar_janela = true;
     m_cliente->Configuracao.indice_atendimento = 5; // beyond the list: no selection
     m_cliente->AtendimentosGuiche.setStringList({ "A", "B" });
-    m_janela->FormShow();
+    exibir();
     QVERIFY(!m_janela->isVisible());
     QVERIFY(!m_janela->ChamarNumeroLabel->isHidden());
     QVERIFY(!m_janela->EditChamar->isHidden());
@@ -252,7 +269,7 @@ void TstTForm1::primeiraExibicaoOpcoes()
 
 void TstTForm1::mensagens()
 {
-    m_janela->FormShow();
+    exibir();
     for (int i = 0; i < 60; ++i) {
         m_relogio->momento = QDateTime(QDate(2026, 12, 14), QTime(9, 0, 0)).addSecs(i);
         m_cliente->ExibirMensagem(QStringLiteral(": mensagem %1").arg(i));
@@ -269,7 +286,7 @@ void TstTForm1::mensagens()
 
 void TstTForm1::mensagensDoReceptor()
 {
-    m_janela->FormShow();
+    exibir();
     m_relogio->momento = QDateTime(QDate(2026, 12, 14), QTime(9, 5, 33));
     for (int i = 0; i < 60; ++i)
         m_cliente->Mensagens.ExibirMensagemBotao(QStringLiteral("  Botão pressionado = %1 ").arg(i));
@@ -404,7 +421,7 @@ void TstTForm1::legendasDoPopup()
 
 void TstTForm1::botaoDireitoAbrePopup()
 {
-    m_janela->FormShow();
+    exibir();
     const QList<QWidget *> alvos { m_janela->LabelSenhaEmEspera, m_janela->ButtonAusente,
         m_janela->ChamarBitBtn, m_janela->SpeedButtonSalvar, m_janela->MsgListBox->viewport(),
         m_janela->centralWidget() };
@@ -425,7 +442,7 @@ void TstTForm1::botaoDireitoNaListaDeEspera()
     QStringListModel espera({ "P012", "P013" });
     j.ListBoxSenha->setModel(&espera);
     j.EntradaSenhaEspera = [](int linha) { return linha == 1 ? QStringLiteral("P013|8|ID2||") : QString(); };
-    j.FormShow();
+    exibir();
     QWidget *vista = j.ListBoxSenha->viewport();
 
     // Below the last row: nothing.
@@ -481,7 +498,7 @@ void TstTForm1::teclas()
     QFETCH(int, tecla);
     QFETCH(QString, esperado);
     TForm1 &j = *m_janela;
-    j.FormShow();
+    exibir();
     QSignalSpy chamar(&j, &TForm1::chamarProximaPedida);
     QSignalSpy conectar(&j, &TForm1::conectarDesconectarPedido);
     QSignalSpy imprimir(&j, &TForm1::impressaoServidorPedida);
@@ -576,7 +593,7 @@ void TstTForm1::campoGuiche()
     QFETCH(QString, botao);
     QFETCH(QString, final);
     TForm1 &j = *m_janela;
-    j.FormShow();
+    exibir();
     j.EditGuiche->setText(inicial);
     QCOMPARE(m_cliente->Configuracao.guiche_id, inicial); // non-numeric names kept too
     QTest::mouseClick(
@@ -589,7 +606,7 @@ void TstTForm1::campoGuiche()
 void TstTForm1::guicheDigitadoAcimaDoLimite()
 {
     TForm1 &j = *m_janela;
-    j.FormShow();
+    exibir();
     j.EditGuiche->clear();
     QTest::keyClicks(j.EditGuiche, QStringLiteral("70000"));
     QCOMPARE(j.EditGuiche->text(), QStringLiteral("65535"));
@@ -612,7 +629,8 @@ void TstTForm1::moverAtendimentoMantemListasParalelas()
 {
     TForm1 &j = *m_janela;
     m_cliente->AtendimentosGuiche.setStringList({ "PREFERENCIAL", "GERAL", "CAIXA" });
-    j.show();
+    exibir();
+    j.ListBoxAtendimento->doItemsLayout();
     auto paralelas = [&j](const QStringList &ordem) {
         QStringList lista, combo;
         for (int i = 0; i < j.ListBoxAtendimento->model()->rowCount(); ++i)
@@ -657,8 +675,9 @@ void TstTForm1::cliqueNosAtendimentos()
     QFETCH(int, rodizio);
     m_cliente->Configuracao.comportamento = int8_t(comportamento);
     m_cliente->AtendimentosGuiche.setStringList({ "A", "B", "C" });
-    m_janela->show();
+    exibir();
     QListView *lista = m_janela->ListBoxAtendimento;
+    lista->doItemsLayout();
     QTest::mouseClick(
         lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(2, 0)).center());
     QCOMPARE(m_cliente->IndiceRodizio, rodizio);
@@ -667,7 +686,7 @@ void TstTForm1::cliqueNosAtendimentos()
 void TstTForm1::duploCliqueAlternaFiltro()
 {
     m_cliente->AtendimentosGuiche.setStringList({ "A", "B" });
-    m_janela->FormShow();
+    exibir();
     QListView *lista = m_janela->ListBoxAtendimento;
     const QPoint ponto = lista->visualRect(lista->model()->index(0, 0)).center();
     QVERIFY(!m_cliente->FiltrarAtendimentoSelecionado);
@@ -770,7 +789,7 @@ void TstTForm1::ferramentasServidor()
 void TstTForm1::ocultarExibirTamanhoOriginal()
 {
     TForm1 &j = *m_janela;
-    j.FormShow();
+    exibir();
     acaoPorNome("MenuItemOcultarJanela2")->trigger();
     QVERIFY(!j.isVisible());
 
@@ -796,7 +815,7 @@ void TstTForm1::ocultarExibirTamanhoOriginal()
 
 void TstTForm1::sairFechaEAvisa()
 {
-    m_janela->FormShow();
+    exibir();
     QSignalSpy fechada(m_janela.get(), &TForm1::janelaFechada);
     acaoPorNome("SairMenuItem")->trigger();
     QCOMPARE(fechada.size(), 1);
@@ -813,7 +832,7 @@ void TstTForm1::janelasAbertasPeloMenu()
     f.Form8 = new TForm8(&j);
     f.Form13 = new TForm13(&j);
     j.definirFormularios(f);
-    j.FormShow();
+    exibir();
 
     // "Sobre" and "Novidades" are modal, with JanelaLivre false while up.
     for (QDialog *dialogo : std::initializer_list<QDialog *> { f.Form3, f.Form6 }) {
