@@ -6,6 +6,7 @@
 #include "app/processos.h"
 #include "app/relogio.h"
 #include "dialogosroteirizados.h" // answers No and Escape, records the boxes
+#include "link/conexaotcp.h"
 #include "link/receptormensagens.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,9 @@ struct Ambiente {
         atual->DiretorioDados = pasta.path() + QLatin1Char('/');
         // A small bound, so inputs of a few KiB reach the overflow paths.
         atual->receptor().setLimite(2048);
+        // The waiting list's own sources (files, URLs named by the server) are
+        // not fuzzed here: the hand-over signal is emitted, nothing fetches.
+        QObject::disconnect(&atual->conexao(), &ConexaoTcp::esperaRecebida, nullptr, nullptr);
     }
 
     void preparar()
