@@ -1,6 +1,8 @@
 #include "app/argumentos.h"
 #include "app/cliente.h"
 #include "app/diretorios.h"
+#include "link/conexaotcp.h"
+#include "operations/chamador.h"
 #include "app/instanciaunica.h"
 #include "app/processos.h"
 #include "app/relogio.h"
@@ -133,8 +135,9 @@ int main(int argc, char **argv)
         fechada = true;
         QCoreApplication::exit(0);
     });
-    // wired when calling the next ticket lands: Form1.chamarProximaPedida -> ChamarProxima.
-    // wired when the TCP link lands: Form1.conectarDesconectarPedido -> ConectarDesconectar.
+    QObject::connect(&Form1, &TForm1::chamarProximaPedida, &cliente, [&cliente] { cliente.chamador().ChamarProxima(); });
+    QObject::connect(&Form1, &TForm1::conectarDesconectarPedido, &cliente,
+        [&cliente] { cliente.conexao().ConectarDesconectar(); });
     // wired when repeat lands: Form1.repetirChamadaPedida -> RepetirChamada.
 
     Form1.FormShow();

@@ -83,6 +83,15 @@ void ConexaoTcp::enviarLogoffHttp()
 {
 }
 
+void ConexaoTcp::Encerrar()
+{
+    if (m_cliente.ModoHttp)
+        enviarLogoffHttp();
+    if (Conectado())
+        m_socket->disconnectFromHost();
+    soltarSocket();
+}
+
 void ConexaoTcp::conectarTcp()
 {
     Cliente &c = m_cliente;

@@ -34,6 +34,10 @@ public:
     // The TCP link is established.
     bool Conectado() const;
 
+    // The link's part of closing the program: the HTTP log-off in HTTP mode,
+    // then the TCP link dropped when open. Errors are ignored.
+    void Encerrar();
+
     // Interval and running state of TimerAutoConectar from the settings
     // (tempo_auto_conexao seconds while auto_conectar is set); called when the
     // settings are loaded or changed.

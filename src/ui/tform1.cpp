@@ -3,6 +3,10 @@
 #include "app/campoguiche.h"
 #include "app/cliente.h"
 #include "app/dicasnesteguiche.h"
+#include "app/estadopainel.h"
+#include "link/conexaotcp.h"
+#include "operations/chamador.h"
+#include "operations/listachamadasguiche.h"
 #include "app/layoutjanela.h"
 #include "app/legendaspopup.h"
 #include "app/ordematendimentos.h"
@@ -141,8 +145,73 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
     // What the popup and the hints read about the waiting tickets.
     EntradaSenhaEspera = [this](int linha) { return m_cliente.SenhasExibidas.value(linha); };
     DescricaoAtendimento = [this](const QString &codigo) { return m_cliente.DescricaoAtendimento(codigo); };
+    RegistroChamadaNesteGuiche = [this](int linha) { return m_cliente.ChamadasNesteGuiche.entrada(linha); };
+    ligarPainel();
+
     // Tickets waiting with restaurar_janela on bring the window back.
     connect(&m_cliente.Espera, &ListaEspera::restauracaoJanelaSolicitada, this, &TForm1::MenuItemExibirJanelaClick);
+}
+
+// Copies what the core decides (captions, enabled states, hints, field
+// texts) onto the widgets, now and on every change, and writes the
+// operator's edits back.
+void TForm1::ligarPainel()
+{
+    EstadoPainel &p = m_cliente.Painel;
+    const auto legenda = [this](const QString &texto) { ConectarDesconectarBitBtn->setText(texto); };
+    const auto legendaMenu = [this](const QString &texto) { MenuItemConectarDesconectar->setText(texto); };
+    const auto imagem = [this](const QString &nome) {
+        const QIcon icone(EstadoPainel::CaminhoImagem(m_cliente.DiretorioPrograma, nome));
+        if (!icone.isNull())
+            ConectarDesconectarBitBtn->setIcon(icone);
+    };
+    const auto botoes = [this](bool habilitados) {
+        for (QPushButton *b : { ChamarBitBtn, ButtonRepetir, ButtonEncaminharSenha, ButtonNesteGuicheRepetir })
+            b->setEnabled(habilitados);
+    };
+    const auto confirmar = [this](bool habilitado) { ButtonConfirmarAtendimento->setEnabled(habilitado); };
+    const auto chamar = [this](const QString &texto) {
+        if (EditChamar->text() != texto)
+            EditChamar->setText(texto);
+    };
+    const auto confirmacao = [this](const QString &texto) { EditConfirmacao->setText(texto); };
+    const auto dicaCombo = [this](const QString &dica) { ComboBoxNesteGuiche->setToolTip(dica); };
+    const auto dicaConfirmar = [this](const QString &dica) { ButtonConfirmarAtendimento->setToolTip(dica); };
+    const auto indiceConfirmar = [this](int indice) { ComboBoxConfirmarAtendimento->setCurrentIndex(indice); };
+    const auto indiceNesteGuiche = [this](int linha) { ComboBoxNesteGuiche->setCurrentIndex(linha); };
+
+    legenda(p.legendaConectar());
+    legendaMenu(p.legendaMenuConectar());
+    imagem(p.imagemConectar());
+    botoes(p.botoesOperacao());
+    confirmar(p.confirmarAtendimentoHabilitado());
+    chamar(p.editChamar());
+    confirmacao(p.editConfirmacao());
+    dicaCombo(p.dicaNesteGuiche());
+    dicaConfirmar(p.dicaConfirmarAtendimento());
+    indiceConfirmar(p.indiceConfirmarAtendimento());
+    connect(&p, &EstadoPainel::legendaConectarMudou, this, legenda);
+    connect(&p, &EstadoPainel::legendaMenuConectarMudou, this, legendaMenu);
+    connect(&p, &EstadoPainel::imagemConectarMudou, this, imagem);
+    connect(&p, &EstadoPainel::botoesOperacaoMudou, this, botoes);
+    connect(&p, &EstadoPainel::confirmarAtendimentoHabilitadoMudou, this, confirmar);
+    connect(&p, &EstadoPainel::editChamarMudou, this, chamar);
+    connect(&p, &EstadoPainel::editConfirmacaoMudou, this, confirmacao);
+    connect(&p, &EstadoPainel::dicaNesteGuicheMudou, this, dicaCombo);
+    connect(&p, &EstadoPainel::dicaConfirmarAtendimentoMudou, this, dicaConfirmar);
+    connect(&p, &EstadoPainel::indiceConfirmarAtendimentoMudou, this, indiceConfirmar);
+    connect(&p, &EstadoPainel::mensagemSelecionada, this,
+        [this] { MsgListBox->setCurrentIndex(m_cliente.Mensagens.index(0)); });
+
+    EditChamar->setMaxLength(EstadoPainel::TamanhoEditChamar);
+    connect(EditChamar, &QLineEdit::textEdited, &p, &EstadoPainel::setEditChamar);
+    connect(EditChamar, &QLineEdit::textEdited, this, [this] { m_cliente.chamador().EditChamarChange(); });
+    connect(ComboBoxConfirmarAtendimento, qOverload<int>(&QComboBox::currentIndexChanged), &p,
+        &EstadoPainel::setIndiceConfirmarAtendimento);
+
+    ComboBoxNesteGuiche->setModel(&m_cliente.ChamadasNesteGuiche);
+    indiceNesteGuiche(m_cliente.ChamadasNesteGuiche.indiceAtual());
+    connect(&m_cliente.ChamadasNesteGuiche, &ListaChamadasGuiche::indiceAtualMudou, this, indiceNesteGuiche);
 }
 
 void TForm1::AplicarGeometriaCarregada()
@@ -532,15 +601,9 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     EditConfirmacao->clear();
     c.HashSenhaAcesso = c.HashSenhaInicial;
 
-    ConectarDesconectarBitBtn->setText(QStringLiteral("Conectar   "));
-    MenuItemConectarDesconectar->setText(QStringLiteral("Conectar"));
+    c.Painel.setLegendas(QStringLiteral("Conectar   "), QStringLiteral("Conectar"));
     MenuItemTitulo->setText(TituloAplicacao);
-    const QString imagemLiga = c.DiretorioPrograma + QStringLiteral("BotaoLiga.bmp");
-    if (QFileInfo::exists(imagemLiga)) {
-        const QIcon icone(imagemLiga);
-        if (!icone.isNull())
-            ConectarDesconectarBitBtn->setIcon(icone);
-    }
+    c.Painel.setImagemConectar(EstadoPainel::ImagemLiga);
 
     c.Mensagens.removeRows(0, c.Mensagens.rowCount());
 
@@ -565,9 +628,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
             c.SelecaoAtendimento.clear();
     }
 
-    for (QPushButton *b : { ChamarBitBtn, ButtonRepetir, ButtonConfirmarAtendimento, ButtonEncaminharSenha,
-             ButtonNesteGuicheRepetir })
-        b->setEnabled(false);
+    c.Painel.setBotoesOperacao(false);
 
     c.Mensagens.inserirNoTopo(DicaInicial);
     MsgListBox->setCurrentIndex(c.Mensagens.index(0));
@@ -583,8 +644,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     // The single-instance guard was engaged at process start, from the same
     // `permitir_uma_instancia`, before any window existed.
 
-    // wired when the TCP link lands: TimerAutoConectar = tempo_auto_conexao x 1000 ms,
-    //   enabled with auto_conectar.
+    c.conexao().AplicarConfiguracao();
 
     if (cfg.ocultar_janela) {
         if (dentroDeShowEvent)
@@ -621,8 +681,7 @@ void TForm1::FormClose()
         m_cliente.Configuracao.form_imprimir_top = m_formularios.Form8->y();
     }
     m_cliente.SalvarConfiguracao();
-    // wired when HTTP lands: in HTTP mode, the log-off request (5000 ms, result ignored).
-    // wired when the TCP link lands: disconnect when connected (errors ignored).
+    m_cliente.conexao().Encerrar();
     m_cliente.SalvarLog();
     if (IconeBandeja)
         IconeBandeja->hide();
@@ -812,11 +871,12 @@ void TForm1::ComboBoxNesteGuicheChange(int linha)
         return;
     const QString registro = RegistroChamadaNesteGuiche ? RegistroChamadaNesteGuiche(linha) : QString();
     const DicasNesteGuiche d = DicasNesteGuiche::Calcular(ComboBoxNesteGuiche->itemText(linha), registro);
-    ButtonConfirmarAtendimento->setToolTip(d.confirmar);
-    ComboBoxConfirmarAtendimento->setCurrentIndex(
-        ComboBoxConfirmarAtendimento->findText(d.atendimento, Qt::MatchExactly));
+    m_cliente.ChamadasNesteGuiche.setIndiceAtual(linha);
+    m_cliente.Painel.setDicaConfirmarAtendimento(d.confirmar);
+    m_cliente.Painel.setIndiceConfirmarAtendimento(
+        m_cliente.AtendimentosGuiche.stringList().indexOf(d.atendimento));
     ButtonNesteGuicheRepetir->setToolTip(d.repetir);
-    ComboBoxNesteGuiche->setToolTip(d.combo);
+    m_cliente.Painel.setDicaNesteGuiche(d.combo);
 }
 
 void TForm1::MenuItemPingClick()

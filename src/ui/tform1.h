@@ -178,6 +178,7 @@ protected:
 
 private:
     void AplicarGeometriaCarregada();
+    void ligarPainel();
     void criarControles();
     void criarPopup();
     void criarBandeja();

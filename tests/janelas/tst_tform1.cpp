@@ -133,7 +133,7 @@ void TstTForm1::controles_data()
         QTest::newRow(nome) << QString::fromUtf8(nome) << QString::fromUtf8(classe)
                             << QString::fromUtf8(texto) << QString::fromUtf8(dica);
     };
-    linha("ConectarDesconectarBitBtn", "QPushButton", "Conectar", "");
+    linha("ConectarDesconectarBitBtn", "QPushButton", "Conectar   ", ""); // as at start-up
     linha("EditGuiche", "QLineEdit", "", "Guichê");
     linha("ButtonGuicheDecrementa", "QPushButton", "<", "");
     linha("ButtonGuicheIncrementa", "QPushButton", ">", "");
