@@ -14,8 +14,8 @@ CC=clang CXX=clang++ cmake -S "$raiz" -B "$san" -DCMAKE_BUILD_TYPE=RelWithDebInf
   -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON >/dev/null
 alvos=(fuzz_receptor)
 for f in "$raiz"/tests/nucleo/tst_*.cpp; do alvos+=("$(basename "$f" .cpp)"); done
-# Some core tests start the program itself.
-cmake --build "$san" -j"$(nproc)" --target "${alvos[@]}" quorvel-cliente
+# Some core tests start the program itself, or the queue-server simulator.
+cmake --build "$san" -j"$(nproc)" --target "${alvos[@]}" quorvel-cliente quorvel-simulador
 # Qt keeps process-lifetime allocations that LeakSanitizer would report.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
