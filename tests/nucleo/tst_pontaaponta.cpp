@@ -1,0 +1,403 @@
+// The client core against the real queue-server simulator, started as a child
+// process on loopback ports: the operator's day from connecting to calling.
+#include "app/cliente.h"
+#include "app/relogio.h"
+#include "dialogosroteirizados.h"
+#include "link/codec.h"
+#include "link/conexaotcp.h"
+#include "operations/chamador.h"
+#include "processosgravados.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorvel;
+
+namespace {
+
+const QStringList Servicos { "GERAL", "PREFERENCIAL", "CAIXA" };
+
+// One quorvel-simulador process with its event log in a throw-away folder.
+class Simulador {
+public:
+    ~Simulador() { parar(); }
+
+    // Starts on `porta` (0: free ports) and waits for the line naming the ports.
+    bool iniciar(quint16 porta = 0)
+    {
+        parar();
+        const QString exe = qEnvironmentVariable("QUORVEL_SIMULADOR");
+        m_processo = std::make_unique<QProcess>();
+        m_processo->setProcessChannelMode(QProcess::SeparateChannels);
+        m_processo->start(exe,
+            { "--porta", QString::number(porta), "--servico", "1=GERAL", "--servico", "2=PREFERENCIAL",
+                "--servico", "3=CAIXA", "--log", m_pasta.filePath(QStringLiteral("simulador.log")) });
+        if (!m_processo->waitForStarted(5000))
+            return false;
+        static const QRegularExpression linha(
+            QStringLiteral("quorvel-simulador: tcp=127\\.0\\.0\\.1:(\\d+) http=127\\.0\\.0\\.1:(\\d+)"));
+        QByteArray saida;
+        QRegularExpressionMatch m;
+        const bool pronto = QTest::qWaitFor(
+            [&] {
+                saida += m_processo->readAllStandardOutput();
+                m = linha.match(QString::fromUtf8(saida));
+                return m.hasMatch() || m_processo->state() == QProcess::NotRunning;
+            },
+            5000);
+        if (!pronto || !m.hasMatch())
+            return false;
+        tcp = quint16(m.captured(1).toUInt());
+        http = quint16(m.captured(2).toUInt());
+        return tcp != 0 && (porta == 0 || tcp == porta);
+    }
+
+    void matar()
+    {
+        if (m_processo && m_processo->state() != QProcess::NotRunning) {
+            m_processo->kill();
+            m_processo->waitForFinished(5000);
+        }
+    }
+    void parar() { matar(); }
+
+    // One GET on the HTTP side; the body of the answer.
+    QString get(const QString &caminho) const
+    {
+        QTcpSocket s;
+        s.connectToHost(QStringLiteral("127.0.0.1"), http);
+        if (!s.waitForConnected(3000))
+            return {};
+        s.write("GET " + caminho.toUtf8() + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray resposta;
+        while (s.waitForReadyRead(3000))
+            resposta += s.readAll();
+        resposta += s.readAll();
+        const qsizetype corpo = resposta.indexOf("\r\n\r\n");
+        return QString::fromUtf8(corpo < 0 ? resposta : resposta.mid(corpo + 4));
+    }
+
+    struct Emitida {
+        QString sen;
+        QString id;
+    };
+    // Issues a ticket of service `codigo` through the trainer's path.
+    Emitida emitir(const QString &codigo, const QString &nome = {}) const
+    {
+        const QString r = get(QStringLiteral("/simulador?acao=emitir&atd=") + codigo + QStringLiteral("&nme=")
+            + QString::fromUtf8(QUrl::toPercentEncoding(nome)));
+        if (ExtrairTag(QStringLiteral("err"), r) != QLatin1String("0"))
+            return {};
+        return { ExtrairTag(QStringLiteral("sen"), r), ExtrairTag(QStringLiteral("id"), r) };
+    }
+
+    QString log() const
+    {
+        QFile f(m_pasta.filePath(QStringLiteral("simulador.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    quint16 tcp = 0;
+    quint16 http = 0;
+
+private:
+    QTemporaryDir m_pasta;
+    std::unique_ptr<QProcess> m_processo;
+};
+
+// One desk's client with its data in a throw-away folder and a real clock.
+struct Mesa {
+    Relogio relogio;
+    DialogosRoteirizados dialogos;
+    ProcessosGravados processos;
+    Portas portas { &dialogos, &relogio, &processos };
+    QTemporaryDir pasta;
+    std::unique_ptr<Cliente> cliente = std::make_unique<Cliente>(portas);
+
+    Mesa(const QString &guiche, const QString &operador, quint16 porta, int comportamento)
+    {
+        Cliente &c = *cliente;
+        c.DiretorioDados = pasta.path() + QLatin1Char('/');
+        c.DiretorioPrograma = c.DiretorioDados;
+        c.NomeOperador = operador;
+        c.Configuracao.guiche_id = guiche;
+        c.Configuracao.host_ip = QStringLiteral("127.0.0.1");
+        c.Configuracao.porta_tcp = porta;
+        c.Configuracao.comportamento = qint8(comportamento);
+        c.AtendimentosGuiche.setStringList(Servicos);
+    }
+
+    // How many lines of the message list end with `texto` (after the time).
+    int vezes(const QString &texto) const
+    {
+        int n = 0;
+        for (const QString &l : cliente->Mensagens.stringList())
+            n += l.mid(8) == texto;
+        return n;
+    }
+    bool mostrou(const QString &texto) const { return vezes(texto) > 0; }
+
+    // Connects by the toggle and waits for this desk's service list.
+    bool conectar()
+    {
+        cliente->conexao().ConectarDesconectar();
+        return QTest::qWaitFor(
+            [this] { return mostrou(QStringLiteral(": Lista de atendimentos OK.")); }, 5000);
+    }
+
+    // The log records with operation `operacao`.
+    QStringList registros(const QString &operacao) const
+    {
+        QStringList r;
+        for (const QString &reg : cliente->LogPendente)
+            if (ExtrairTag(QStringLiteral("operacao"), reg) == operacao)
+                r << reg;
+        return r;
+    }
+
+    QStringList linhasEspera() const { return cliente->Espera.LinhasSenha.linhas(); }
+};
+
+QString campo(const QString &registro, const char *tag)
+{
+    return ExtrairTag(QLatin1String(tag), registro);
+}
+
+// The waiting-list line of a ticket in the TCP form: issue time, service, number.
+QString linhaEspera(const QString &servico, const Simulador::Emitida &s, const QString &nome = {})
+{
+    const QString h
+        = s.id.mid(8, 2) + QLatin1Char(':') + s.id.mid(10, 2) + QLatin1Char(':') + s.id.mid(12, 2);
+    return h + QLatin1String(", ") + servico + QLatin1String(", ") + s.sen
+        + (nome.isEmpty() ? QString() : QLatin1String(", ") + nome);
+}
+
+} // namespace
+
+class TstPontaAPonta : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (qEnvironmentVariableIsEmpty("QUORVEL_SIMULADOR"))
+            QSKIP("QUORVEL_SIMULADOR não aponta para o simulador");
+    }
+
+    // Connect, the desk's services, the waiting list with its counts, F8, the
+    // call arriving for this desk and a call of another desk only shown.
+    void diaDeTrabalho()
+    {
+        Simulador sim;
+        QVERIFY(sim.iniciar());
+        Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 0);
+        Cliente &c = *mesa.cliente;
+        QVERIFY(!c.Painel.botoesOperacao());
+
+        QVERIFY(mesa.conectar());
+        QVERIFY(c.conexao().Conectado());
+        QVERIFY(c.Painel.botoesOperacao());
+        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Desconectar"));
+        QCOMPARE(c.AtendimentosServidor, QStringList({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" }));
+        QCOMPARE(c.AtendimentosGuiche.stringList(), Servicos);
+        QCOMPARE(c.VersaoServidor, QStringLiteral("3.9.1.0"));
+        QVERIFY2(mesa.dialogos.avisos.isEmpty(), qPrintable(mesa.dialogos.avisos.join(QLatin1Char('\n'))));
+        QCOMPARE(mesa.registros(QStringLiteral("conectado")).size(), 1);
+        QVERIFY(c.SenhasExibidas.isEmpty());
+
+        // Tickets issued at the trainer's desk reach the waiting list.
+        const auto g1 = sim.emitir(QStringLiteral("1"));
+        const auto p1 = sim.emitir(QStringLiteral("2"), QStringLiteral("MARIA SILVA"));
+        const auto g2 = sim.emitir(QStringLiteral("1"));
+        QCOMPARE(g1.sen, QStringLiteral("G001"));
+        QCOMPARE(p1.sen, QStringLiteral("P001"));
+        QCOMPARE(g2.sen, QStringLiteral("G002"));
+        const QStringList esperadas { linhaEspera("GERAL", g1),
+            linhaEspera("PREFERENCIAL", p1, "MARIA SILVA"), linhaEspera("GERAL", g2) };
+        QTRY_COMPARE_WITH_TIMEOUT(mesa.linhasEspera(), esperadas, 5000);
+        QCOMPARE(c.SenhasExibidas.size(), 3);
+        QCOMPARE(ExtrairCampo(c.SenhasExibidas.at(1), 3, QLatin1Char('|')), p1.id);
+        QCOMPARE(c.Espera.SenhasEmAtendimento.size(), 1); // the one with a name
+        QCOMPARE(c.Espera.LegendaAtendimento(0), QStringLiteral("GERAL (2 senhas)"));
+        QCOMPARE(c.Espera.LegendaAtendimento(1), QStringLiteral("PREFERENCIAL (1 senha)"));
+        QCOMPARE(c.Espera.LegendaAtendimento(2), QStringLiteral("CAIXA"));
+        QVERIFY(mesa.mostrou(QStringLiteral(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!")));
+
+        // F8 under behaviour 0: GERAL is called, the rotation moves on, and
+        // the call comes back for this desk.
+        QCOMPARE(c.IndiceRodizio, 0);
+        c.chamador().ChamarProxima();
+        QCOMPARE(c.IndiceRodizio, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 1, 5000);
+        QCOMPARE(c.ChamadasNesteGuiche.entrada(0),
+            ListaChamadasGuiche::MontarEntrada(g1.sen, "GERAL", "1", g1.id, QString()));
+        QCOMPARE(c.ChamadasNesteGuiche.legenda(0), g1.sen);
+        QCOMPARE(c.Painel.dicaNesteGuiche(), g1.sen + ", GERAL, " + g1.id);
+        QVERIFY(mesa.mostrou(QStringLiteral(": Senha G001 encaminhada ao guiche 3")));
+        const QStringList chamar = mesa.registros(QStringLiteral("chamar"));
+        QCOMPARE(chamar.size(), 1);
+        QCOMPARE(campo(chamar.first(), "atendimento"), QStringLiteral("GERAL"));
+        QCOMPARE(campo(chamar.first(), "guiche"), QStringLiteral("3"));
+        const QStringList chamado = mesa.registros(QStringLiteral("chamado"));
+        QCOMPARE(chamado.size(), 1);
+        QCOMPARE(campo(chamado.first(), "senha"), g1.sen);
+        QCOMPARE(campo(chamado.first(), "identidade"), g1.id);
+        QCOMPARE(campo(chamado.first(), "atendimento"), QStringLiteral("GERAL"));
+        QVERIFY(c.LogPendente.indexOf(chamar.first()) < c.LogPendente.indexOf(chamado.first()));
+        // The store holds the call, and the called ticket left the waiting list.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(c.chamador().ArquivoChamadas()), 5000);
+        {
+            QFile sto(c.chamador().ArquivoChamadas());
+            QVERIFY(sto.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(sto.readAll()),
+                "<sng>" + c.ChamadasNesteGuiche.entrada(0) + "</sng><cng>G001</cng>\n");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.LegendaAtendimento(0), QStringLiteral("GERAL (1 senha)"), 5000);
+        QCOMPARE(mesa.linhasEspera(), QStringList({ esperadas.at(1), esperadas.at(2) }));
+        QVERIFY(sim.log().contains(QStringLiteral("==\tpainel: senha G001 (GERAL) GUICHÊ 3")));
+
+        // Another client, desk 5, calls: desk 3 only shows it.
+        Mesa outra(QStringLiteral("5"), QStringLiteral("BIA"), sim.tcp, 0);
+        QVERIFY(outra.conectar());
+        outra.cliente->chamador().ChamarProxima();
+        QTRY_COMPARE_WITH_TIMEOUT(outra.cliente->ChamadasNesteGuiche.count(), 1, 5000);
+        QCOMPARE(outra.cliente->ChamadasNesteGuiche.legenda(0), g2.sen);
+        QTRY_VERIFY_WITH_TIMEOUT(mesa.mostrou(QStringLiteral(": Senha G002 encaminhada ao guiche 5")), 5000);
+        QCOMPARE(c.ChamadasNesteGuiche.count(), 1);
+        QCOMPARE(c.ChamadasNesteGuiche.legenda(0), g1.sen);
+        QCOMPARE(mesa.registros(QStringLiteral("chamado")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.LegendaAtendimento(0), QStringLiteral("GERAL"), 5000);
+        QCOMPARE(mesa.linhasEspera(), QStringList({ esperadas.at(1) }));
+    }
+
+    // An empty queue answers "FILA LIMPA"; only behaviour 2 moves the
+    // rotation on it (behaviour 0 moved it already on the press).
+    void filaLimpa_data()
+    {
+        QTest::addColumn<int>("comportamento");
+        QTest::addColumn<int>("rodizio");
+        QTest::addColumn<int>("selecionado");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("0: so o botao move") << 0 << 2 << 1 << ": FILA LIMPA (PREFERENCIAL)";
+        QTest::newRow("2: a fila limpa move") << 2 << 2 << 2 << ": FILA LIMPA (PREFERENCIAL)";
+        QTest::newRow("3: nada move") << 3 << 1 << 1 << ": FILA LIMPA (GERAL,PREFERENCIAL,CAIXA)";
+    }
+    void filaLimpa()
+    {
+        QFETCH(int, comportamento);
+        QFETCH(int, rodizio);
+        QFETCH(int, selecionado);
+        QFETCH(QString, aviso);
+        Simulador sim;
+        QVERIFY(sim.iniciar());
+        Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, comportamento);
+        Cliente &c = *mesa.cliente;
+        QVERIFY(mesa.conectar());
+        c.IndiceRodizio = 1;
+        c.chamador().ChamarProxima();
+        QTRY_VERIFY_WITH_TIMEOUT(mesa.mostrou(aviso), 5000);
+        QCOMPARE(c.IndiceRodizio, rodizio);
+        QCOMPARE(c.chamador().IndiceAtendimento(), selecionado);
+        QCOMPARE(c.ChamadasNesteGuiche.count(), 0);
+        QVERIFY(mesa.registros(QStringLiteral("chamado")).isEmpty());
+    }
+
+    // Behaviour 4 calls, by identity, the oldest ticket of the selected service.
+    void comportamento4ChamaAMaisAntiga()
+    {
+        Simulador sim;
+        QVERIFY(sim.iniciar());
+        Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 4);
+        Cliente &c = *mesa.cliente;
+        QVERIFY(mesa.conectar());
+        const auto g1 = sim.emitir(QStringLiteral("1"));
+        const auto p1 = sim.emitir(QStringLiteral("2"));
+        const auto p2 = sim.emitir(QStringLiteral("2"));
+        QVERIFY(!g1.id.isEmpty() && !p1.id.isEmpty() && !p2.id.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(c.SenhasExibidas.size(), 3, 5000);
+
+        // PREFERENCIAL: P001, though G001 waited longer.
+        c.chamador().SelecionarAtendimento(1);
+        c.chamador().ChamarProxima();
+        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 1, 5000);
+        QCOMPARE(c.ChamadasNesteGuiche.entrada(0),
+            ListaChamadasGuiche::MontarEntrada(p1.sen, "PREFERENCIAL", "2", p1.id, QString()));
+        const QStringList chamar = mesa.registros(QStringLiteral("chamar"));
+        QCOMPARE(chamar.size(), 1);
+        QCOMPARE(campo(chamar.first(), "senha"), p1.sen);
+        QCOMPARE(campo(chamar.first(), "identidade"), p1.id);
+        const QString log = sim.log();
+        QVERIFY2(log.contains(QStringLiteral("<rem>3</rem><ope>ANA</ope><txt_gch>GUICHÊ</txt_gch><gch>3</gch>"
+                                             "<atd>2</atd><id>")
+                     + p1.id + QStringLiteral("</id>")),
+            qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("==\tpainel: senha P001 (PREFERENCIAL) GUICHÊ 3")));
+
+        // Once the list no longer holds P001, the next is P002; GERAL gives G001.
+        QTRY_COMPARE_WITH_TIMEOUT(c.SenhasExibidas.size(), 2, 5000);
+        c.chamador().ChamarProxima();
+        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 2, 5000);
+        QCOMPARE(c.ChamadasNesteGuiche.legenda(0), p2.sen);
+        QTRY_COMPARE_WITH_TIMEOUT(c.SenhasExibidas.size(), 1, 5000);
+        c.chamador().SelecionarAtendimento(0);
+        c.chamador().ChamarProxima();
+        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 3, 5000);
+        QCOMPARE(c.ChamadasNesteGuiche.entrada(0),
+            ListaChamadasGuiche::MontarEntrada(g1.sen, "GERAL", "1", g1.id, QString()));
+
+        // Nothing left to choose: nothing is sent.
+        QTRY_VERIFY_WITH_TIMEOUT(c.SenhasExibidas.isEmpty(), 5000);
+        c.chamador().ChamarProxima();
+        QVERIFY(mesa.mostrou(QStringLiteral(": Não há senhas em espera.")));
+    }
+
+    // The server goes away: the desk shows it, and the reconnection timer
+    // brings the link back once the server listens again on the same port.
+    void servidorCaiEVolta()
+    {
+        Simulador sim;
+        QVERIFY(sim.iniciar());
+        const quint16 porta = sim.tcp;
+        Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), porta, 0);
+        Cliente &c = *mesa.cliente;
+        c.Configuracao.auto_conectar = true;
+        c.Configuracao.tempo_auto_conexao = 1;
+        c.conexao().AplicarConfiguracao();
+        QVERIFY(mesa.conectar());
+        const auto g1 = sim.emitir(QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(c.SenhasExibidas.size(), 1, 5000);
+        c.chamador().ChamarProxima();
+        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 1, 5000);
+
+        sim.matar();
+        QTRY_VERIFY_WITH_TIMEOUT(mesa.mostrou(QStringLiteral(": Desconectado do host.")), 5000);
+        QVERIFY(!c.conexao().Conectado());
+        QVERIFY(!c.Painel.botoesOperacao());
+        QCOMPARE(mesa.registros(QStringLiteral("desconectado")).size(), 1);
+        QCOMPARE(c.ChamadasNesteGuiche.count(), 1);
+
+        QVERIFY(sim.iniciar(porta));
+        QTRY_COMPARE_WITH_TIMEOUT(mesa.vezes(QStringLiteral(": Lista de atendimentos OK.")), 2, 5000);
+        QVERIFY(c.conexao().Conectado());
+        QVERIFY(c.Painel.botoesOperacao());
+        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Desconectar"));
+        QCOMPARE(mesa.registros(QStringLiteral("conectado")).size(), 2);
+        // The desk's call survives the reconnection (reloaded from its store).
+        QCOMPARE(c.ChamadasNesteGuiche.count(), 1);
+        QCOMPARE(c.ChamadasNesteGuiche.legenda(0), g1.sen);
+        // The restarted server starts from empty queues; the link works again,
+        // and the service-list rule restarted the rotation.
+        QCOMPARE(c.IndiceRodizio, 0);
+        c.chamador().ChamarProxima();
+        QTRY_VERIFY_WITH_TIMEOUT(mesa.mostrou(QStringLiteral(": FILA LIMPA (GERAL)")), 5000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPontaAPonta)
+#include "tst_pontaaponta.moc"
