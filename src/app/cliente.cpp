@@ -5,6 +5,7 @@
 #include "app/diretorios.h"
 #include "app/relogio.h"
 #include "app/senhaacesso.h"
+#include "records/arquivomodeloimpressao.h"
 #include "link/conexaotcp.h"
 #include "link/receptormensagens.h"
 #include "operations/chamador.h"
@@ -210,6 +211,31 @@ int Cliente::LinhaSelecionada() const
     return std::min_element(linhas.cbegin(), linhas.cend(), [](const QModelIndex &a, const QModelIndex &b) {
         return a.row() < b.row();
     })->row();
+}
+
+} // namespace quorvel
+
+namespace quorvel {
+
+QStringList Cliente::ModeloImpressaoPadrao() const
+{
+    return ArquivoModeloImpressao::Padrao(ModoCartorio);
+}
+
+void Cliente::PrepararModeloImpressao()
+{
+    const QString caminho = DiretorioDados + QStringLiteral("modelo_impressao_cliente.txt");
+    if (QFileInfo::exists(caminho))
+        return;
+    ModeloImpressao = ModeloImpressaoPadrao();
+    ArquivoModeloImpressao::Escrever(caminho, ModeloImpressao);
+}
+
+void Cliente::CarregarModeloImpressao()
+{
+    if (!ModeloImpressao.isEmpty())
+        return;
+    ModeloImpressao = ArquivoModeloImpressao::Ler(Configuracao.modelo_impressao).value_or(ModeloImpressaoPadrao());
 }
 
 } // namespace quorvel

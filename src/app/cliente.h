@@ -141,6 +141,16 @@ public:
     QSize TamanhoTela;
     QSize TamanhoJanelaImprimir;
 
+    // The receipt template and the built-in one ("cartorio" gives one line).
+    QStringList ModeloImpressao;
+    QStringList ModeloImpressaoPadrao() const;
+    // First showing, before the settings are read: a missing template file at
+    // the default path gets the built-in template (errors ignored).
+    void PrepararModeloImpressao();
+    // After the settings are read: a still empty template is read from
+    // `modelo_impressao`, else the built-in one is used.
+    void CarregarModeloImpressao();
+
     // Copies the decided directories, build number and initial digest.
     void DefinirDiretorios(const Diretorios &diretorios);
     // DiretorioDados + "QuorvelCli.ini".

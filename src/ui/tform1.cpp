@@ -607,7 +607,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
 
     c.Mensagens.removeRows(0, c.Mensagens.rowCount());
 
-    // wired when receipt templates land: write ModeloImpressaoPadrao when the template file is missing.
+    c.PrepararModeloImpressao();
     if (m_formularios.Form8)
         c.TamanhoJanelaImprimir = m_formularios.Form8->size();
     c.CarregarConfiguracao();
@@ -616,7 +616,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     setWindowTitle(TituloJanelaPrincipal(cfg.guiche_id, c.NomeOperador));
     EditGuiche->setText(cfg.guiche_id);
 
-    // wired when receipt templates land: load ModeloImpressao from `modelo_impressao`.
+    c.CarregarModeloImpressao();
     // wired when the button box lands: inventory of the wired button box.
 
     const int indice = cfg.indice_atendimento;

@@ -68,6 +68,7 @@ void TstProcessoCliente::init()
 {
     QFile::remove(m_pasta.filePath(QStringLiteral("QuorvelCli.xml")));
     QFile::remove(m_pasta.filePath(QStringLiteral("QuorvelCli.ini")));
+    QFile::remove(m_pasta.filePath(QStringLiteral("modelo_impressao_cliente.txt")));
 }
 
 void TstProcessoCliente::cleanup()
@@ -164,6 +165,11 @@ void TstProcessoCliente::sinalFechaEmOrdem()
     QVERIFY(texto.contains(QStringLiteral("\nconectar_iniciar =0\n")));
     QVERIFY(texto.contains(QStringLiteral("\nauto_conectar = 0\n")));
     QVERIFY(texto.endsWith(QStringLiteral("\ntocador_som_linux = play\n")));
+
+    // The first start also wrote the built-in receipt template.
+    QFile modelo(m_pasta.filePath(QStringLiteral("modelo_impressao_cliente.txt")));
+    QVERIFY(modelo.open(QIODevice::ReadOnly));
+    QVERIFY(modelo.readAll().startsWith(QByteArray(39, '-') + "\n%CENT[40]%CONFIRMAÇÃO EM: %DATAHORA%\n"));
 }
 
 void TstProcessoCliente::segundaInstanciaTerminaJa()

@@ -1,0 +1,47 @@
+#include "records/arquivomodeloimpressao.h"
+
+#include "app/arquivoconfiguracao.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace quorvel {
+
+QStringList ArquivoModeloImpressao::Padrao(bool cartorio)
+{
+    if (cartorio)
+        return { QStringLiteral("%CONFIRMACAO% %DATAHORA%") };
+    const QString tracos(39, QLatin1Char('-'));
+    return {
+        tracos,
+        QStringLiteral("%CENT[40]%CONFIRMAÇÃO EM: %DATAHORA%"),
+        QStringLiteral("%CENT[40]%SENHA: %SENHA%"),
+        QStringLiteral("%CENT[40]%ATENDIMENTO: %ATENDIMENTO%"),
+        QStringLiteral("%CENT[40]%GUICHÊ: %GUICHE%"),
+        QStringLiteral("%CENT[40]%OPERADOR: %OPERADOR%"),
+        QStringLiteral("%CENT[40]%CÓDIGO DA CONFIRMAÇÃO: %CONFIRMACAO%"),
+        tracos,
+    };
+}
+
+std::optional<QStringList> ArquivoModeloImpressao::Ler(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return ArquivoConfiguracao::Linhas(arquivo.readAll());
+}
+
+bool ArquivoModeloImpressao::Escrever(const QString &caminho, const QStringList &linhas)
+{
+    QByteArray conteudo;
+    for (const QString &linha : linhas)
+        conteudo += linha.toUtf8() + '\n';
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return false;
+    arquivo.write(conteudo);
+    return arquivo.commit();
+}
+
+} // namespace quorvel
