@@ -1,14 +1,14 @@
 #include "app/argumentos.h"
 #include "app/cliente.h"
 #include "app/diretorios.h"
-#include "link/conexaotcp.h"
-#include "operations/chamador.h"
 #include "app/instanciaunica.h"
 #include "app/processos.h"
 #include "app/relogio.h"
 #include "app/sinaisencerramento.h"
 #include "app/traducaoqt.h"
 #include "app/versao.h"
+#include "link/conexaotcp.h"
+#include "operations/chamador.h"
 #include "ui/dialogosjanela.h"
 #include "ui/formularios.h"
 #include "ui/tform1.h"
@@ -27,8 +27,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProcessEnvironment>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 #include <optional>
@@ -135,7 +135,8 @@ int main(int argc, char **argv)
         fechada = true;
         QCoreApplication::exit(0);
     });
-    QObject::connect(&Form1, &TForm1::chamarProximaPedida, &cliente, [&cliente] { cliente.chamador().ChamarProxima(); });
+    QObject::connect(
+        &Form1, &TForm1::chamarProximaPedida, &cliente, [&cliente] { cliente.chamador().ChamarProxima(); });
     QObject::connect(&Form1, &TForm1::conectarDesconectarPedido, &cliente,
         [&cliente] { cliente.conexao().ConectarDesconectar(); });
     // wired when repeat lands: Form1.repetirChamadaPedida -> RepetirChamada.

@@ -5,10 +5,10 @@
 #include "app/diretorios.h"
 #include "app/relogio.h"
 #include "app/senhaacesso.h"
-#include "records/arquivomodeloimpressao.h"
 #include "link/conexaotcp.h"
 #include "link/receptormensagens.h"
 #include "operations/chamador.h"
+#include "records/arquivomodeloimpressao.h"
 
 #include <QFileInfo>
 
@@ -78,16 +78,16 @@ bool Cliente::ConferirSenhaAcesso()
 }
 
 void Cliente::GravarLog(const QString &host, const QString &guiche, const QString &senha,
-                        const QString &operacao, const QString &atendimento, const QString &confirmacao,
-                        const QString &identidade, const QString & /*operador: the record takes NomeOperador*/)
+    const QString &operacao, const QString &atendimento, const QString &confirmacao,
+    const QString &identidade, const QString & /*operador: the record takes NomeOperador*/)
 {
-    Registro.Gravar({host, guiche, senha, identidade, operacao, atendimento, confirmacao, NomeOperador});
+    Registro.Gravar({ host, guiche, senha, identidade, operacao, atendimento, confirmacao, NomeOperador });
 }
 
 void Cliente::GravarLog(const QString &operacao, const CamposLog &campos)
 {
-    Registro.Gravar({Configuracao.host_ip, Configuracao.guiche_id, campos.senha, campos.identidade, operacao,
-                     campos.atendimento, campos.confirmacao, NomeOperador});
+    Registro.Gravar({ Configuracao.host_ip, Configuracao.guiche_id, campos.senha, campos.identidade, operacao,
+        campos.atendimento, campos.confirmacao, NomeOperador });
 }
 
 int Cliente::AbrirArquivoLog()
@@ -235,7 +235,8 @@ void Cliente::CarregarModeloImpressao()
 {
     if (!ModeloImpressao.isEmpty())
         return;
-    ModeloImpressao = ArquivoModeloImpressao::Ler(Configuracao.modelo_impressao).value_or(ModeloImpressaoPadrao());
+    ModeloImpressao
+        = ArquivoModeloImpressao::Ler(Configuracao.modelo_impressao).value_or(ModeloImpressaoPadrao());
 }
 
 } // namespace quorvel

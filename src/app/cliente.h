@@ -92,8 +92,8 @@ public:
     const QStringList &LogPendente = Registro.LogPendente();
     // One record. The operador argument is not used: the record takes NomeOperador.
     void GravarLog(const QString &host, const QString &guiche, const QString &senha, const QString &operacao,
-                   const QString &atendimento, const QString &confirmacao, const QString &identidade,
-                   const QString &operador);
+        const QString &atendimento, const QString &confirmacao, const QString &identidade,
+        const QString &operador);
     // The same with host_ip and guiche_id from the settings:
     // GravarLog("chamar", {senha, atendimento, identidade}); GravarLog("desconectado").
     void GravarLog(const QString &operacao, const CamposLog &campos = {});
@@ -112,7 +112,7 @@ public:
     // Waiting list: ListBoxSenha, the counts behind the service names and the
     // alerts. No window restore while the forwarding dialog is open.
     bool EncaminhamentoAberto = false;
-    ListaEspera Espera{*this};
+    ListaEspera Espera { *this };
 
     // --- Server link and calls ------------------------------------------------
     // Captions, enabled states, hints and edit texts of the main window.

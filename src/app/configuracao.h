@@ -12,9 +12,9 @@ struct TConfiguracao {
     QString guiche_id = QStringLiteral("1");
     QString host_ip = QStringLiteral("127.0.0.1");
     int32_t porta_tcp = 6502;
-    int32_t form_left = 0;   // centred on screen at creation
+    int32_t form_left = 0; // centred on screen at creation
     int32_t form_top = 0;
-    int32_t form_width = 0;  // laid-out size at creation
+    int32_t form_width = 0; // laid-out size at creation
     int32_t form_height = 0;
     int32_t form_imprimir_left = 0;
     int32_t form_imprimir_top = 0;

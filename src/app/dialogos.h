@@ -24,8 +24,9 @@ public:
     // A save-file dialog that asks before overwriting. `extensao` ("csv") is
     // added to a name typed without one; `filtro` in Qt's form
     // ("Arquivo CSV (*.csv);;Todos os arquivo (*.*)"). Empty when cancelled.
-    virtual QString pedirArquivoParaSalvar(const QString &titulo, const QString &extensao,
-                                           const QString &filtro) = 0;
+    virtual QString pedirArquivoParaSalvar(
+        const QString &titulo, const QString &extensao, const QString &filtro)
+        = 0;
 };
 
 } // namespace quorvel

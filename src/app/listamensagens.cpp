@@ -5,7 +5,8 @@
 namespace quorvel {
 
 ListaMensagens::ListaMensagens(const Relogio &relogio, QObject *parent)
-    : QStringListModel(parent), m_relogio(relogio)
+    : QStringListModel(parent)
+    , m_relogio(relogio)
 {
 }
 

@@ -28,7 +28,8 @@ RespostaSenha DialogosJanela::pedirSenha()
     return m_form4 ? m_form4->pedirSenha() : RespostaSenha {};
 }
 
-QString DialogosJanela::pedirArquivoParaSalvar(const QString &titulo, const QString &extensao, const QString &filtro)
+QString DialogosJanela::pedirArquivoParaSalvar(
+    const QString &titulo, const QString &extensao, const QString &filtro)
 {
     return EscolherArquivoParaSalvar(m_pai, titulo, extensao, filtro);
 }

@@ -21,7 +21,8 @@ public:
     bool perguntar(const QString &titulo, const QString &texto) override;
     void avisar(const QString &texto) override;
     RespostaSenha pedirSenha() override;
-    QString pedirArquivoParaSalvar(const QString &titulo, const QString &extensao, const QString &filtro) override;
+    QString pedirArquivoParaSalvar(
+        const QString &titulo, const QString &extensao, const QString &filtro) override;
 
     // The password dialog the main window created.
     void definirDialogoSenha(TForm4 *form4) { m_form4 = form4; }

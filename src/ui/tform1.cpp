@@ -4,19 +4,19 @@
 #include "app/cliente.h"
 #include "app/dicasnesteguiche.h"
 #include "app/estadopainel.h"
-#include "link/conexaotcp.h"
-#include "operations/chamador.h"
-#include "operations/listachamadasguiche.h"
 #include "app/layoutjanela.h"
 #include "app/legendaspopup.h"
 #include "app/ordematendimentos.h"
 #include "app/processos.h"
 #include "app/versao.h"
+#include "link/conexaotcp.h"
+#include "operations/chamador.h"
+#include "operations/listachamadasguiche.h"
 #include "ui/delegatelistboxatendimento.h"
 #include "ui/delegatelistboxsenha.h"
 #include "ui/tform13.h"
-#include "ui/tform5.h"
 #include "ui/tform3.h"
+#include "ui/tform5.h"
 #include "ui/tform6.h"
 #include "ui/tform8.h"
 
@@ -149,7 +149,8 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
     ligarPainel();
 
     // Tickets waiting with restaurar_janela on bring the window back.
-    connect(&m_cliente.Espera, &ListaEspera::restauracaoJanelaSolicitada, this, &TForm1::MenuItemExibirJanelaClick);
+    connect(&m_cliente.Espera, &ListaEspera::restauracaoJanelaSolicitada, this,
+        &TForm1::MenuItemExibirJanelaClick);
 }
 
 // Copies what the core decides (captions, enabled states, hints, field
@@ -166,7 +167,8 @@ void TForm1::ligarPainel()
             ConectarDesconectarBitBtn->setIcon(icone);
     };
     const auto botoes = [this](bool habilitados) {
-        for (QPushButton *b : { ChamarBitBtn, ButtonRepetir, ButtonEncaminharSenha, ButtonNesteGuicheRepetir })
+        for (QPushButton *b :
+            { ChamarBitBtn, ButtonRepetir, ButtonEncaminharSenha, ButtonNesteGuicheRepetir })
             b->setEnabled(habilitados);
     };
     const auto confirmar = [this](bool habilitado) { ButtonConfirmarAtendimento->setEnabled(habilitado); };
@@ -177,7 +179,8 @@ void TForm1::ligarPainel()
     const auto confirmacao = [this](const QString &texto) { EditConfirmacao->setText(texto); };
     const auto dicaCombo = [this](const QString &dica) { ComboBoxNesteGuiche->setToolTip(dica); };
     const auto dicaConfirmar = [this](const QString &dica) { ButtonConfirmarAtendimento->setToolTip(dica); };
-    const auto indiceConfirmar = [this](int indice) { ComboBoxConfirmarAtendimento->setCurrentIndex(indice); };
+    const auto indiceConfirmar
+        = [this](int indice) { ComboBoxConfirmarAtendimento->setCurrentIndex(indice); };
     const auto indiceNesteGuiche = [this](int linha) { ComboBoxNesteGuiche->setCurrentIndex(linha); };
 
     legenda(p.legendaConectar());

@@ -10,12 +10,12 @@ namespace quorvel {
 // Answers the core's questions from queues and records what was asked.
 class DialogosRoteirizados : public Dialogos {
 public:
-    QQueue<bool> respostasSimNao;     // empty queue answers No
-    QQueue<RespostaSenha> senhas;     // empty queue answers Escape
-    QStringList perguntas;            // "titulo|texto" per question
+    QQueue<bool> respostasSimNao; // empty queue answers No
+    QQueue<RespostaSenha> senhas; // empty queue answers Escape
+    QStringList perguntas; // "titulo|texto" per question
     QStringList avisos;
-    QQueue<QString> arquivos;         // empty queue answers Cancel
-    QStringList arquivosPedidos;      // "titulo|extensao|filtro" per save dialog
+    QQueue<QString> arquivos; // empty queue answers Cancel
+    QStringList arquivosPedidos; // "titulo|extensao|filtro" per save dialog
     int senhasPedidas = 0;
 
     bool perguntar(const QString &titulo, const QString &texto) override
@@ -27,9 +27,10 @@ public:
     RespostaSenha pedirSenha() override
     {
         ++senhasPedidas;
-        return senhas.isEmpty() ? RespostaSenha{} : senhas.dequeue();
+        return senhas.isEmpty() ? RespostaSenha {} : senhas.dequeue();
     }
-    QString pedirArquivoParaSalvar(const QString &titulo, const QString &extensao, const QString &filtro) override
+    QString pedirArquivoParaSalvar(
+        const QString &titulo, const QString &extensao, const QString &filtro) override
     {
         arquivosPedidos << titulo + QLatin1Char('|') + extensao + QLatin1Char('|') + filtro;
         return arquivos.isEmpty() ? QString() : arquivos.dequeue();

@@ -17,7 +17,7 @@ public:
     QList<Chamada> chamadas;
     bool iniciar(const QString &programa, const QStringList &argumentos) override
     {
-        chamadas.append({programa, argumentos});
+        chamadas.append({ programa, argumentos });
         return true;
     }
 };

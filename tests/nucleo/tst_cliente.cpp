@@ -12,13 +12,13 @@ class TstCliente : public QObject {
     RelogioAjustavel relogio;
     DialogosRoteirizados dialogos;
     ProcessosGravados processos;
-    Portas portas{&dialogos, &relogio, &processos};
+    Portas portas { &dialogos, &relogio, &processos };
 
 private slots:
     void buscasDeAtendimento()
     {
         Cliente c(portas);
-        c.AtendimentosServidor = {"1=GERAL", "2=PREFERENCIAL", "SEMCODIGO", "3=A=B", "1=REPETIDO"};
+        c.AtendimentosServidor = { "1=GERAL", "2=PREFERENCIAL", "SEMCODIGO", "3=A=B", "1=REPETIDO" };
         QCOMPARE(c.CodigoAtendimento("PREFERENCIAL"), QString("2"));
         QCOMPARE(c.CodigoAtendimento("SEMCODIGO"), QString());
         QCOMPARE(c.CodigoAtendimento("A=B"), QString("3"));

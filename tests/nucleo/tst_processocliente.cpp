@@ -160,7 +160,8 @@ void TstProcessoCliente::sinalFechaEmOrdem()
     QFile ini(m_pasta.filePath(QStringLiteral("QuorvelCli.ini")));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QString texto = QString::fromUtf8(ini.readAll());
-    QVERIFY2(texto.startsWith(QStringLiteral("# Quorvel Cliente v3.9.1 / Arquivo de configuração atualizado em ")),
+    QVERIFY2(
+        texto.startsWith(QStringLiteral("# Quorvel Cliente v3.9.1 / Arquivo de configuração atualizado em ")),
         qPrintable(texto.left(100)));
     QVERIFY(texto.contains(QStringLiteral("\nconectar_iniciar =0\n")));
     QVERIFY(texto.contains(QStringLiteral("\nauto_conectar = 0\n")));
