@@ -7,6 +7,7 @@
 #include "app/senhaacesso.h"
 #include "link/conexaotcp.h"
 #include "link/receptormensagens.h"
+#include "link/tatendimento.h"
 #include "operations/chamador.h"
 #include "records/arquivomodeloimpressao.h"
 
@@ -40,32 +41,22 @@ Cliente::~Cliente()
     m_chamador.reset();
 }
 
-// An entry without "=" has an empty code and is all name.
-static void separarAtendimento(const QString &entrada, QString &codigo, QString &nome)
-{
-    const qsizetype igual = entrada.indexOf(QLatin1Char('='));
-    codigo = igual < 0 ? QString() : entrada.left(igual);
-    nome = igual < 0 ? entrada : entrada.mid(igual + 1);
-}
-
 QString Cliente::CodigoAtendimento(const QString &nome) const
 {
-    QString codigo, descricao;
     for (const QString &entrada : AtendimentosServidor) {
-        separarAtendimento(entrada, codigo, descricao);
-        if (descricao == nome)
-            return codigo;
+        const TAtendimento atendimento = TAtendimento::Ler(entrada);
+        if (atendimento.nome == nome)
+            return atendimento.codigo;
     }
     return {};
 }
 
 QString Cliente::DescricaoAtendimento(const QString &codigo) const
 {
-    QString cod, descricao;
     for (const QString &entrada : AtendimentosServidor) {
-        separarAtendimento(entrada, cod, descricao);
-        if (cod == codigo)
-            return descricao;
+        const TAtendimento atendimento = TAtendimento::Ler(entrada);
+        if (atendimento.codigo == codigo)
+            return atendimento.nome;
     }
     return {};
 }

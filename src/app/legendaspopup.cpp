@@ -1,37 +1,20 @@
 #include "app/legendaspopup.h"
 
+#include "link/senhaespera.h"
+
 #include <QStringList>
 
 namespace quorvel {
 
-namespace {
-
-// Field `n` (from 1) of a waiting-list entry; empty when the entry has fewer
-// fields, so a short entry never lends its identity as a name.
-QString campo(const QString &entrada, int n)
-{
-    const QStringList campos = entrada.split(QLatin1Char('|'));
-    return n >= 1 && n <= campos.size() ? campos.at(n - 1) : QString();
-}
-
-} // namespace
-
 QString LegendasPopup::RotuloSenha(const QString &senhaEspera, bool exibirNomeAssociado,
     const std::function<QString(const QString &)> &descricaoAtendimento)
 {
-    const QString nome = campo(senhaEspera, 4);
-    const QString quem = exibirNomeAssociado && !nome.trimmed().isEmpty() ? nome : campo(senhaEspera, 1);
-    const QString descricao = descricaoAtendimento ? descricaoAtendimento(campo(senhaEspera, 2)) : QString();
+    const QString nome = CampoSenhaEspera(senhaEspera, 4);
+    const QString quem
+        = exibirNomeAssociado && !nome.trimmed().isEmpty() ? nome : CampoSenhaEspera(senhaEspera, 1);
+    const QString descricao
+        = descricaoAtendimento ? descricaoAtendimento(CampoSenhaEspera(senhaEspera, 2)) : QString();
     return quem + QStringLiteral(" - ") + descricao;
-}
-
-QString LegendasPopup::DicaSenhaEspera(const QString &senhaEspera)
-{
-    QString dica = campo(senhaEspera, 1) + QStringLiteral(", ") + campo(senhaEspera, 3);
-    const QString nome = campo(senhaEspera, 4);
-    if (!nome.trimmed().isEmpty())
-        dica += QStringLiteral(", ") + nome;
-    return dica;
 }
 
 LegendasPopup LegendasPopup::Calcular(const std::optional<QString> &senhaEspera, bool exibirNomeAssociado,

@@ -37,10 +37,6 @@ struct LegendasPopup {
     // asked for and not blank, else the number; " - "; the service description.
     static QString RotuloSenha(const QString &senhaEspera, bool exibirNomeAssociado,
         const std::function<QString(const QString &)> &descricaoAtendimento);
-
-    // The hint of ListBoxSenha for a clicked entry: number, ", ", identity,
-    // and ", " + the associated name when that is not blank.
-    static QString DicaSenhaEspera(const QString &senhaEspera);
 };
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "link/codec.h"
 #include "link/senhaespera.h"
+#include "link/tatendimento.h"
 
 #include <QSet>
 #include <QStringBuilder>
@@ -13,10 +14,9 @@ QHash<QString, QString> DescricoesAtendimento(const QStringList &atendimentosSer
     QHash<QString, QString> descricoes;
     descricoes.reserve(atendimentosServidor.size());
     for (const QString &texto : atendimentosServidor) {
-        const qsizetype igual = texto.indexOf(QLatin1Char('='));
-        const QString codigo = igual < 0 ? QString() : texto.left(igual);
-        if (!descricoes.contains(codigo)) // the first service with a code wins
-            descricoes.insert(codigo, igual < 0 ? texto : texto.mid(igual + 1));
+        const TAtendimento atendimento = TAtendimento::Ler(texto);
+        if (!descricoes.contains(atendimento.codigo)) // the first service with a code wins
+            descricoes.insert(atendimento.codigo, atendimento.nome);
     }
     return descricoes;
 }

@@ -5,6 +5,7 @@
 #include "app/versao.h"
 #include "link/codec.h"
 #include "link/elementos.h"
+#include "link/tatendimento.h"
 #include "operations/chamador.h"
 
 #include <QCoreApplication>
@@ -371,8 +372,7 @@ void ReceptorMensagens::tratarListaAtendimentos(QString texto)
     for (int i = 1; i <= quantidade; ++i) {
         const QString entrada = campo(3 + i);
         c.AtendimentosServidor << entrada;
-        const qsizetype igual = entrada.indexOf(QLatin1Char('='));
-        c.AtendimentosOferecidos << (igual < 0 ? entrada : entrada.mid(igual + 1));
+        c.AtendimentosOferecidos << TAtendimento::Ler(entrada).nome;
     }
     if (!c.AtendimentosOferecidos.isEmpty()) {
         const QSet<QString> oferecidos(c.AtendimentosOferecidos.cbegin(), c.AtendimentosOferecidos.cend());

@@ -3,6 +3,7 @@
 #include "link/codec.h"
 
 #include <QStringBuilder>
+#include <QStringList>
 
 namespace quorvel {
 
@@ -55,11 +56,16 @@ int MinutosEspera(const QString &hora, const QDateTime &agora)
     return int(qAbs(diferenca) / 60000);
 }
 
+QString CampoSenhaEspera(const QString &entrada, int n)
+{
+    const QStringList campos = entrada.split(barra);
+    return n >= 1 && n <= campos.size() ? campos.at(n - 1) : QString();
+}
+
 QString DicaListBoxSenha(const QString &entrada)
 {
-    const QString nome = ExtrairCampo(entrada, 4, barra);
-    const QString dica
-        = ExtrairCampo(entrada, 1, barra) % QLatin1String(", ") % ExtrairCampo(entrada, 3, barra);
+    const QString nome = CampoSenhaEspera(entrada, 4);
+    const QString dica = CampoSenhaEspera(entrada, 1) % QLatin1String(", ") % CampoSenhaEspera(entrada, 3);
     return nome.trimmed().isEmpty() ? dica : dica % QLatin1String(", ") % nome;
 }
 

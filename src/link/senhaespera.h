@@ -10,6 +10,10 @@ namespace quorvel {
 // characters 9 to 14 are the issue time hhnnss), 4 the associated name,
 // 5 the state code ("0" being attended, "1" free).
 
+// Field `n` (from 1) of an entry; empty when the entry has fewer fields, so a
+// short entry never lends its identity as a name.
+QString CampoSenhaEspera(const QString &entrada, int n);
+
 // s2 when n is greater than 1, otherwise s1.
 QString Pluralizar(qint64 n, const QString &s1, const QString &s2);
 

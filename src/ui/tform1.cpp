@@ -10,6 +10,7 @@
 #include "app/processos.h"
 #include "app/versao.h"
 #include "link/conexaotcp.h"
+#include "link/senhaespera.h"
 #include "operations/chamador.h"
 #include "operations/listachamadasguiche.h"
 #include "ui/delegatelistboxatendimento.h"
@@ -789,7 +790,7 @@ void TForm1::ListBoxSenhaClick()
     if (const QItemSelectionModel *s = ListBoxSenha->selectionModel()) {
         const QModelIndex atual = s->currentIndex();
         if (atual.isValid() && s->isSelected(atual) && EntradaSenhaEspera)
-            dica = LegendasPopup::DicaSenhaEspera(EntradaSenhaEspera(atual.row()));
+            dica = DicaListBoxSenha(EntradaSenhaEspera(atual.row()));
     }
     ListBoxSenha->setToolTip(dica);
 }

@@ -26,8 +26,6 @@ private slots:
     void rotulo();
     void atendimentos_data();
     void atendimentos();
-    void dicaSenhaEspera_data();
-    void dicaSenhaEspera();
     void dicasNesteGuiche();
 };
 
@@ -101,25 +99,6 @@ void TstLegendasPopup::atendimentos()
     const auto l = LegendasPopup::Calcular(std::nullopt, false, descricao, quantos, selecionado);
     QCOMPARE(l.ReiniciaAtual, reinicia);
     QCOMPARE(l.impressaoHabilitada, impressao);
-}
-
-void TstLegendasPopup::dicaSenhaEspera_data()
-{
-    QTest::addColumn<QString>("entrada");
-    QTest::addColumn<QString>("esperado");
-    QTest::newRow("com nome") << "12|7|ID9|Maria|1"
-                              << "12, ID9, Maria";
-    QTest::newRow("nome em branco") << "12|7|ID9| |1"
-                                    << "12, ID9";
-    QTest::newRow("três campos") << "12|7|ID9"
-                                 << "12, ID9";
-}
-
-void TstLegendasPopup::dicaSenhaEspera()
-{
-    QFETCH(QString, entrada);
-    QFETCH(QString, esperado);
-    QCOMPARE(LegendasPopup::DicaSenhaEspera(entrada), esperado);
 }
 
 void TstLegendasPopup::dicasNesteGuiche()

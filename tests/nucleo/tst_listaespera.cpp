@@ -486,6 +486,8 @@ private slots:
                                     << "0012, ID1";
         QTest::newRow("no name") << "0012|1|ID1||0"
                                  << "0012, ID1";
+        QTest::newRow("three fields: the identity is no name") << "12|7|ID9"
+                                                               << "12, ID9";
     }
     void dicaDaLinha()
     {
