@@ -1,7 +1,6 @@
 #include "pedido.h"
 
-#include "link/codec.h"
-#include "link/elementos.h"
+#include "leitortags.h"
 
 namespace quorvel::simulador {
 
@@ -35,22 +34,26 @@ QStringList Pedido::valores(const QString &nome) const
 
 Pedido PedidoDeComando(const QString &comando)
 {
-    const QString corpo
-        = comando.contains(QLatin1String("<cmd>")) ? ExtrairTag(QStringLiteral("cmd"), comando) : comando;
+    const QString corpo = comando.contains(QLatin1String("<cmd>"))
+        ? ValorDoElemento(comando, QStringLiteral("cmd"))
+        : comando;
     Pedido p;
-    p.des = ExtrairTag(QStringLiteral("des"), corpo);
+    p.des = ValorDoElemento(corpo, QStringLiteral("des"));
     // Elements that repeat: every value, in order.
     for (const QString &nome : { QStringLiteral("atd"), QStringLiteral("cod_atd") }) {
-        for (const QString &v : ExtrairElementosRemovendo(nome, corpo))
+        for (const QString &v : ValoresDoElemento(corpo, nome))
             p.acrescentar(nome, v);
     }
     static const QStringList simples = { QStringLiteral("sen"), QStringLiteral("ope"),
         QStringLiteral("txt_gch"), QStringLiteral("gch"), QStringLiteral("id"), QStringLiteral("nme"),
         QStringLiteral("rem"), QStringLiteral("rtd"), QStringLiteral("con"), QStringLiteral("clas"),
         QStringLiteral("mul"), QStringLiteral("prn"), QStringLiteral("let_txt") };
+    // Present even when empty ("<txt_gch></txt_gch>" clears the label), so
+    // taken only when the element is there and closed.
     for (const QString &nome : simples) {
-        if (corpo.contains(QLatin1Char('<') + nome + QLatin1Char('>')))
-            p.acrescentar(nome, ExtrairTag(nome, corpo));
+        const QStringList valores = ValoresDoElemento(corpo, nome);
+        if (!valores.isEmpty())
+            p.acrescentar(nome, valores.first());
     }
     return p;
 }
@@ -58,7 +61,7 @@ Pedido PedidoDeComando(const QString &comando)
 Pedido PedidoDeQuadro(const QString &quadro, QString *erro)
 {
     Pedido p;
-    const QString codigo = ExtrairCampo(quadro, 2, QLatin1Char(';'));
+    const QString codigo = CampoDoQuadro(quadro, 2);
     const qsizetype separadores = quadro.count(QLatin1Char(';'));
     // Separators each code needs: ATD 3, CST 3, DEL and ASC 7.
     const qsizetype necessarios = (codigo == QLatin1String("DEL") || codigo == QLatin1String("ASC")) ? 7 : 3;
@@ -68,13 +71,13 @@ Pedido PedidoDeQuadro(const QString &quadro, QString *erro)
         return p;
     }
     p.des = codigo;
-    p.acrescentar(QStringLiteral("gch"), ExtrairCampo(quadro, 3, QLatin1Char(';')));
+    p.acrescentar(QStringLiteral("gch"), CampoDoQuadro(quadro, 3));
     if (necessarios == 7) {
-        p.acrescentar(QStringLiteral("sen"), ExtrairCampo(quadro, 4, QLatin1Char(';')));
-        p.acrescentar(QStringLiteral("cod_atd"), ExtrairCampo(quadro, 5, QLatin1Char(';')));
-        p.acrescentar(QStringLiteral("id"), ExtrairCampo(quadro, 6, QLatin1Char(';')));
-        p.acrescentar(QStringLiteral("nme"), ExtrairCampo(quadro, 7, QLatin1Char(';')));
-        p.acrescentar(QStringLiteral("ope"), ExtrairTag(QStringLiteral("ope"), quadro));
+        p.acrescentar(QStringLiteral("sen"), CampoDoQuadro(quadro, 4));
+        p.acrescentar(QStringLiteral("cod_atd"), CampoDoQuadro(quadro, 5));
+        p.acrescentar(QStringLiteral("id"), CampoDoQuadro(quadro, 6));
+        p.acrescentar(QStringLiteral("nme"), CampoDoQuadro(quadro, 7));
+        p.acrescentar(QStringLiteral("ope"), ValorDoElemento(quadro, QStringLiteral("ope")));
     }
     return p;
 }
