@@ -1,9 +1,9 @@
 // Processing of long waiting lists: the whole TCP way (comma text, counts,
 // lines, model), an unchanged list, and the HTTP reply of the "see" request.
 #include "app/cliente.h"
-#include "app/processos.h"
-#include "app/relogio.h"
-#include "link/listaespera.h"
+#include "ports/processos.h"
+#include "ports/relogio.h"
+#include "state/listaespera.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -26,7 +26,7 @@ struct Ambiente {
             if (i <= 50)
                 guiche << QStringLiteral("SERVICO %1").arg(i);
         }
-        cliente.AtendimentosServidor = servidor;
+        cliente.Servidor.AtendimentosServidor() = servidor;
         cliente.AtendimentosGuiche.setStringList(guiche);
         cliente.Configuracao.exibir_senhas_em_espera_atendimentos = true;
     }
@@ -78,7 +78,7 @@ void BM_EsperaTcpLista(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         a.cliente.Espera.ReceberEsperaTcp(textos[i++ % 2]);
-        benchmark::DoNotOptimize(a.cliente.SenhasExibidas.size());
+        benchmark::DoNotOptimize(a.cliente.Espera.SenhasExibidas().size());
     }
     state.SetComplexityN(n);
     state.counters["linhas"] = double(a.cliente.Espera.LinhasSenha.rowCount());
@@ -104,7 +104,7 @@ BENCHMARK(BM_EsperaTcpInalterada)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_RespostaSeeHttp(benchmark::State &state)
 {
     Ambiente a;
-    a.cliente.ModoHttp = true;
+    a.cliente.Servidor.setModoHttp(true);
     const int n = int(state.range(0));
     const QString textos[] = { textoSee(entradas(n, 0)), textoSee(entradas(n, 1)) };
     int i = 0;

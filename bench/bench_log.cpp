@@ -1,6 +1,6 @@
 // Opening the activity-log viewer on a large log, exporting it, and saving
 // one record onto it.
-#include "app/relogio.h"
+#include "ports/relogio.h"
 #include "records/modelolog.h"
 #include "records/registroatividades.h"
 #include "records/tabelalog.h"

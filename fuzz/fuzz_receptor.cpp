@@ -3,11 +3,11 @@
 // at any point, several messages per read and chunks across reads all occur.
 
 #include "app/cliente.h"
-#include "app/processos.h"
-#include "app/relogio.h"
 #include "dialogosroteirizados.h" // answers No and Escape, records the boxes
 #include "link/conexaotcp.h"
 #include "link/receptormensagens.h"
+#include "ports/processos.h"
+#include "ports/relogio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +48,7 @@ struct Ambiente {
         atual->receptor().setLimite(2048);
         // The waiting list's own sources (files, URLs named by the server) are
         // not fuzzed here: the hand-over signal is emitted, nothing fetches.
-        QObject::disconnect(&atual->conexao(), &ConexaoTcp::esperaRecebida, nullptr, nullptr);
+        QObject::disconnect(&atual->receptor(), &ReceptorMensagens::esperaRecebida, nullptr, nullptr);
     }
 
     void preparar()
@@ -57,7 +57,8 @@ struct Ambiente {
         cliente.Configuracao.guiche_id = QStringLiteral("3");
         cliente.Configuracao.comportamento = 2;
         cliente.AtendimentosGuiche.setStringList({ QStringLiteral("GERAL"), QStringLiteral("PREFERENCIAL") });
-        cliente.AtendimentosServidor = { QStringLiteral("1=GERAL"), QStringLiteral("2=PREFERENCIAL") };
+        cliente.Servidor.setAtendimentosServidor(
+            { QStringLiteral("1=GERAL"), QStringLiteral("2=PREFERENCIAL") });
         cliente.IndiceRodizio = 0;
     }
 
@@ -68,9 +69,8 @@ struct Ambiente {
         cliente.receptor().reiniciar();
         cliente.ChamadasNesteGuiche.limpar();
         cliente.Mensagens.setStringList({});
-        cliente.AtendimentosServidor.clear();
-        cliente.AtendimentosOferecidos.clear();
-        cliente.ImpressorasServidor.clear();
+        cliente.Servidor.setAtendimentosServidor({});
+        cliente.Servidor.setImpressorasServidor({});
         dialogos.avisos.clear();
         if (cliente.LogPendente.size() > 10000)
             novoCliente(); // pending log records are only ever saved, never dropped

@@ -2,13 +2,11 @@
 #include "app/cliente.h"
 #include "app/diretorios.h"
 #include "app/instanciaunica.h"
-#include "app/processos.h"
-#include "app/relogio.h"
 #include "app/sinaisencerramento.h"
 #include "app/traducaoqt.h"
-#include "app/versao.h"
-#include "link/conexaotcp.h"
-#include "operations/chamador.h"
+#include "ports/processos.h"
+#include "ports/relogio.h"
+#include "ports/versao.h"
 #include "ui/dialogosjanela.h"
 #include "ui/formularios.h"
 #include "ui/tform1.h"
@@ -135,11 +133,6 @@ int main(int argc, char **argv)
         fechada = true;
         QCoreApplication::exit(0);
     });
-    QObject::connect(
-        &Form1, &TForm1::chamarProximaPedida, &cliente, [&cliente] { cliente.chamador().ChamarProxima(); });
-    QObject::connect(&Form1, &TForm1::conectarDesconectarPedido, &cliente,
-        [&cliente] { cliente.conexao().ConectarDesconectar(); });
-    // wired when repeat lands: Form1.repetirChamadaPedida -> RepetirChamada.
 
     Form1.FormShow();
     if (fechada) // closed while the first showing waited on something

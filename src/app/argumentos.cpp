@@ -1,6 +1,6 @@
 #include "app/argumentos.h"
 
-#include "app/versao.h"
+#include "ports/versao.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include "app/campoguiche.h"
 
-#include "app/versao.h"
+#include "ports/versao.h"
 
 #include <limits>
 

@@ -1,84 +1,78 @@
 #include "app/cliente.h"
 
-#include "app/arquivoconfiguracao.h"
-#include "app/dialogos.h"
 #include "app/diretorios.h"
-#include "app/relogio.h"
-#include "app/senhaacesso.h"
-#include "link/conexaotcp.h"
-#include "link/receptormensagens.h"
-#include "link/tatendimento.h"
-#include "operations/chamador.h"
+#include "operations/senhaacesso.h"
+#include "ports/dialogos.h"
+#include "ports/relogio.h"
 #include "records/arquivomodeloimpressao.h"
+#include "state/arquivoconfiguracao.h"
+#include "state/selecao.h"
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace quorvel {
+
+Portas Cliente::completar(const Portas &portas)
+{
+    static DialogosAusentes semDialogos;
+    static Relogio relogioDoSistema;
+    static Processos processosDoSistema;
+    Portas p = portas;
+    if (!p.dialogos)
+        p.dialogos = &semDialogos;
+    if (!p.relogio)
+        p.relogio = &relogioDoSistema;
+    if (!p.processos)
+        p.processos = &processosDoSistema;
+    return p;
+}
 
 Cliente::Cliente(const Portas &portas, QObject *parent)
     : QObject(parent)
-    , Registro(*portas.relogio)
-    , Mensagens(*portas.relogio)
-    , m_portas(portas)
+    , Registro(*completar(portas).relogio)
+    , Mensagens(*completar(portas).relogio)
+    , Espera(FontesListaEspera { Configuracao, Servidor, AtendimentosGuiche, SelecaoAtendimento,
+          *completar(portas).relogio, Mensagens })
+    , m_portas(completar(portas))
+    , m_contexto { Configuracao, NomeOperador, Servidor, m_transporte, Registro, Mensagens,
+        *m_portas.dialogos, *m_portas.relogio }
+    , m_chamador(m_contexto,
+          ListasGuiche { AtendimentosGuiche, SelecaoAtendimento, ChamadasNesteGuiche, Painel, Espera,
+              IndiceRodizio, DiretorioDados })
+    , m_conexao(m_contexto, m_tcp, Servidor, Painel)
+    , m_tratador(m_contexto, Servidor, Painel, AtendimentosGuiche, m_chamador, VersaoConstrucao)
+    , m_alerta(Configuracao, Espera, Mensagens, *m_portas.processos, JanelaLivre, EncaminhamentoAberto)
 {
-    m_chamador = std::make_unique<Chamador>(*this);
-    m_receptor = std::make_unique<ReceptorMensagens>(*this);
-    m_conexao = std::make_unique<ConexaoTcp>(*this, *m_receptor);
-    // The waiting list follows the link.
-    connect(m_conexao.get(), &ConexaoTcp::esperaRecebida, &Espera, &ListaEspera::ReceberEsperaTcp);
-    connect(m_conexao.get(), &ConexaoTcp::listaEsperaDescartada, &Espera, &ListaEspera::LimparListaSenha);
-    connect(m_conexao.get(), &ConexaoTcp::origemListaEsperaDescartada, &Espera,
+    ligarEventos();
+}
+
+Cliente::~Cliente() = default;
+
+// Every event reaches exactly one handler, in the order the handling needs.
+void Cliente::ligarEventos()
+{
+    // Server messages, as the receiver reads them.
+    ReceptorMensagens *r = &m_receptor;
+    TratadorMensagens *t = &m_tratador;
+    connect(r, &ReceptorMensagens::avisoFilaRecebido, t, &TratadorMensagens::AvisoFila);
+    connect(r, &ReceptorMensagens::avisoQuadroRecebido, t, &TratadorMensagens::AvisoQuadro);
+    connect(r, &ReceptorMensagens::textoServidorRecebido, t, &TratadorMensagens::TextoServidor);
+    connect(r, &ReceptorMensagens::repeticaoAnunciada, t, &TratadorMensagens::Repeticao);
+    connect(r, &ReceptorMensagens::chamadaAnunciada, t, &TratadorMensagens::Chamada);
+    connect(r, &ReceptorMensagens::listaAtendimentosRecebida, t, &TratadorMensagens::ListaAtendimentos);
+    connect(r, &ReceptorMensagens::esperaRecebida, &Espera, &ListaEspera::ReceberEsperaTcp);
+    connect(r, &ReceptorMensagens::mensagemDescartada, t, &TratadorMensagens::MensagemDescartada);
+    connect(r, &ReceptorMensagens::loteConcluido, t, &TratadorMensagens::LoteConcluido);
+
+    // The waiting list follows the link; each processed list is followed by the alert step.
+    connect(&m_conexao, &ConexaoServidor::listaEsperaDescartada, &Espera, &ListaEspera::LimparListaSenha);
+    connect(&m_conexao, &ConexaoServidor::origemListaEsperaDescartada, &Espera,
         &ListaEspera::EsquecerOrigemListaEspera);
-}
+    connect(&m_conexao, &ConexaoServidor::chamadasASalvar, &m_chamador, &Chamador::SalvarChamadasNesteGuiche);
+    connect(&Espera, &ListaEspera::listaProcessada, &m_alerta, &AlertaEspera::AlertarSenhasEmEspera);
 
-Cliente::~Cliente()
-{
-    // The connection goes first: it may still hand bytes to the others.
-    m_conexao.reset();
-    m_receptor.reset();
-    m_chamador.reset();
-}
-
-QString Cliente::CodigoAtendimento(const QString &nome) const
-{
-    for (const QString &entrada : AtendimentosServidor) {
-        const TAtendimento atendimento = TAtendimento::Ler(entrada);
-        if (atendimento.nome == nome)
-            return atendimento.codigo;
-    }
-    return {};
-}
-
-QString Cliente::DescricaoAtendimento(const QString &codigo) const
-{
-    for (const QString &entrada : AtendimentosServidor) {
-        const TAtendimento atendimento = TAtendimento::Ler(entrada);
-        if (atendimento.codigo == codigo)
-            return atendimento.nome;
-    }
-    return {};
-}
-
-bool Cliente::ConferirSenhaAcesso()
-{
-    if (HashSenhaAcesso == QLatin1String("<>"))
-        return true;
-    return m_portas.dialogos && quorvel::ConferirSenhaAcesso(HashSenhaAcesso, *m_portas.dialogos);
-}
-
-void Cliente::GravarLog(const QString &host, const QString &guiche, const QString &senha,
-    const QString &operacao, const QString &atendimento, const QString &confirmacao,
-    const QString &identidade, const QString & /*operador: the record takes NomeOperador*/)
-{
-    Registro.Gravar({ host, guiche, senha, identidade, operacao, atendimento, confirmacao, NomeOperador });
-}
-
-void Cliente::GravarLog(const QString &operacao, const CamposLog &campos)
-{
-    Registro.Gravar({ Configuracao.host_ip, Configuracao.guiche_id, campos.senha, campos.identidade, operacao,
-        campos.atendimento, campos.confirmacao, NomeOperador });
+    // EditChamar's text decides the confirmation button under confirmar_desconectado.
+    connect(&Painel, &EstadoPainel::editChamarMudou, &m_chamador, &Chamador::EditChamarChange);
 }
 
 int Cliente::AbrirArquivoLog()
@@ -96,6 +90,15 @@ bool Cliente::AbrirVisualizadorLog(const std::function<void()> &exibir)
     }
     JanelaLivre = true;
     return liberado;
+}
+
+void Cliente::IniciarSenhaAcesso()
+{
+    Servidor.setHashSenhaAcesso(HashSenhaInicial);
+    if (HashSenhaInicial == HashSenhaRecusada)
+        ExibirMensagem(
+            QStringLiteral(": A senha de administrador em QuorvelCli.xml não é válida: as operações "
+                           "protegidas ficam bloqueadas."));
 }
 
 void Cliente::DefinirDiretorios(const Diretorios &diretorios)
@@ -143,8 +146,12 @@ void Cliente::CarregarConfiguracao()
         Configuracao = cfg;
         AtendimentosGuiche.setStringList(Configuracao.tipo_atendimento);
     } else {
-        ArquivoConfiguracao::Carregar(
+        m_configuracaoIlegivel = !ArquivoConfiguracao::Carregar(
             caminho, cfg, [this](int8_t comportamento) { AplicarModoSelecao(comportamento, true); });
+        if (m_configuracaoIlegivel)
+            ExibirMensagem(
+                QStringLiteral(": Não foi possível ler QuorvelCli.ini: as configurações desta execução "
+                               "não serão salvas nele."));
         Configuracao = cfg;
         AtendimentosGuiche.setStringList(Configuracao.tipo_atendimento);
         const int linha = Configuracao.indice_atendimento;
@@ -163,11 +170,13 @@ void Cliente::CarregarConfiguracao()
 bool Cliente::SalvarConfiguracao()
 {
     Configuracao.tipo_atendimento = AtendimentosGuiche.stringList();
-    Configuracao.indice_atendimento = static_cast<int16_t>(LinhaSelecionada());
-    const bool salvo = ArquivoConfiguracao::Salvar(
-        CaminhoConfiguracao(), ArquivoConfiguracao::Gerar(Configuracao, relogio().agora()));
+    Configuracao.indice_atendimento = static_cast<int16_t>(LinhaSelecionada(SelecaoAtendimento));
+    // Never over a file whose settings could not be read (said at start).
+    const bool salvo = !m_configuracaoIlegivel
+        && ArquivoConfiguracao::Salvar(
+            CaminhoConfiguracao(), ArquivoConfiguracao::Gerar(Configuracao, relogio().agora()));
     AplicarModoSelecao(Configuracao.comportamento, false);
-    if (!salvo)
+    if (!salvo && !m_configuracaoIlegivel)
         dialogos().avisar(QStringLiteral("Erro ao salvar configuração!"));
     return salvo;
 }
@@ -182,26 +191,13 @@ void Cliente::AplicarModoSelecao(int comportamento, bool reiniciarRodizio)
             IndiceRodizio = -1;
         // A single-selection list keeps one selected row at most.
         if (SelecaoAtendimento.selectedRows().size() > 1)
-            SelecaoAtendimento.setCurrentIndex(
-                AtendimentosGuiche.index(LinhaSelecionada()), QItemSelectionModel::ClearAndSelect);
+            SelecaoAtendimento.setCurrentIndex(AtendimentosGuiche.index(LinhaSelecionada(SelecaoAtendimento)),
+                QItemSelectionModel::ClearAndSelect);
     }
     if (m_selecaoMultipla != *multipla) {
         m_selecaoMultipla = *multipla;
         emit selecaoMultiplaMudou(m_selecaoMultipla);
     }
-}
-
-int Cliente::LinhaSelecionada() const
-{
-    const QModelIndex atual = SelecaoAtendimento.currentIndex();
-    if (atual.isValid() && SelecaoAtendimento.isSelected(atual))
-        return atual.row();
-    const QModelIndexList linhas = SelecaoAtendimento.selectedRows();
-    if (linhas.isEmpty())
-        return -1;
-    return std::min_element(linhas.cbegin(), linhas.cend(), [](const QModelIndex &a, const QModelIndex &b) {
-        return a.row() < b.row();
-    })->row();
 }
 
 } // namespace quorvel

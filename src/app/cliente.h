@@ -1,11 +1,24 @@
 #pragma once
 
-#include "app/configuracao.h"
-#include "app/estadopainel.h"
-#include "app/listamensagens.h"
-#include "link/listaespera.h"
-#include "operations/listachamadasguiche.h"
+#include "app/acoesoperador.h"
+#include "app/alertaespera.h"
+#include "app/conexaoservidor.h"
+#include "app/tratadormensagens.h"
+#include "link/conexaotcp.h"
+#include "link/receptormensagens.h"
+#include "operations/chamador.h"
+#include "operations/contextooperacao.h"
+#include "operations/transporte.h"
+#include "ports/dialogos.h"
+#include "ports/processos.h"
+#include "ports/relogio.h"
 #include "records/registroatividades.h"
+#include "state/configuracao.h"
+#include "state/estadopainel.h"
+#include "state/estadoservidor.h"
+#include "state/listachamadasguiche.h"
+#include "state/listaespera.h"
+#include "state/listamensagens.h"
 
 #include <QItemSelectionModel>
 #include <QObject>
@@ -14,27 +27,24 @@
 #include <QStringListModel>
 
 #include <functional>
-#include <memory>
 
 namespace quorvel {
 
-class Chamador;
-class ConexaoTcp;
-class Dialogos;
-class Processos;
-class ReceptorMensagens;
-class Relogio;
 struct Diretorios;
 
-// The ports through which the core reaches the outside world.
+// The ports through which the core reaches the outside world. A port left
+// null gets a stand-in: no dialogs (every question declined), the system
+// clock, the real process starter.
 struct Portas {
     Dialogos *dialogos = nullptr;
     Relogio *relogio = nullptr;
     Processos *processos = nullptr;
 };
 
-// The state of one running client: what the main window owns for the whole
-// run, kept out of the widgets so every rule can run without a screen.
+// One running client: builds the owners of state, the link and the
+// operations once, hands each only what it needs, and connects every event
+// to exactly one handler. The windows hold it, read its state and forward
+// the operator's gestures to `Acoes`.
 class Cliente : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool SelecaoMultipla READ SelecaoMultipla NOTIFY selecaoMultiplaMudou)
@@ -46,18 +56,20 @@ public:
     Relogio &relogio() const { return *m_portas.relogio; }
     Processos &processos() const { return *m_portas.processos; }
 
+    // --- What this run knows about itself ------------------------------------
     TConfiguracao Configuracao;
     QString NomeOperador;
-
     QString DiretorioPrograma;
     QString DiretorioDados;
     QString VersaoConstrucao = QStringLiteral("0");
     bool ModoPortavel = false;
     bool ModoCartorio = false;
 
+    // What is open: the windows' flags the handlers look at.
     bool CarregandoJanela = false;
     bool JanelaLivre = true;
-    bool FiltrarAtendimentoSelecionado = false;
+    bool EncaminhamentoAberto = false;
+    // The rotation pointer of behaviours 0, 2 and 3.
     int IndiceRodizio = -1;
 
     // AtendimentosGuiche: shown by ListBoxAtendimento and, through the same
@@ -65,78 +77,60 @@ public:
     QStringListModel AtendimentosGuiche;
     QItemSelectionModel SelecaoAtendimento { &AtendimentosGuiche };
 
-    // What the server announced (service list, printers, version).
-    // AtendimentosServidor holds one "codigo=nome" text per service.
-    QStringList AtendimentosServidor;
-    QStringList ImpressorasServidor;
-    QString VersaoServidor = QStringLiteral("0");
-    QString CodigoAtendimento(const QString &nome) const;
-    QString DescricaoAtendimento(const QString &codigo) const;
-
-    // Operations travel by HTTP while this is set.
-    bool ModoHttp = false;
-
-    // The waiting-list entries ("|"-separated) behind the lines of ListBoxSenha.
-    QStringList SenhasExibidas;
-
-    // Administrator password (app/senhaacesso.h): "<>" asks nothing, otherwise
-    // "<" + lowercase hex MD5 + ">". Start value from the deployment settings,
-    // replaced by the digest the server sends.
-    QString HashSenhaAcesso = QStringLiteral("<>");
-    // The gate every supervisor operation passes first: true to go on.
-    bool ConferirSenhaAcesso();
-
+    // --- Owners of state -------------------------------------------------------
+    // What the server announced (services, printers, version, digest, HTTP mode).
+    EstadoServidor Servidor;
     // Activity log (records/registroatividades.h).
     RegistroAtividades Registro;
     // Records written since the last save, one "<reg>…</reg>" each.
     const QStringList &LogPendente = Registro.LogPendente();
-    // One record. The operador argument is not used: the record takes NomeOperador.
-    void GravarLog(const QString &host, const QString &guiche, const QString &senha, const QString &operacao,
-        const QString &atendimento, const QString &confirmacao, const QString &identidade,
-        const QString &operador);
-    // The same with host_ip and guiche_id from the settings:
+    ListaMensagens Mensagens;
+    // Captions, enabled states, hints and edit texts of the main window.
+    EstadoPainel Painel;
+    // The calls announced for this desk, newest first (ComboBoxNesteGuiche's model).
+    ListaChamadasGuiche ChamadasNesteGuiche;
+    // Waiting list: ListBoxSenha, the counts behind the service names.
+    ListaEspera Espera;
+
+    void ExibirMensagem(const QString &texto) { Mensagens.ExibirMensagem(texto); }
+    // One record with host_ip and guiche_id from the settings:
     // GravarLog("chamar", {senha, atendimento, identidade}); GravarLog("desconectado").
-    void GravarLog(const QString &operacao, const CamposLog &campos = {});
+    void GravarLog(const QString &operacao, const CamposLog &campos = {})
+    {
+        m_contexto.GravarLog(operacao, campos);
+    }
     bool SalvarLog() { return Registro.SalvarLog(); }
     // Log file DiretorioDados + "QuorvelCli.log"; replays the records of runs
     // that ended without saving. Returns how many were recovered.
     int AbrirArquivoLog();
+    // The gate every supervisor operation passes first: true to go on.
+    bool ConferirSenhaAcesso() { return m_contexto.ConferirSenhaAcesso(); }
     // The "Log" menu item: password gate, pending records saved, then
     // `exibir` shows the viewer; JanelaLivre is false meanwhile. False when
     // the gate refused.
     bool AbrirVisualizadorLog(const std::function<void()> &exibir);
 
-    ListaMensagens Mensagens;
-    void ExibirMensagem(const QString &texto) { Mensagens.ExibirMensagem(texto); }
-
-    // Waiting list: ListBoxSenha, the counts behind the service names and the
-    // alerts. No window restore while the forwarding dialog is open.
-    bool EncaminhamentoAberto = false;
-    ListaEspera Espera { *this };
-
-    // --- Server link and calls ------------------------------------------------
-    // Captions, enabled states, hints and edit texts of the main window.
-    EstadoPainel Painel;
-    // The calls announced for this desk, newest first (ComboBoxNesteGuiche's model).
-    ListaChamadasGuiche ChamadasNesteGuiche;
-    // The configuration dialog's list of offered service names.
-    QStringList AtendimentosOferecidos;
-    // The hidden diagnostic memo MsgMemo.
-    QStringList MsgMemo;
-    ConexaoTcp &conexao() const { return *m_conexao; }
-    ReceptorMensagens &receptor() const { return *m_receptor; }
-    Chamador &chamador() const { return *m_chamador; }
+    // --- Link, operations and handlers ---------------------------------------
+    ReceptorMensagens &receptor() { return m_receptor; }
+    Transporte &transporte() { return m_transporte; }
+    ConexaoServidor &conexao() { return m_conexao; }
+    Chamador &chamador() { return m_chamador; }
+    AlertaEspera &alerta() { return m_alerta; }
+    // The one entry point for operator actions.
+    AcoesOperador &acoes() { return m_acoes; }
+    const ContextoOperacao &contexto() const { return m_contexto; }
 
     // --- Settings file and directories ---------------------------------------
     // The environment the client reads (HOME, TEMP, TMP, USERNAME).
     QProcessEnvironment Ambiente = QProcessEnvironment::systemEnvironment();
     // "<" + lowercase MD5 digest of the initial administrator password + ">",
-    // or "<>" when the deployment sets none; the start of HashSenhaAcesso.
+    // "<>" when the deployment sets none, HashSenhaRecusada when it sets one
+    // that cannot be read; the start of the server state's digest.
     QString HashSenhaInicial = QStringLiteral("<>");
     // Set by the windows before CarregarConfiguracao: the screen size and the
     // size of TForm8, which the first-run file centres on the screen. The main
     // window also puts its own start geometry (centred, laid-out size) into
-    // Configuracao.form_left/top/width/height before loading, and keeps all six
+    // Configuracao.form_left/top/width/height before loading, and keeps the
     // form_* fields up to date while it runs: they are what a save writes.
     QSize TamanhoTela;
     QSize TamanhoJanelaImprimir;
@@ -153,11 +147,16 @@ public:
 
     // Copies the decided directories, build number and initial digest.
     void DefinirDiretorios(const Diretorios &diretorios);
+    // First showing: the server state starts from the deployment digest; one
+    // line says when that digest could not be read.
+    void IniciarSenhaAcesso();
     // DiretorioDados + "QuorvelCli.ini".
     QString CaminhoConfiguracao() const;
     // Reads the settings file once at the first showing (or writes the
     // first-run file), fills AtendimentosGuiche and its selection and derives
-    // NomeOperador. Never reports an error. Emits geometriaCarregada().
+    // NomeOperador. A file that exists but cannot be read leaves the start
+    // values, says so once in the message list, and is never saved over in
+    // this run. Emits geometriaCarregada().
     void CarregarConfiguracao();
     // Writes the whole record with the services in their current order and the
     // selected row. A failure shows "Erro ao salvar configuração!" and keeps
@@ -173,13 +172,23 @@ signals:
 
 private:
     void AplicarModoSelecao(int comportamento, bool reiniciarRodizio);
-    int LinhaSelecionada() const;
+    void ligarEventos();
+
+    static Portas completar(const Portas &portas);
 
     Portas m_portas;
     bool m_selecaoMultipla = false;
-    std::unique_ptr<Chamador> m_chamador;
-    std::unique_ptr<ReceptorMensagens> m_receptor;
-    std::unique_ptr<ConexaoTcp> m_conexao;
+    bool m_configuracaoIlegivel = false;
+
+    ReceptorMensagens m_receptor;
+    ConexaoTcp m_tcp { m_receptor };
+    Transporte m_transporte { m_tcp, Servidor, Mensagens };
+    ContextoOperacao m_contexto;
+    Chamador m_chamador;
+    ConexaoServidor m_conexao;
+    TratadorMensagens m_tratador;
+    AlertaEspera m_alerta;
+    AcoesOperador m_acoes { m_conexao, m_chamador };
 };
 
 } // namespace quorvel

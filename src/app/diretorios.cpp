@@ -1,5 +1,7 @@
 #include "app/diretorios.h"
 
+#include "operations/senhaacesso.h"
+
 #include "link/codec.h"
 
 #include <QFile>
@@ -65,9 +67,15 @@ Diretorios Diretorios::Decidir(
             const QString dir = ExtrairTag(QStringLiteral("dir"), texto);
             if (!dir.isEmpty() && QFileInfo(dir).isDir())
                 d.DiretorioDados = dir;
-            const QString digesto = ExtrairTag(QStringLiteral("hash_senha_administrador"), texto).trimmed();
-            if (ehDigestoMd5(digesto))
-                d.HashSenhaInicial = QLatin1Char('<') + digesto.toLower() + QLatin1Char('>');
+            // Absent: no password. Present but not a digest: refuse, rather
+            // than silently turning the password off.
+            if (texto.contains(QLatin1String("<hash_senha_administrador>"))) {
+                const QString digesto
+                    = ExtrairTag(QStringLiteral("hash_senha_administrador"), texto).trimmed();
+                d.HashSenhaInicial = ehDigestoMd5(digesto)
+                    ? QLatin1Char('<') + digesto.toLower() + QLatin1Char('>')
+                    : HashSenhaRecusada;
+            }
         }
     }
     d.DiretorioDados = ComBarra(d.DiretorioDados);

@@ -16,7 +16,8 @@ struct Diretorios {
     // Build number: "0" without QuorvelCli.xml, empty when the file lacks the tag.
     QString VersaoConstrucao = QStringLiteral("0");
     // "<" + lowercase MD5 hex digest of the initial administrator password +
-    // ">", or "<>" when the deployment sets none (or sets a malformed digest).
+    // ">", "<>" when the deployment sets none, or HashSenhaRecusada when it
+    // sets one that is not a digest (every protected operation is refused).
     QString HashSenhaInicial = QStringLiteral("<>");
 
     // `diretorioPrograma`: the directory of the program file. `argumentos`:

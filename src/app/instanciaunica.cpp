@@ -1,8 +1,10 @@
 #include "app/instanciaunica.h"
 
+#include "link/textolista.h"
+#include "state/arquivoconfiguracao.h"
+
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace quorvel {
@@ -29,45 +31,12 @@ QString InstanciaUnica::caminhoPadrao()
     return pasta + QStringLiteral("/quorvel-cliente.lock");
 }
 
-namespace {
-
-// A boolean value: a whole number (optional sign, decimal digits or "$" and
-// hexadecimal digits, within 32 bits) other than zero, or "true"; false for
-// zero, "false" or anything unreadable.
-bool booleano(const QString &valor)
-{
-    if (valor.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\$[0-9A-Fa-f]+|[0-9]+)$"));
-    if (!numero.match(valor).hasMatch())
-        return false;
-    QString digitos = valor;
-    const bool negativo = digitos.startsWith(QLatin1Char('-'));
-    if (negativo || digitos.startsWith(QLatin1Char('+')))
-        digitos.remove(0, 1);
-    bool ok = false;
-    if (digitos.startsWith(QLatin1Char('$'))) {
-        const qulonglong n = digitos.mid(1).toULongLong(&ok, 16);
-        return ok && n != 0 && n <= 0xFFFFFFFFull;
-    }
-    const qulonglong n = digitos.toULongLong(&ok, 10);
-    return ok && n != 0 && n <= (negativo ? 2147483648ull : 2147483647ull);
-}
-
-} // namespace
-
 bool InstanciaUnica::OpcaoAtivaNoTexto(const QString &textoIni)
 {
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
-    bool ativa = false;
-    for (const QString &linha : textoIni.split(quebra)) {
-        const qsizetype igual = linha.indexOf(QLatin1Char('='));
-        const QString chave = (igual < 0 ? linha : linha.left(igual)).trimmed();
-        if (chave.compare(QLatin1String("permitir_uma_instancia"), Qt::CaseInsensitive) != 0)
-            continue;
-        ativa = booleano((igual < 0 ? linha : linha.mid(igual + 1)).trimmed());
-    }
-    return ativa;
+    // The settings reader itself, so both always agree.
+    TConfiguracao cfg;
+    ArquivoConfiguracao::Ler(DividirLinhas(textoIni), cfg);
+    return cfg.permitir_uma_instancia;
 }
 
 bool InstanciaUnica::OpcaoAtiva(const QString &caminhoIni)
@@ -75,7 +44,9 @@ bool InstanciaUnica::OpcaoAtiva(const QString &caminhoIni)
     QFile arquivo(caminhoIni);
     if (!arquivo.open(QIODevice::ReadOnly))
         return false;
-    return OpcaoAtivaNoTexto(QString::fromUtf8(arquivo.readAll()));
+    TConfiguracao cfg;
+    ArquivoConfiguracao::Ler(ArquivoConfiguracao::Linhas(arquivo.readAll()), cfg);
+    return cfg.permitir_uma_instancia;
 }
 
 } // namespace quorvel

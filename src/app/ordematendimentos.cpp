@@ -1,28 +1,15 @@
 #include "app/ordematendimentos.h"
 
+#include "state/selecao.h"
+
 #include <QItemSelectionModel>
 #include <QStringListModel>
 
-#include <algorithm>
-
 namespace quorvel {
-
-int LinhaAtendimentoSelecionada(const QItemSelectionModel &selecao)
-{
-    const QModelIndex atual = selecao.currentIndex();
-    if (atual.isValid() && selecao.isSelected(atual))
-        return atual.row();
-    const QModelIndexList linhas = selecao.selectedRows();
-    if (linhas.isEmpty())
-        return -1;
-    return std::min_element(linhas.begin(), linhas.end(), [](const QModelIndex &a, const QModelIndex &b) {
-        return a.row() < b.row();
-    })->row();
-}
 
 bool MoverAtendimento(QStringListModel &atendimentos, QItemSelectionModel &selecao, int deslocamento)
 {
-    const int linha = LinhaAtendimentoSelecionada(selecao);
+    const int linha = LinhaSelecionada(selecao);
     if (linha < 0 || (deslocamento != -1 && deslocamento != 1))
         return false;
     const int destino = linha + deslocamento;

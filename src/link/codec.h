@@ -15,4 +15,15 @@ QString ExtrairTag(const QString &tag, const QString &texto);
 // and for n == 0, the last field is returned.
 QString ExtrairCampo(const QString &texto, int n, QChar separador);
 
+// The values the server writes into those fields.
+
+// True when the desk value `valor` names this desk: equal to `guicheId` as
+// text, or equal as integers (-1 and -2 stand for texts that are not numbers).
+bool EhEsteGuiche(const QString &valor, const QString &guicheId);
+// Integer value of `texto` (optional leading blanks and sign, then digits), or
+// `padrao` when it is not a number.
+int InteiroOuPadrao(const QString &texto, int padrao);
+// A flag as the server writes it: a number other than 0, or the word "true".
+bool Verdadeiro(const QString &texto);
+
 } // namespace quorvel

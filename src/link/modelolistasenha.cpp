@@ -4,12 +4,6 @@
 
 namespace quorvel {
 
-ModeloListaSenha::ModeloListaSenha(QStringList &entradas, QObject *parent)
-    : QAbstractListModel(parent)
-    , m_entradas(entradas)
-{
-}
-
 int ModeloListaSenha::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_linhas.size());

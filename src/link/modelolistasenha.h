@@ -5,8 +5,9 @@
 
 namespace quorvel {
 
-// The lines of ListBoxSenha over the entries behind them. The entries are the
-// client's SenhasExibidas list itself, so the two can never drift apart.
+// The lines of ListBoxSenha over the entries behind them (SenhasExibidas).
+// Lines and entries change only together, through this model, so the view
+// always hears of a change.
 class ModeloListaSenha : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
         PapelEntrada,
     };
 
-    explicit ModeloListaSenha(QStringList &entradas, QObject *parent = nullptr);
+    using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -36,7 +37,7 @@ public:
 
 private:
     QStringList m_linhas;
-    QStringList &m_entradas;
+    QStringList m_entradas;
 };
 
 } // namespace quorvel

@@ -1,60 +1,14 @@
 #include "link/receptormensagens.h"
 
-#include "app/cliente.h"
-#include "app/dialogos.h"
-#include "app/versao.h"
 #include "link/codec.h"
 #include "link/elementos.h"
-#include "link/tatendimento.h"
-#include "operations/chamador.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
 #include <climits>
 #include <cstring>
 
 namespace quorvel {
-
-bool EhEsteGuiche(const QString &valor, const QString &guicheId)
-{
-    return valor == guicheId || InteiroOuPadrao(valor, -1) == InteiroOuPadrao(guicheId, -2);
-}
-
-int InteiroOuPadrao(const QString &texto, int padrao)
-{
-    qsizetype i = 0;
-    while (i < texto.size() && (texto.at(i) == QLatin1Char(' ') || texto.at(i) == QLatin1Char('\t')))
-        ++i;
-    bool negativo = false;
-    if (i < texto.size() && (texto.at(i) == QLatin1Char('-') || texto.at(i) == QLatin1Char('+')))
-        negativo = texto.at(i++) == QLatin1Char('-');
-    if (i >= texto.size())
-        return padrao;
-    qint64 valor = 0;
-    for (; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return padrao;
-        valor = valor * 10 + (c.unicode() - '0');
-        if (valor > qint64(INT_MAX) + 1)
-            return padrao;
-    }
-    if (negativo)
-        valor = -valor;
-    if (valor > INT_MAX || valor < INT_MIN)
-        return padrao;
-    return int(valor);
-}
-
-bool Verdadeiro(const QString &texto)
-{
-    if (texto.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    bool numero = false;
-    const double valor = texto.toDouble(&numero);
-    return numero && valor != 0;
-}
 
 namespace {
 
@@ -117,9 +71,8 @@ void deixarEventosCorrerem()
 
 } // namespace
 
-ReceptorMensagens::ReceptorMensagens(Cliente &cliente, QObject *parent)
+ReceptorMensagens::ReceptorMensagens(QObject *parent)
     : QObject(parent)
-    , m_cliente(cliente)
 {
     m_esperaQuadro.setSingleShot(true);
     m_esperaQuadro.setInterval(EsperaQuadroMs);
@@ -218,11 +171,10 @@ void ReceptorMensagens::processar()
         if (u.tipo == Tipo::Nenhum)
             break;
         m_excessoAvisado = false;
-        const QString texto = QString::fromUtf8(u.bytes);
         if (u.tipo == Tipo::Fragmento) {
-            salvar = tratarFragmento(texto) || salvar;
+            salvar = tratarFragmento(u.bytes) || salvar;
         } else {
-            processarTexto(texto);
+            processarTexto(QString::fromUtf8(u.bytes));
             salvar = true;
         }
     }
@@ -239,9 +191,7 @@ void ReceptorMensagens::processar()
     else
         m_esperaQuadro.stop();
     m_ocupado = false;
-    if (salvar)
-        m_cliente.chamador().SalvarChamadasNesteGuiche();
-    emit loteConcluido();
+    emit loteConcluido(salvar);
 }
 
 void ReceptorMensagens::compactar()
@@ -258,13 +208,14 @@ void ReceptorMensagens::avisarExcesso()
     if (m_excessoAvisado)
         return;
     m_excessoAvisado = true;
-    m_cliente.ExibirMensagem(
-        QStringLiteral(": Mensagem do servidor descartada por passar de %1 KiB sem terminar.")
-            .arg(m_limite / 1024));
+    emit mensagemDescartada(m_limite / 1024);
 }
 
-bool ReceptorMensagens::tratarFragmento(const QString &texto)
+bool ReceptorMensagens::tratarFragmento(const QByteArray &bytes)
 {
+    // Read byte for byte (Latin-1 keeps every byte as one character): the
+    // chunk's text is decoded once, when the last chunk has arrived.
+    const QString texto = QString::fromLatin1(bytes);
     const bool ultimo = Verdadeiro(ExtrairTag(QStringLiteral("f"), texto));
     if (InteiroOuPadrao(ExtrairTag(QStringLiteral("b"), texto), 0) == 1) {
         m_fragmentos.clear();
@@ -275,8 +226,8 @@ bool ReceptorMensagens::tratarFragmento(const QString &texto)
         m_descartandoFragmentos = !ultimo;
         return false;
     }
-    m_fragmentos += ExtrairTag(QStringLiteral("c"), texto);
-    if (m_fragmentos.size() > m_limite / 2) { // two bytes per character
+    m_fragmentos += ExtrairTag(QStringLiteral("c"), texto).toLatin1();
+    if (m_fragmentos.size() > m_limite) {
         m_fragmentos.clear();
         m_descartandoFragmentos = !ultimo;
         avisarExcesso();
@@ -284,7 +235,7 @@ bool ReceptorMensagens::tratarFragmento(const QString &texto)
     }
     if (!ultimo)
         return false; // more chunks follow
-    const QString mensagem = m_fragmentos;
+    const QString mensagem = QString::fromUtf8(m_fragmentos);
     m_fragmentos.clear();
     processarTexto(mensagem);
     return true;
@@ -292,7 +243,6 @@ bool ReceptorMensagens::tratarFragmento(const QString &texto)
 
 void ReceptorMensagens::processarTexto(const QString &texto)
 {
-    Cliente &c = m_cliente;
     if (texto.contains(QLatin1String("<cmd>")) && texto.contains(QLatin1String("</cmd>"))) {
         const QStringList comandos = ExtrairComandos(texto);
         for (const QString &corpo : comandos) {
@@ -304,99 +254,30 @@ void ReceptorMensagens::processarTexto(const QString &texto)
     if (texto.contains(QLatin1String("QV@CLI"))) {
         const QString campo2 = ExtrairCampo(texto, 2, QLatin1Char(';'));
         if (campo2.contains(QLatin1String("FORA DE FAIXA")) || campo2.contains(QLatin1String("FILA LIMPA")))
-            c.ExibirMensagem(QLatin1String(": ") + campo2 + QLatin1String(" (")
-                + ExtrairCampo(texto, 4, QLatin1Char(';')) + QLatin1Char(')'));
+            emit avisoQuadroRecebido(campo2, ExtrairCampo(texto, 4, QLatin1Char(';')));
     }
     // "QV@RPT" has no visible effect.
-    if (c.ModoHttp)
-        return; // the service list and the waiting list come by HTTP then
     if (texto.contains(QLatin1String("QV@ATO")))
-        tratarListaAtendimentos(texto);
-    if (texto.contains(QLatin1String("<espera>")) && texto.contains(QLatin1String("</espera>"))
-        && !c.AtendimentosServidor.isEmpty())
+        emit listaAtendimentosRecebida(LerQuadroAtendimentos(texto, MaximoAtendimentos));
+    if (texto.contains(QLatin1String("<espera>")) && texto.contains(QLatin1String("</espera>")))
         emit esperaRecebida(ExtrairTag(QStringLiteral("espera"), texto));
 }
 
 void ReceptorMensagens::tratarComando(const QString &corpo)
 {
-    Cliente &c = m_cliente;
     const auto tag = [&corpo](const char *nome) { return ExtrairTag(QLatin1String(nome), corpo); };
     const QString des = tag("des");
     const QString desMaiusculo = des.toUpper();
     if (desMaiusculo == QLatin1String("FILA LIMPA") || desMaiusculo == QLatin1String("FORA DE FAIXA")
-        || Verdadeiro(tag("fil"))) {
-        c.ExibirMensagem(QLatin1String(": ") + des + QLatin1String(" (") + tag("atd") + QLatin1Char(')'));
-        c.chamador().AvancarRodizioFilaLimpa(des, tag("gch"));
-    }
-    if (des == QLatin1String("msg")) {
-        const QString gch = tag("gch");
-        if (EhEsteGuiche(gch, c.Configuracao.guiche_id) || gch.trimmed().isEmpty())
-            c.ExibirMensagem(QLatin1String(": ") + tag("msg"));
-    }
+        || Verdadeiro(tag("fil")))
+        emit avisoFilaRecebido(des, tag("atd"), tag("gch"));
+    if (des == QLatin1String("msg"))
+        emit textoServidorRecebido(tag("gch"), tag("msg"));
     if (des == QLatin1String("rep"))
-        c.ExibirMensagem(
-            QLatin1String(": Senha ") + tag("sen") + QLatin1String(" encaminhada ao guiche ") + tag("gch"));
-    if (des == QLatin1String("chm")) {
-        const QString sen = tag("sen");
-        const QString gch = tag("gch");
-        if (EhEsteGuiche(gch, c.Configuracao.guiche_id) && tag("txt_gch") == c.Configuracao.txt_guiche)
-            c.chamador().InserirChamadaNesteGuiche(sen, tag("atd"), tag("cod_atd"), tag("id"), tag("nme"));
-        c.ExibirMensagem(QLatin1String(": Senha ") + sen + QLatin1String(" encaminhada ao guiche ") + gch);
-    }
-}
-
-void ReceptorMensagens::tratarListaAtendimentos(QString texto)
-{
-    Cliente &c = m_cliente;
-    c.ImpressorasServidor.clear();
-    const QStringList impressoras = ExtrairElementosRemovendo(QStringLiteral("prn"), texto, &texto);
-    for (const QString &prn : impressoras)
-        if (!prn.trimmed().isEmpty())
-            c.ImpressorasServidor << prn;
-    c.VersaoServidor = ExtrairTag(QStringLiteral("ver"), texto);
-    texto.remove(QLatin1String("<ver>") + c.VersaoServidor + QLatin1String("</ver>"));
-    const QString digest = ExtrairCampo(texto, 2, QLatin1Char(';'));
-    if (!digest.trimmed().isEmpty())
-        c.HashSenhaAcesso = digest;
-
-    // Fields by "|", split once; numbers past the end give the last field.
-    const QStringList campos = texto.split(QLatin1Char('|'));
-    const auto campo
-        = [&campos](qsizetype n) { return n >= 1 && n <= campos.size() ? campos.at(n - 1) : campos.last(); };
-    if (!EhEsteGuiche(campo(2), c.Configuracao.guiche_id))
-        return;
-
-    c.AtendimentosServidor.clear();
-    c.AtendimentosOferecidos.clear();
-    const int quantidade = qMin(InteiroOuPadrao(campo(3), 0), MaximoAtendimentos);
-    for (int i = 1; i <= quantidade; ++i) {
-        const QString entrada = campo(3 + i);
-        c.AtendimentosServidor << entrada;
-        c.AtendimentosOferecidos << TAtendimento::Ler(entrada).nome;
-    }
-    if (!c.AtendimentosOferecidos.isEmpty()) {
-        const QSet<QString> oferecidos(c.AtendimentosOferecidos.cbegin(), c.AtendimentosOferecidos.cend());
-        const QStringList nomes = c.AtendimentosGuiche.stringList();
-        for (qsizetype i = nomes.size() - 1; i >= 0; --i)
-            if (!oferecidos.contains(nomes.at(i)))
-                c.AtendimentosGuiche.removeRows(int(i), 1);
-        c.Painel.setBotoesOperacao(true);
-        c.ExibirMensagem(QStringLiteral(": Lista de atendimentos OK."));
-        c.GravarLog(c.Configuracao.host_ip, c.Configuracao.guiche_id, {}, QStringLiteral("conectado"), {}, {},
-            {}, c.NomeOperador);
-        c.chamador().AplicarRegraListaAtendimentos();
-        c.chamador().CarregarChamadasNesteGuiche();
-    } else {
-        c.ExibirMensagem(QStringLiteral(": Erro ao carregar Lista de atendimentos."));
-    }
-
-    const QString versaoCliente = VersaoPrograma + QLatin1Char('.') + c.VersaoConstrucao;
-    if (versaoCliente != c.VersaoServidor) {
-        c.ExibirMensagem(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão."));
-        c.dialogos().avisar(QLatin1String("O servidor (") + c.VersaoServidor
-            + QStringLiteral(") está em versão diferente do cliente (") + versaoCliente
-            + QLatin1String(")."));
-    }
+        emit repeticaoAnunciada(tag("sen"), tag("gch"));
+    if (des == QLatin1String("chm"))
+        emit chamadaAnunciada(ChamadaAnunciada {
+            tag("sen"), tag("atd"), tag("cod_atd"), tag("id"), tag("nme"), tag("gch"), tag("txt_gch") });
 }
 
 } // namespace quorvel

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "link/eventosservidor.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 namespace quorvel {
-
-class Cliente;
-
-// True when the desk value `valor` names this desk: equal to `guicheId` as
-// text, or equal as integers (-1 and -2 stand for texts that are not numbers).
-bool EhEsteGuiche(const QString &valor, const QString &guicheId);
-// Integer value of `texto` (optional leading blanks and sign, then digits), or
-// `padrao` when it is not a number.
-int InteiroOuPadrao(const QString &texto, int padrao);
-// A flag as the server writes it: a number other than 0, or the word "true".
-bool Verdadeiro(const QString &texto);
 
 // Everything the primary server sends over TCP (LTCPReceive).
 //
@@ -30,8 +21,10 @@ bool Verdadeiro(const QString &texto);
 //     elements): up to "%FDM%", up to the start of the next message, or, when
 //     neither has come, until the stream stays quiet for EsperaQuadroMs.
 // Text outside these is ignored. The buffer is bounded: a message that grows
-// past `limite()` bytes without ending is dropped with one line in the message
-// list.
+// past `limite()` bytes without ending is dropped (mensagemDescartada).
+//
+// Each message is parsed here and reported as a typed event; what the client
+// does with it is decided above the link.
 class ReceptorMensagens : public QObject {
     Q_OBJECT
 public:
@@ -40,7 +33,7 @@ public:
     // A service count beyond the rotation pointer's 16-bit range is cut there.
     static constexpr int MaximoAtendimentos = 32767;
 
-    explicit ReceptorMensagens(Cliente &cliente, QObject *parent = nullptr);
+    explicit ReceptorMensagens(QObject *parent = nullptr);
 
     // Adds the bytes of one read and handles every message they complete.
     // Safe to call again from inside a handler (the running batch picks the
@@ -54,7 +47,7 @@ public:
 
     bool ocupado() const { return m_ocupado; }
     qsizetype pendentes() const { return m_buffer.size() - m_inicio; }
-    QString FragmentosMensagem() const { return m_fragmentos; }
+    QString FragmentosMensagem() const { return QString::fromUtf8(m_fragmentos); }
 
     qsizetype limite() const { return m_limite; }
     void setLimite(qsizetype bytes) { m_limite = bytes; }
@@ -65,10 +58,27 @@ public:
     void processarTexto(const QString &texto);
 
 signals:
+    // A command answering a call with "FILA LIMPA", "FORA DE FAIXA" (any
+    // letter case) or a true "<fil>": its des, atd and gch.
+    void avisoFilaRecebido(const QString &des, const QString &atd, const QString &gch);
+    // A "QV@CLI" frame whose field 2 holds "FORA DE FAIXA" or "FILA LIMPA":
+    // field 2 and field 4.
+    void avisoQuadroRecebido(const QString &aviso, const QString &atendimento);
+    // A "msg" command: a text for desk `gch` (blank: every desk).
+    void textoServidorRecebido(const QString &gch, const QString &texto);
+    // A "rep" command: ticket `sen` called again at desk `gch`.
+    void repeticaoAnunciada(const QString &sen, const QString &gch);
+    // A "chm" command.
+    void chamadaAnunciada(const ChamadaAnunciada &chamada);
+    // A "QV@ATO" frame.
+    void listaAtendimentosRecebida(const ListaAtendimentosServidor &lista);
     // The value of an "<espera>" element, for the waiting list.
     void esperaRecebida(const QString &valor);
-    // A batch ended and the receiver takes bytes again.
-    void loteConcluido();
+    // A message passed `limite()` bytes without ending and was dropped.
+    void mensagemDescartada(qsizetype limiteKiB);
+    // A batch ended and the receiver takes bytes again; `tratouMensagens`
+    // when at least one whole message was handled in it.
+    void loteConcluido(bool tratouMensagens);
 
 private:
     enum class Modo { Livre, Elemento, Quadro };
@@ -80,13 +90,11 @@ private:
 
     void processar();
     Unidade proximaUnidade();
-    bool tratarFragmento(const QString &texto);
+    bool tratarFragmento(const QByteArray &bytes);
     void tratarComando(const QString &corpo);
-    void tratarListaAtendimentos(QString texto);
     void avisarExcesso();
     void compactar();
 
-    Cliente &m_cliente;
     QByteArray m_buffer;
     qsizetype m_inicio = 0; // start of the message (or loose text) being gathered
     qsizetype m_retomada = 0; // where the search goes on with the next bytes
@@ -98,7 +106,7 @@ private:
     bool m_processou = false;
     bool m_excessoAvisado = false;
     bool m_descartandoFragmentos = false;
-    QString m_fragmentos;
+    QByteArray m_fragmentos; // gathered undecoded: a character may be cut between chunks
     qsizetype m_limite = LimitePadrao;
     QTimer m_esperaQuadro;
 };

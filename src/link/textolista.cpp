@@ -77,4 +77,12 @@ QStringList DividirLinhas(const QString &texto)
     return linhas;
 }
 
+QStringList LinhasDeArquivo(const QByteArray &conteudo)
+{
+    QString texto = QString::fromUtf8(conteudo);
+    if (texto.startsWith(QChar(0xFEFF)))
+        texto.remove(0, 1);
+    return DividirLinhas(texto);
+}
+
 } // namespace quorvel

@@ -18,4 +18,8 @@ QStringList LerTextoVirgulas(const QString &texto);
 // the very end does not start another (empty) line.
 QStringList DividirLinhas(const QString &texto);
 
+// Lines of a text file's bytes: UTF-8 without a leading byte-order mark,
+// split as DividirLinhas does.
+QStringList LinhasDeArquivo(const QByteArray &conteudo);
+
 } // namespace quorvel

@@ -1,11 +1,20 @@
 #include "operations/chamador.h"
 
-#include "app/cliente.h"
 #include "link/codec.h"
 #include "link/comandos.h"
-#include "link/conexaotcp.h"
 #include "link/conferenciatexto.h"
+#include "link/eventosservidor.h"
+#include "operations/transporte.h"
 #include "records/travalog.h"
+#include "state/configuracao.h"
+#include "state/estadopainel.h"
+#include "state/estadoservidor.h"
+#include "state/listachamadasguiche.h"
+#include "state/listaespera.h"
+#include "state/listamensagens.h"
+
+#include <QItemSelectionModel>
+#include <QStringListModel>
 
 namespace quorvel {
 
@@ -14,47 +23,41 @@ namespace {
 struct ForaDaLista { };
 } // namespace
 
-Chamador::Chamador(Cliente &cliente, QObject *parent)
+Chamador::Chamador(const ContextoOperacao &contexto, const ListasGuiche &guiche, QObject *parent)
     : QObject(parent)
-    , m_cliente(cliente)
+    , m_ctx(contexto)
+    , m_guiche(guiche)
 {
-    connect(&m_cliente.Painel, &EstadoPainel::editChamarMudou, this, &Chamador::EditChamarChange);
 }
 
 QString Chamador::ArquivoChamadas() const
 {
-    return m_cliente.DiretorioDados + QStringLiteral("QuorvelCli.sto");
+    return m_guiche.diretorioDados + QStringLiteral("QuorvelCli.sto");
 }
 
 int Chamador::IndiceAtendimento() const
 {
-    const QModelIndex atual = m_cliente.SelecaoAtendimento.currentIndex();
+    const QModelIndex atual = m_guiche.selecao.currentIndex();
     return atual.isValid() ? atual.row() : -1;
 }
 
 void Chamador::SelecionarAtendimento(int linha)
 {
-    const QModelIndex indice = m_cliente.AtendimentosGuiche.index(linha);
+    const QModelIndex indice = m_guiche.atendimentos.index(linha);
     if (!indice.isValid())
         throw ForaDaLista {};
-    m_cliente.SelecaoAtendimento.setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
+    m_guiche.selecao.setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
 }
 
 IdentificacaoGuiche Chamador::identificacao() const
 {
-    const TConfiguracao &cfg = m_cliente.Configuracao;
-    return IdentificacaoGuiche { m_cliente.NomeOperador, cfg.guiche_id, cfg.txt_guiche }.marcada(
+    const TConfiguracao &cfg = m_ctx.configuracao;
+    return IdentificacaoGuiche { m_ctx.nomeOperador, cfg.guiche_id, cfg.txt_guiche }.marcada(
         cfg.nao_exibir_numero_guiche);
 }
 
 void Chamador::enviar(const PedidoChamada &p)
 {
-    Cliente &c = m_cliente;
-    if (c.ModoHttp) {
-        // The HTTP form of the call ("acao=prx") is sent here when the HTTP
-        // transport exists; with ModoHttp set no TCP command goes out.
-        return;
-    }
     const IdentificacaoGuiche id = identificacao();
     QString comando;
     if (p.numeroDigitado)
@@ -65,24 +68,28 @@ void Chamador::enviar(const PedidoChamada &p)
         comando = ComandoChamarProxima(id, p.codigos.first());
     else
         comando = ComandoChamarProximaAtendimentos(id, p.codigos);
-    c.conexao().EnviarComando(comando, true);
+    PedidoServidor pedido;
+    pedido.comando = comando;
+    pedido.temFormaHttp = true;
+    m_ctx.transporte.Enviar(pedido);
 }
 
 void Chamador::ChamarProxima()
 {
-    Cliente &c = m_cliente;
-    const TConfiguracao &cfg = c.Configuracao;
-    if (!c.ModoHttp && !c.conexao().Conectado()) {
+    const ContextoOperacao &c = m_ctx;
+    const TConfiguracao &cfg = c.configuracao;
+    ListasGuiche &g = m_guiche;
+    if (!c.transporte.Disponivel()) {
         c.ExibirMensagem(QStringLiteral(": É necessário conectar-se ao servidor primeiro."));
         return;
     }
-    const QStringList nomes = c.AtendimentosGuiche.stringList();
+    const QStringList nomes = g.atendimentos.stringList();
     if (nomes.isEmpty()) {
         c.ExibirMensagem(QStringLiteral(": Selecione um ou mais atendimentos para chamar."));
         return;
     }
-    if (cfg.chamar_proximo_apos_confirmar && c.ChamadasNesteGuiche.count() > 0
-        && !ListaChamadasGuiche::Confirmada(c.ChamadasNesteGuiche.entrada(0))) {
+    if (cfg.chamar_proximo_apos_confirmar && g.chamadas.count() > 0
+        && !ListaChamadasGuiche::Confirmada(g.chamadas.entrada(0))) {
         c.ExibirMensagem(QStringLiteral(
             ": É necessário confirmar o atendimento da senha atual antes de chamar a próxima."));
         return;
@@ -104,13 +111,12 @@ void Chamador::ChamarProxima()
         };
         if (IndiceAtendimento() < 0) {
             if (cfg.comportamento == 1) // keeps the operator's selection of several services
-                c.SelecaoAtendimento.setCurrentIndex(
-                    c.AtendimentosGuiche.index(0), QItemSelectionModel::NoUpdate);
+                g.selecao.setCurrentIndex(g.atendimentos.index(0), QItemSelectionModel::NoUpdate);
             else
                 SelecionarAtendimento(0);
         }
 
-        const QString digitado = c.Painel.editChamar().trimmed();
+        const QString digitado = g.painel.editChamar().trimmed();
         if (!digitado.isEmpty()) {
             const int i = IndiceAtendimento();
             if (i < 0) {
@@ -128,46 +134,46 @@ void Chamador::ChamarProxima()
             PedidoChamada p;
             p.numeroDigitado = true;
             p.sen = digitado;
-            p.codigos << c.CodigoAtendimento(atendimento);
+            p.codigos << c.servidor.CodigoAtendimento(atendimento);
             enviar(p);
             ChamouNumeroEspecifico = true;
-            c.Painel.setEditChamar({});
+            g.painel.setEditChamar({});
             senha = digitado;
         } else {
             ChamouNumeroEspecifico = false;
             switch (cfg.comportamento) {
             case 0:
             case 2: {
-                if (c.IndiceRodizio < 0)
-                    c.IndiceRodizio = 0;
-                const int i = c.IndiceRodizio;
+                if (g.indiceRodizio < 0)
+                    g.indiceRodizio = 0;
+                const int i = g.indiceRodizio;
                 SelecionarAtendimento(i);
                 atendimento = nome(i);
                 PedidoChamada p;
-                p.codigos << c.CodigoAtendimento(atendimento);
+                p.codigos << c.servidor.CodigoAtendimento(atendimento);
                 enviar(p);
-                if (cfg.comportamento == 0 && ++c.IndiceRodizio == nomes.size())
-                    c.IndiceRodizio = 0;
+                if (cfg.comportamento == 0 && ++g.indiceRodizio == nomes.size())
+                    g.indiceRodizio = 0;
                 break;
             }
             case 1:
                 for (int i = 0; i < nomes.size(); ++i) {
-                    if (!c.SelecaoAtendimento.isRowSelected(i))
+                    if (!g.selecao.isRowSelected(i))
                         continue;
                     atendimento = nomes.at(i);
                     PedidoChamada p;
-                    p.codigos << c.CodigoAtendimento(atendimento);
+                    p.codigos << c.servidor.CodigoAtendimento(atendimento);
                     enviar(p);
                 }
                 break;
             case 3: {
-                if (c.IndiceRodizio < 0)
-                    c.IndiceRodizio = 0;
-                SelecionarAtendimento(c.IndiceRodizio);
+                if (g.indiceRodizio < 0)
+                    g.indiceRodizio = 0;
+                SelecionarAtendimento(g.indiceRodizio);
                 PedidoChamada p;
                 QStringList descricoes;
                 for (const QString &n : nomes) {
-                    const QString codigo = c.CodigoAtendimento(n);
+                    const QString codigo = c.servidor.CodigoAtendimento(n);
                     if (codigo.trimmed().isEmpty())
                         continue;
                     p.codigos << codigo;
@@ -179,12 +185,12 @@ void Chamador::ChamarProxima()
             }
             case 4: {
                 atendimento = nome(IndiceAtendimento());
-                const QString codigo = c.CodigoAtendimento(atendimento);
+                const QString codigo = c.servidor.CodigoAtendimento(atendimento);
                 // The oldest waiting ticket of the service, by characters 9 to
                 // 18 of its identity (issue time first); on a tie the later wins.
                 QByteArray melhor("9999999999");
                 QString escolhida;
-                for (const QString &s : std::as_const(c.SenhasExibidas)) {
+                for (const QString &s : g.espera.SenhasExibidas()) {
                     if (ExtrairCampo(s, 2, QLatin1Char('|')) != codigo)
                         continue;
                     const QByteArray chave = ExtrairCampo(s, 3, QLatin1Char('|')).toUtf8().mid(8, 10);
@@ -214,69 +220,76 @@ void Chamador::ChamarProxima()
         c.ExibirMensagem(QStringLiteral(": Exceção no comando chamar."));
         return;
     }
-    c.GravarLog(cfg.host_ip, cfg.guiche_id, senha, QStringLiteral("chamar"), atendimento, {}, identidade,
-        c.NomeOperador);
+    c.GravarLog(QStringLiteral("chamar"), { senha, atendimento, identidade });
+}
+
+bool Chamador::ReceberChamada(const ChamadaAnunciada &chamada)
+{
+    const TConfiguracao &cfg = m_ctx.configuracao;
+    if (!EhEsteGuiche(chamada.gch, cfg.guiche_id) || chamada.txt_gch != cfg.txt_guiche)
+        return false;
+    InserirChamadaNesteGuiche(chamada.sen, chamada.atd, chamada.cod_atd, chamada.id, chamada.nme);
+    return true;
 }
 
 void Chamador::InserirChamadaNesteGuiche(
     const QString &sen, const QString &atd, const QString &cod_atd, const QString &id, const QString &nme)
 {
-    Cliente &c = m_cliente;
+    const ContextoOperacao &c = m_ctx;
+    ListasGuiche &g = m_guiche;
     const bool comNome = !nme.trimmed().isEmpty();
-    const QString legenda = c.Configuracao.exibir_nome_associado_neste_guiche && comNome ? nme : sen;
-    c.ChamadasNesteGuiche.inserirNoTopo(
-        ListaChamadasGuiche::MontarEntrada(sen, atd, cod_atd, id, nme), legenda);
-    c.Painel.setEditConfirmacao({});
+    const QString legenda = c.configuracao.exibir_nome_associado_neste_guiche && comNome ? nme : sen;
+    g.chamadas.inserirNoTopo(ListaChamadasGuiche::MontarEntrada(sen, atd, cod_atd, id, nme), legenda);
+    g.painel.setEditConfirmacao({});
     QString dica = sen + QLatin1String(", ") + atd + QLatin1String(", ") + id;
     if (comNome)
         dica += QLatin1String(", ") + nme;
-    c.Painel.setDicaNesteGuiche(dica);
-    c.ChamadasNesteGuiche.setIndiceAtual(0);
-    c.Painel.setIndiceConfirmarAtendimento(int(c.AtendimentosGuiche.stringList().indexOf(atd)));
-    c.Painel.setDicaConfirmarAtendimento(
+    g.painel.setDicaNesteGuiche(dica);
+    g.chamadas.setIndiceAtual(0);
+    g.painel.setIndiceConfirmarAtendimento(int(g.atendimentos.stringList().indexOf(atd)));
+    g.painel.setDicaConfirmarAtendimento(
         QLatin1String("Confirmar atendimento da senha ") + sen + QStringLiteral(" neste guichê"));
-    const TravaLog trava(c.Registro); // waits while another writer holds the log
-    c.GravarLog(c.Configuracao.host_ip, c.Configuracao.guiche_id, sen, QStringLiteral("chamado"), atd, {}, id,
-        c.NomeOperador);
+    const TravaLog trava(c.registro); // waits while another writer holds the log
+    c.GravarLog(QStringLiteral("chamado"), { sen, atd, id });
 }
 
 void Chamador::AvancarRodizioFilaLimpa(const QString &des, const QString &gch)
 {
-    Cliente &c = m_cliente;
-    if (!des.toUpper().contains(QLatin1String("FILA LIMPA")) || c.Configuracao.comportamento != 2
-        || ChamouNumeroEspecifico || gch != c.Configuracao.guiche_id)
+    const TConfiguracao &cfg = m_ctx.configuracao;
+    if (!des.toUpper().contains(QLatin1String("FILA LIMPA")) || cfg.comportamento != 2
+        || ChamouNumeroEspecifico || gch != cfg.guiche_id)
         return;
-    const int quantidade = c.AtendimentosGuiche.rowCount();
-    if (++c.IndiceRodizio > quantidade - 1)
-        c.IndiceRodizio = 0;
-    if (c.IndiceRodizio < quantidade)
-        SelecionarAtendimento(c.IndiceRodizio);
+    int &rodizio = m_guiche.indiceRodizio;
+    const int quantidade = m_guiche.atendimentos.rowCount();
+    if (++rodizio > quantidade - 1)
+        rodizio = 0;
+    if (rodizio < quantidade)
+        SelecionarAtendimento(rodizio);
 }
 
 void Chamador::SalvarChamadasNesteGuiche()
 {
-    m_cliente.ChamadasNesteGuiche.Salvar(ArquivoChamadas());
+    m_guiche.chamadas.Salvar(ArquivoChamadas());
     emit chamadasSalvas();
 }
 
 void Chamador::CarregarChamadasNesteGuiche()
 {
-    m_cliente.ChamadasNesteGuiche.Carregar(ArquivoChamadas());
+    m_guiche.chamadas.Carregar(ArquivoChamadas());
 }
 
 void Chamador::AplicarRegraListaAtendimentos()
 {
-    Cliente &c = m_cliente;
-    if (c.AtendimentosGuiche.rowCount() == 0)
+    if (m_guiche.atendimentos.rowCount() == 0)
         return;
-    switch (c.Configuracao.comportamento) {
+    switch (m_ctx.configuracao.comportamento) {
     case 0:
     case 2:
         SelecionarAtendimento(0);
-        c.IndiceRodizio = 0;
+        m_guiche.indiceRodizio = 0;
         break;
     case 1:
-        c.ExibirMensagem(QStringLiteral(": Selecione os atendimentos a serem chamados."));
+        m_ctx.ExibirMensagem(QStringLiteral(": Selecione os atendimentos a serem chamados."));
         break;
     default:
         break;
@@ -285,9 +298,8 @@ void Chamador::AplicarRegraListaAtendimentos()
 
 void Chamador::EditChamarChange()
 {
-    if (m_cliente.Configuracao.confirmar_desconectado)
-        m_cliente.Painel.setConfirmarAtendimentoHabilitado(
-            !m_cliente.Painel.editChamar().trimmed().isEmpty());
+    if (m_ctx.configuracao.confirmar_desconectado)
+        m_guiche.painel.setConfirmarAtendimentoHabilitado(!m_guiche.painel.editChamar().trimmed().isEmpty());
 }
 
 } // namespace quorvel

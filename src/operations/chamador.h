@@ -1,20 +1,44 @@
 #pragma once
 
+#include "operations/contextooperacao.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+class QItemSelectionModel;
+class QStringListModel;
+
 namespace quorvel {
 
-class Cliente;
+class EstadoPainel;
+class ListaChamadasGuiche;
+class ListaEspera;
+struct ChamadaAnunciada;
 struct IdentificacaoGuiche;
 
+// The desk's own lists that calling works on.
+struct ListasGuiche {
+    // AtendimentosGuiche and the selection of ListBoxAtendimento.
+    QStringListModel &atendimentos;
+    QItemSelectionModel &selecao;
+    // ChamadasNesteGuiche.
+    ListaChamadasGuiche &chamadas;
+    EstadoPainel &painel;
+    // The waiting tickets (behaviour 4 calls the oldest).
+    const ListaEspera &espera;
+    // IndiceRodizio: the rotation pointer of behaviours 0, 2 and 3.
+    int &indiceRodizio;
+    // DiretorioDados, where QuorvelCli.sto lives.
+    const QString &diretorioDados;
+};
+
 // Calling the next ticket to this desk, and the desk call list
-// ChamadasNesteGuiche (kept in Cliente) with its store QuorvelCli.sto.
+// ChamadasNesteGuiche with its store QuorvelCli.sto.
 class Chamador : public QObject {
     Q_OBJECT
 public:
-    explicit Chamador(Cliente &cliente, QObject *parent = nullptr);
+    Chamador(const ContextoOperacao &contexto, const ListasGuiche &guiche, QObject *parent = nullptr);
 
     // Set by a press that called a typed number, cleared by any other press
     // that got past the checks; keeps a "FILA LIMPA" answer to a typed-number
@@ -24,6 +48,9 @@ public:
     // ChamarBitBtnClick and F8.
     void ChamarProxima();
 
+    // A call announced by the server: inserted when it is for this desk.
+    // Returns whether it was.
+    bool ReceberChamada(const ChamadaAnunciada &chamada);
     // A call announced by the server for this desk.
     void InserirChamadaNesteGuiche(const QString &sen, const QString &atd, const QString &cod_atd,
         const QString &id, const QString &nme);
@@ -52,8 +79,7 @@ signals:
     void chamadasSalvas();
 
 private:
-    // What one command asks for; built into the TCP command (or, later, the
-    // HTTP request) in one place, enviar().
+    // What one command asks for; built into the request in one place, enviar().
     struct PedidoChamada {
         QString sen; // typed number
         QStringList codigos; // service codes named
@@ -65,7 +91,8 @@ private:
     // ope, txt_gch and the desk value ("-" in front with nao_exibir_numero_guiche).
     IdentificacaoGuiche identificacao() const;
 
-    Cliente &m_cliente;
+    ContextoOperacao m_ctx;
+    ListasGuiche m_guiche;
 };
 
 } // namespace quorvel

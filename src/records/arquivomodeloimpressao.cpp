@@ -1,6 +1,6 @@
 #include "records/arquivomodeloimpressao.h"
 
-#include "app/arquivoconfiguracao.h"
+#include "link/textolista.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -29,7 +29,7 @@ std::optional<QStringList> ArquivoModeloImpressao::Ler(const QString &caminho)
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return ArquivoConfiguracao::Linhas(arquivo.readAll());
+    return LinhasDeArquivo(arquivo.readAll());
 }
 
 bool ArquivoModeloImpressao::Escrever(const QString &caminho, const QStringList &linhas)

@@ -1,6 +1,6 @@
 #include "records/registroatividades.h"
 
-#include "app/relogio.h"
+#include "ports/relogio.h"
 #include "records/diariolog.h"
 
 #include <QCryptographicHash>

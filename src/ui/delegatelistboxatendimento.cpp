@@ -1,6 +1,6 @@
 #include "ui/delegatelistboxatendimento.h"
 
-#include "link/listaespera.h"
+#include "state/listaespera.h"
 
 #include <QAbstractItemView>
 

@@ -1,6 +1,6 @@
 #include "ui/dialogosjanela.h"
 
-#include "app/versao.h"
+#include "ports/versao.h"
 #include "ui/dialogoarquivo.h"
 #include "ui/tform4.h"
 

@@ -3,16 +3,15 @@
 #include "app/campoguiche.h"
 #include "app/cliente.h"
 #include "app/dicasnesteguiche.h"
-#include "app/estadopainel.h"
 #include "app/layoutjanela.h"
 #include "app/legendaspopup.h"
 #include "app/ordematendimentos.h"
-#include "app/processos.h"
-#include "app/versao.h"
-#include "link/conexaotcp.h"
 #include "link/senhaespera.h"
-#include "operations/chamador.h"
-#include "operations/listachamadasguiche.h"
+#include "ports/processos.h"
+#include "ports/versao.h"
+#include "state/estadopainel.h"
+#include "state/listachamadasguiche.h"
+#include "state/selecao.h"
 #include "ui/delegatelistboxatendimento.h"
 #include "ui/delegatelistboxsenha.h"
 #include "ui/tform13.h"
@@ -143,15 +142,22 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
         m_cliente.TamanhoTela = tela->geometry().size();
     connect(&m_cliente, &Cliente::geometriaCarregada, this, &TForm1::AplicarGeometriaCarregada);
 
-    // What the popup and the hints read about the waiting tickets.
-    EntradaSenhaEspera = [this](int linha) { return m_cliente.SenhasExibidas.value(linha); };
-    DescricaoAtendimento = [this](const QString &codigo) { return m_cliente.DescricaoAtendimento(codigo); };
-    RegistroChamadaNesteGuiche = [this](int linha) { return m_cliente.ChamadasNesteGuiche.entrada(linha); };
     ligarPainel();
 
     // Tickets waiting with restaurar_janela on bring the window back.
-    connect(&m_cliente.Espera, &ListaEspera::restauracaoJanelaSolicitada, this,
+    connect(&m_cliente.alerta(), &AlertaEspera::restauracaoJanelaSolicitada, this,
         &TForm1::MenuItemExibirJanelaClick);
+    connect(
+        &m_cliente.acoes(), &AcoesOperador::impressaoServidorPedida, this, &TForm1::MostrarImpressaoServidor);
+}
+
+void TForm1::definirFormularios(const Formularios &formularios)
+{
+    m_formularios = formularios;
+    // TForm8's position is kept in the settings as it moves, so any save
+    // writes where it is now.
+    if (m_formularios.Form8)
+        m_formularios.Form8->installEventFilter(this);
 }
 
 // Copies what the core decides (captions, enabled states, hints, field
@@ -209,7 +215,6 @@ void TForm1::ligarPainel()
 
     EditChamar->setMaxLength(EstadoPainel::TamanhoEditChamar);
     connect(EditChamar, &QLineEdit::textEdited, &p, &EstadoPainel::setEditChamar);
-    connect(EditChamar, &QLineEdit::textEdited, this, [this] { m_cliente.chamador().EditChamarChange(); });
     connect(ComboBoxConfirmarAtendimento, qOverload<int>(&QComboBox::currentIndexChanged), &p,
         &EstadoPainel::setIndiceConfirmarAtendimento);
 
@@ -339,10 +344,13 @@ void TForm1::criarControles()
         ComboBoxNesteGuiche, qOverload<int>(&QComboBox::activated), this, &TForm1::ComboBoxNesteGuicheChange);
 
     // The operations behind the buttons.
-    connect(ConectarDesconectarBitBtn, &QPushButton::clicked, this, &TForm1::conectarDesconectarPedido);
-    connect(ChamarBitBtn, &QPushButton::clicked, this, &TForm1::chamarProximaPedida);
-    connect(ButtonRepetir, &QPushButton::clicked, this, &TForm1::repetirChamadaPedida);
-    connect(this, &TForm1::impressaoServidorPedida, this, &TForm1::MostrarImpressaoServidor);
+    AcoesOperador *acoes = &m_cliente.acoes();
+    connect(ConectarDesconectarBitBtn, &QPushButton::clicked, acoes,
+        [acoes] { acoes->Executar(AcaoOperador::ConectarDesconectar); });
+    connect(ChamarBitBtn, &QPushButton::clicked, acoes,
+        [acoes] { acoes->Executar(AcaoOperador::ChamarProxima); });
+    connect(ButtonRepetir, &QPushButton::clicked, acoes,
+        [acoes] { acoes->Executar(AcaoOperador::RepetirChamada); });
     // wired when the call list lands: ButtonNesteGuicheRepetir, ButtonAusente (repeat, absent).
     // wired when forwarding lands: ButtonEncaminharSenha.
     // wired when confirmation lands: ButtonConfirmarAtendimento.
@@ -446,8 +454,11 @@ void TForm1::criarPopup()
     QuorvelPopupMenuPopup(); // plain captions until the menu first opens
     connect(p, &QMenu::aboutToShow, this, &TForm1::QuorvelPopupMenuPopup);
 
-    connect(MenuItemConectarDesconectar, &QAction::triggered, this, &TForm1::conectarDesconectarPedido);
-    connect(MenuItemImprimirSenhaServidor, &QAction::triggered, this, &TForm1::impressaoServidorPedida);
+    AcoesOperador *acoes = &m_cliente.acoes();
+    connect(MenuItemConectarDesconectar, &QAction::triggered, acoes,
+        [acoes] { acoes->Executar(AcaoOperador::ConectarDesconectar); });
+    connect(MenuItemImprimirSenhaServidor, &QAction::triggered, acoes,
+        [acoes] { acoes->Executar(AcaoOperador::ImprimirSenhaServidor); });
     connect(SobreMenuItem, &QAction::triggered, this, &TForm1::SobreMenuItemClick);
     connect(MenuItemNovidades, &QAction::triggered, this, &TForm1::MenuItemNovidadesClick);
     connect(MenuItemAcessoRemoto, &QAction::triggered, this, &TForm1::MenuItemAcessoRemotoClick);
@@ -495,6 +506,11 @@ void TForm1::rotearTeclas()
 
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == m_formularios.Form8 && evento->type() == QEvent::Move) {
+        m_cliente.Configuracao.form_imprimir_left = m_formularios.Form8->x();
+        m_cliente.Configuracao.form_imprimir_top = m_formularios.Form8->y();
+        return false;
+    }
     if (evento->type() == QEvent::KeyRelease) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         if (ehAtalho(tecla->key())) {
@@ -525,18 +541,19 @@ void TForm1::keyReleaseEvent(QKeyEvent *evento)
 
 bool TForm1::FormKeyUp(int tecla)
 {
+    AcoesOperador &acoes = m_cliente.acoes();
     switch (tecla) {
     case Qt::Key_F8:
-        emit chamarProximaPedida();
+        acoes.Executar(AcaoOperador::ChamarProxima);
         return true;
     case Qt::Key_F5:
-        emit conectarDesconectarPedido();
+        acoes.Executar(AcaoOperador::ConectarDesconectar);
         return true;
     case Qt::Key_F7:
-        emit impressaoServidorPedida();
+        acoes.Executar(AcaoOperador::ImprimirSenhaServidor);
         return true;
     case Qt::Key_R:
-        emit repetirChamadaPedida();
+        acoes.Executar(AcaoOperador::RepetirChamada);
         return true;
     default:
         return false;
@@ -599,17 +616,17 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
 
     c.CarregandoJanela = true;
     m_primeiraExibicaoPendente = false;
-    c.FiltrarAtendimentoSelecionado = false;
+    c.Espera.FiltrarAtendimentoSelecionado = false;
 
     // wired when the waiting list lands: TimerGeral interval = its period in seconds x 1000.
     EditConfirmacao->clear();
-    c.HashSenhaAcesso = c.HashSenhaInicial;
 
     c.Painel.setLegendas(QStringLiteral("Conectar   "), QStringLiteral("Conectar"));
     MenuItemTitulo->setText(TituloAplicacao);
     c.Painel.setImagemConectar(EstadoPainel::ImagemLiga);
 
     c.Mensagens.removeRows(0, c.Mensagens.rowCount());
+    c.IniciarSenhaAcesso();
 
     c.PrepararModeloImpressao();
     if (m_formularios.Form8)
@@ -643,7 +660,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     EditChamar->setVisible(cfg.chamar_numero_especifico);
 
     if (cfg.conectar_iniciar)
-        emit conectarDesconectarPedido();
+        c.acoes().Executar(AcaoOperador::ConectarDesconectar);
 
     // The single-instance guard was engaged at process start, from the same
     // `permitir_uma_instancia`, before any window existed.
@@ -680,10 +697,6 @@ void TForm1::closeEvent(QCloseEvent *evento)
 
 void TForm1::FormClose()
 {
-    if (m_formularios.Form8) {
-        m_cliente.Configuracao.form_imprimir_left = m_formularios.Form8->x();
-        m_cliente.Configuracao.form_imprimir_top = m_formularios.Form8->y();
-    }
     m_cliente.SalvarConfiguracao();
     m_cliente.conexao().Encerrar();
     m_cliente.SalvarLog();
@@ -753,19 +766,18 @@ void TForm1::QuorvelPopupMenuPopup()
     }
 
     std::optional<QString> senha;
-    if (const QItemSelectionModel *s = ListBoxSenha->selectionModel()) {
-        const QModelIndex atual = s->currentIndex();
-        if (atual.isValid() && s->isSelected(atual))
-            senha = EntradaSenhaEspera ? EntradaSenhaEspera(atual.row()) : QString();
-    }
+    const int linhaSenha = m_cliente.Espera.SenhaSelecionada();
+    if (linhaSenha >= 0)
+        senha = m_cliente.Espera.SenhasExibidas().value(linhaSenha);
     std::optional<QString> atendimento;
-    const int linha = LinhaAtendimentoSelecionada(m_cliente.SelecaoAtendimento);
+    const int linha = LinhaSelecionada(m_cliente.SelecaoAtendimento);
     if (linha >= 0)
         atendimento = m_cliente.AtendimentosGuiche.index(linha).data().toString();
 
-    const LegendasPopup l
-        = LegendasPopup::Calcular(senha, m_cliente.Configuracao.exibir_nome_associado_neste_guiche,
-            DescricaoAtendimento, m_cliente.AtendimentosGuiche.rowCount(), atendimento);
+    const LegendasPopup l = LegendasPopup::Calcular(
+        senha, m_cliente.Configuracao.exibir_nome_associado_neste_guiche,
+        [this](const QString &codigo) { return m_cliente.Servidor.DescricaoAtendimento(codigo); },
+        m_cliente.AtendimentosGuiche.rowCount(), atendimento);
     const std::pair<QAction *, const QString *> itens[] = {
         { MenuItemAssocNomeSenha, &l.AssocNomeSenha },
         { MenuItemChamarSenha, &l.ChamarSenha },
@@ -786,13 +798,7 @@ void TForm1::QuorvelPopupMenuPopup()
 
 void TForm1::ListBoxSenhaClick()
 {
-    QString dica;
-    if (const QItemSelectionModel *s = ListBoxSenha->selectionModel()) {
-        const QModelIndex atual = s->currentIndex();
-        if (atual.isValid() && s->isSelected(atual) && EntradaSenhaEspera)
-            dica = DicaListBoxSenha(EntradaSenhaEspera(atual.row()));
-    }
-    ListBoxSenha->setToolTip(dica);
+    ListBoxSenha->setToolTip(m_cliente.Espera.DicaSenhaSelecionada());
 }
 
 void TForm1::ListBoxSenhaMouseDown(const QPoint &posicao)
@@ -814,7 +820,7 @@ void TForm1::ListBoxAtendimentoClick(const QModelIndex &indice)
 
 void TForm1::ListBoxAtendimentoDblClick()
 {
-    m_cliente.FiltrarAtendimentoSelecionado = !m_cliente.FiltrarAtendimentoSelecionado;
+    m_cliente.Espera.FiltrarAtendimentoSelecionado = !m_cliente.Espera.FiltrarAtendimentoSelecionado;
 }
 
 void TForm1::MsgListBoxClick(const QModelIndex &indice)
@@ -873,7 +879,7 @@ void TForm1::ComboBoxNesteGuicheChange(int linha)
 {
     if (linha < 0)
         return;
-    const QString registro = RegistroChamadaNesteGuiche ? RegistroChamadaNesteGuiche(linha) : QString();
+    const QString registro = m_cliente.ChamadasNesteGuiche.entrada(linha);
     const DicasNesteGuiche d = DicasNesteGuiche::Calcular(ComboBoxNesteGuiche->itemText(linha), registro);
     m_cliente.ChamadasNesteGuiche.setIndiceAtual(linha);
     m_cliente.Painel.setDicaConfirmarAtendimento(d.confirmar);

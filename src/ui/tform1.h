@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QSet>
 #include <QSize>
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -34,18 +33,10 @@ public:
     ~TForm1() override;
 
     // The other windows; set once they have all been created.
-    void definirFormularios(const Formularios &formularios) { m_formularios = formularios; }
+    void definirFormularios(const Formularios &formularios);
 
     // The laid-out size, the window's minimum and "Tamanho original da janela".
     QSize tamanhoOriginal() const { return m_tamanhoOriginal; }
-
-    // Where the data behind the rows of the lists comes from.
-    // The waiting-list entry ("|"-separated) behind row `linha` of ListBoxSenha.
-    std::function<QString(int linha)> EntradaSenhaEspera;
-    // The description of a service code.
-    std::function<QString(const QString &codigo)> DescricaoAtendimento;
-    // The tagged record of the call behind row `linha` of ComboBoxNesteGuiche.
-    std::function<QString(int linha)> RegistroChamadaNesteGuiche;
 
     // Controls, named as the operator's documentation names them.
     QPushButton *ConectarDesconectarBitBtn = nullptr;
@@ -120,7 +111,7 @@ public:
     void FormShow();
 
     // Key released in the window or a routed control; true when it was one of
-    // F8, F5, F7 or R.
+    // F8, F5, F7 or R, which run their operator action.
     bool FormKeyUp(int tecla);
 
     // "Quorvel Cliente 3.9.1 - <desk> - <operator>" from the desk field.
@@ -156,15 +147,6 @@ public:
     void abrirPopup(const QPoint &posicaoGlobal);
 
 signals:
-    // F8 and " F8 Chamar".
-    void chamarProximaPedida();
-    // F5, the connect button and its popup item; also the first showing with
-    // `conectar_iniciar`.
-    void conectarDesconectarPedido();
-    // F7 and "Imprimir senha no servidor".
-    void impressaoServidorPedida();
-    // R and the "R" button beside " F8 Chamar".
-    void repetirChamadaPedida();
     // The close sequence has run; the process may end.
     void janelaFechada();
 

@@ -1,7 +1,7 @@
 #include "ui/tform3.h"
 
 #include "app/cliente.h"
-#include "app/versao.h"
+#include "ports/versao.h"
 #include "ui/centralizar.h"
 
 #include <QDir>
@@ -95,9 +95,7 @@ void TForm3::FormShow()
     linhas << QString();
     linhas << QStringLiteral("Construção cliente: ") + VersaoPrograma + QLatin1Char('.')
             + m_cliente.VersaoConstrucao;
-    // wired when server messages land: VersaoServidor from the server's announcement.
-    linhas << QStringLiteral("Construção servidor: ")
-            + (VersaoServidor ? VersaoServidor() : QStringLiteral("0"));
+    linhas << QStringLiteral("Construção servidor: ") + m_cliente.Servidor.VersaoServidor();
     if (m_cliente.ModoPortavel)
         linhas << QStringLiteral("Modo portável ativado.");
     MemoSobre->setPlainText(linhas.join(QLatin1Char('\n')));

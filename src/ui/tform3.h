@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -17,16 +16,14 @@ class TForm3 : public QDialog {
 public:
     explicit TForm3(const Cliente &cliente, QWidget *parent = nullptr);
 
-    // The server's version as it announced it; "0" until then.
-    std::function<QString()> VersaoServidor;
-
     QLabel *ImageLogo = nullptr;
     QLabel *ImageCoruja = nullptr;
     QLabel *ImageLaz = nullptr;
     QPlainTextEdit *MemoSobre = nullptr;
     QPushButton *ButtonOk = nullptr;
 
-    // Runs each time the window is shown.
+    // Runs each time the window is shown: the versions as they are now
+    // (the server's as it announced it, "0" until then).
     void FormShow();
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogos.h"
+#include "ports/dialogos.h"
 
 #include <QDialog>
 #include <QPointer>

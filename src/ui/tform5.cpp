@@ -1,7 +1,7 @@
 #include "ui/tform5.h"
 
 #include "app/cliente.h"
-#include "app/dialogos.h"
+#include "ports/dialogos.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "ui/tform7.h"
 
-#include "app/versao.h"
+#include "ports/versao.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include "ui/tform9.h"
 
-#include "app/versao.h"
+#include "ports/versao.h"
 #include "ui/centralizar.h"
 
 namespace quorvel {

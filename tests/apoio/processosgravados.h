@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/processos.h"
+#include "ports/processos.h"
 
 #include <QList>
 

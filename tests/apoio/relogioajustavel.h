@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/relogio.h"
+#include "ports/relogio.h"
 
 namespace quorvel {
 

@@ -88,15 +88,15 @@ void TstJanelasAuxiliares::sobrePortavelEComServidor()
 {
     Cliente cliente(portas());
     cliente.ModoPortavel = true;
+    cliente.Configuracao.guiche_id = QStringLiteral("3");
     TForm3 janela(cliente);
-    QString versao = QStringLiteral("0");
-    janela.VersaoServidor = [&versao] { return versao; };
     janela.show();
     QVERIFY(janela.MemoSobre->toPlainText().endsWith(
         QStringLiteral("Construção cliente: 3.9.1.0\nConstrução servidor: 0\nModo portável ativado.")));
     // Filled again at each showing.
     janela.hide();
-    versao = QStringLiteral("5.2.0");
+    // The version the server announces with its service list.
+    cliente.receptor().receber("QV@ATO;<>;|3|1|1=GERAL|<ver>5.2.0</ver>%FDM%");
     janela.show();
     QVERIFY(janela.MemoSobre->toPlainText().contains(QStringLiteral("\nConstrução servidor: 5.2.0\n")));
     QCOMPARE(janela.MemoSobre->toPlainText().count(QStringLiteral("Construção cliente")), 1);

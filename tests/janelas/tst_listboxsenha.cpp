@@ -46,7 +46,7 @@ class TstListBoxSenha : public QObject {
     std::unique_ptr<Cliente> clienteComLista()
     {
         auto c = std::make_unique<Cliente>(portas);
-        c->AtendimentosServidor = { "1=GERAL", "2=PREFERENCIAL" };
+        c->Servidor.setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
         c->AtendimentosGuiche.setStringList({ "GERAL", "PREFERENCIAL" });
         // Being attended, free, plain, and a fourth plain row.
         c->Espera.ReceberEsperaTcp("<l>" + entrada("1", "1", "0") + "," + entrada("2", "1", "1") + ","

@@ -1,10 +1,11 @@
 // The main window TForm1, offscreen, one aspect per test.
-#include "app/arquivoconfiguracao.h"
 #include "app/cliente.h"
 #include "app/layoutjanela.h"
 #include "dialogosroteirizados.h"
+#include "link/modelolistasenha.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
+#include "state/arquivoconfiguracao.h"
 #include "ui/tform1.h"
 #include "ui/tform13.h"
 #include "ui/tform3.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 using namespace quorvel;
@@ -204,7 +206,7 @@ void TstTForm1::primeiraExibicao()
     c.Configuracao.guiche_id = QStringLiteral("7");
     c.Configuracao.indice_atendimento = 1;
     c.AtendimentosGuiche.setStringList({ "PREFERENCIAL", "GERAL" });
-    c.FiltrarAtendimentoSelecionado = true;
+    c.Espera.FiltrarAtendimentoSelecionado = true;
     c.ExibirMensagem(QStringLiteral(": antiga"));
     j.EditConfirmacao->setText(QStringLiteral("abc"));
 
@@ -212,7 +214,7 @@ void TstTForm1::primeiraExibicao()
 
     QVERIFY(j.isVisible());
     QVERIFY(!c.CarregandoJanela);
-    QVERIFY(!c.FiltrarAtendimentoSelecionado);
+    QVERIFY(!c.Espera.FiltrarAtendimentoSelecionado);
     QCOMPARE(j.EditConfirmacao->text(), QString());
     QCOMPARE(j.ConectarDesconectarBitBtn->text(), QStringLiteral("Conectar   "));
     QCOMPARE(j.MenuItemConectarDesconectar->text(), QStringLiteral("Conectar"));
@@ -237,7 +239,7 @@ void TstTForm1::primeiraExibicao()
 void TstTForm1::primeiraExibicaoSoUmaVez()
 {
     TForm1 &j = *m_janela;
-    QSignalSpy conectar(&j, &TForm1::conectarDesconectarPedido);
+    QSignalSpy conectar(&m_cliente->acoes(), &AcoesOperador::acaoPedida);
     m_cliente->Configuracao.conectar_iniciar = true;
     exibir();
     QCOMPARE(conectar.size(), 1);
@@ -247,7 +249,11 @@ void TstTForm1::primeiraExibicaoSoUmaVez()
     j.MenuItemExibirJanela2->trigger();
     exibir();
     QVERIFY(j.isVisible());
-    QCOMPARE(m_cliente->Mensagens.rowCount(), 2); // not cleared again
+    // Not cleared again (the connection started at the first showing adds its own lines).
+    const QStringList linhas = m_cliente->Mensagens.stringList();
+    QVERIFY(std::any_of(linhas.cbegin(), linhas.cend(),
+        [](const QString &linha) { return linha.endsWith(QStringLiteral(": depois")); }));
+    QCOMPARE(linhas.count(QStringLiteral("Dica: pressione o botão direito do mouse para outras opções.")), 1);
     QCOMPARE(conectar.size(), 1); // not connected again
 }
 
@@ -373,13 +379,9 @@ void TstTForm1::ordemDoPopup()
 void TstTForm1::legendasDoPopup()
 {
     TForm1 &j = *m_janela;
-    QStringListModel espera({ "P012 - Maria", "P013" });
-    j.ListBoxSenha->setModel(&espera);
-    const QStringList entradas { "P012|7|ID1|Maria|1", "P013|8|ID2||" };
-    j.EntradaSenhaEspera = [&entradas](int linha) { return entradas.value(linha); };
-    j.DescricaoAtendimento = [](const QString &codigo) {
-        return codigo == QLatin1String("7") ? QStringLiteral("PREFERENCIAL") : QStringLiteral("GERAL");
-    };
+    ModeloListaSenha &espera = m_cliente->Espera.LinhasSenha;
+    espera.substituir({ "P012 - Maria", "P013" }, { "P012|7|ID1|Maria|1", "P013|8|ID2||" });
+    m_cliente->Servidor.setAtendimentosServidor({ "7=PREFERENCIAL", "8=GERAL" });
     m_cliente->AtendimentosGuiche.setStringList({ "PREFERENCIAL", "R&D" });
 
     // Nothing selected: plain captions, disabled; services present.
@@ -439,9 +441,8 @@ void TstTForm1::botaoDireitoAbrePopup()
 void TstTForm1::botaoDireitoNaListaDeEspera()
 {
     TForm1 &j = *m_janela;
-    QStringListModel espera({ "P012", "P013" });
-    j.ListBoxSenha->setModel(&espera);
-    j.EntradaSenhaEspera = [](int linha) { return linha == 1 ? QStringLiteral("P013|8|ID2||") : QString(); };
+    ModeloListaSenha &espera = m_cliente->Espera.LinhasSenha;
+    espera.substituir({ "P012", "P013" }, { QString(), "P013|8|ID2||" });
     exibir();
     QWidget *vista = j.ListBoxSenha->viewport();
 
@@ -499,23 +500,24 @@ void TstTForm1::teclas()
     QFETCH(QString, esperado);
     TForm1 &j = *m_janela;
     exibir();
-    QSignalSpy chamar(&j, &TForm1::chamarProximaPedida);
-    QSignalSpy conectar(&j, &TForm1::conectarDesconectarPedido);
-    QSignalSpy imprimir(&j, &TForm1::impressaoServidorPedida);
-    QSignalSpy repetir(&j, &TForm1::repetirChamadaPedida);
+    QSignalSpy acoes(&m_cliente->acoes(), &AcoesOperador::acaoPedida);
+    const auto vezes = [&acoes](AcaoOperador acao) {
+        return std::count_if(acoes.cbegin(), acoes.cend(),
+            [acao](const QList<QVariant> &sinal) { return sinal.at(0).value<AcaoOperador>() == acao; });
+    };
     QWidget *alvo = controle.isEmpty() ? static_cast<QWidget *>(&j) : j.findChild<QWidget *>(controle);
     QVERIFY(alvo);
     alvo->setEnabled(true);
     QTest::keyRelease(alvo, Qt::Key(tecla));
-    QCOMPARE(chamar.size(), esperado == QLatin1String("chamar") ? 1 : 0);
-    QCOMPARE(conectar.size(), esperado == QLatin1String("conectar") ? 1 : 0);
-    QCOMPARE(imprimir.size(), esperado == QLatin1String("imprimir") ? 1 : 0);
-    QCOMPARE(repetir.size(), esperado == QLatin1String("repetir") ? 1 : 0);
+    QCOMPARE(vezes(AcaoOperador::ChamarProxima), esperado == QLatin1String("chamar") ? 1 : 0);
+    QCOMPARE(vezes(AcaoOperador::ConectarDesconectar), esperado == QLatin1String("conectar") ? 1 : 0);
+    QCOMPARE(vezes(AcaoOperador::ImprimirSenhaServidor), esperado == QLatin1String("imprimir") ? 1 : 0);
+    QCOMPARE(vezes(AcaoOperador::RepetirChamada), esperado == QLatin1String("repetir") ? 1 : 0);
 }
 
 void TstTForm1::teclaRepetidaIgnorada()
 {
-    QSignalSpy chamar(m_janela.get(), &TForm1::chamarProximaPedida);
+    QSignalSpy chamar(&m_cliente->acoes(), &AcoesOperador::acaoPedida);
     QKeyEvent repetida(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(m_janela->ListBoxSenha, &repetida);
     QApplication::sendEvent(m_janela.get(), &repetida);
@@ -689,22 +691,22 @@ void TstTForm1::duploCliqueAlternaFiltro()
     exibir();
     QListView *lista = m_janela->ListBoxAtendimento;
     const QPoint ponto = lista->visualRect(lista->model()->index(0, 0)).center();
-    QVERIFY(!m_cliente->FiltrarAtendimentoSelecionado);
+    QVERIFY(!m_cliente->Espera.FiltrarAtendimentoSelecionado);
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
-    QVERIFY(m_cliente->FiltrarAtendimentoSelecionado);
+    QVERIFY(m_cliente->Espera.FiltrarAtendimentoSelecionado);
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
-    QVERIFY(!m_cliente->FiltrarAtendimentoSelecionado);
+    QVERIFY(!m_cliente->Espera.FiltrarAtendimentoSelecionado);
 }
 
 void TstTForm1::chamadaNesteGuiche()
 {
     TForm1 &j = *m_janela;
     m_cliente->AtendimentosGuiche.setStringList({ "PREFERENCIAL", "GERAL" });
-    QStringListModel chamadas({ "P012", "G007" });
-    j.ComboBoxNesteGuiche->setModel(&chamadas);
-    const QStringList registros { QStringLiteral("<sen>P012</sen><atd>GERAL</atd><id>X1</id><nme>Ana</nme>"),
-        QStringLiteral("<sen>G007</sen><atd>OUTRO</atd><id>X2</id>") };
-    j.RegistroChamadaNesteGuiche = [&registros](int linha) { return registros.value(linha); };
+    ListaChamadasGuiche &chamadas = m_cliente->ChamadasNesteGuiche;
+    chamadas.inserirNoTopo(
+        QStringLiteral("<sen>G007</sen><atd>OUTRO</atd><id>X2</id>"), QStringLiteral("G007"));
+    chamadas.inserirNoTopo(
+        QStringLiteral("<sen>P012</sen><atd>GERAL</atd><id>X1</id><nme>Ana</nme>"), QStringLiteral("P012"));
 
     emit j.ComboBoxNesteGuiche->activated(0);
     QCOMPARE(j.ButtonConfirmarAtendimento->toolTip(),
@@ -721,11 +723,8 @@ void TstTForm1::chamadaNesteGuiche()
 void TstTForm1::dicaDaListaDeEspera()
 {
     TForm1 &j = *m_janela;
-    QStringListModel espera({ "P012", "P013" });
-    j.ListBoxSenha->setModel(&espera);
-    j.EntradaSenhaEspera = [](int linha) {
-        return linha == 0 ? QStringLiteral("P012|7|ID1|Maria|1") : QStringLiteral("P013|7|ID2||");
-    };
+    ModeloListaSenha &espera = m_cliente->Espera.LinhasSenha;
+    espera.substituir({ "P012", "P013" }, { "P012|7|ID1|Maria|1", "P013|7|ID2||" });
     j.show();
     QTest::mouseClick(
         j.ListBoxSenha->viewport(), Qt::LeftButton, {}, j.ListBoxSenha->visualRect(espera.index(0)).center());

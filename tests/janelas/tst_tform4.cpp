@@ -1,5 +1,5 @@
-#include "app/senhaacesso.h"
 #include "dialogosroteirizados.h"
+#include "operations/senhaacesso.h"
 #include "ui/tform4.h"
 
 #include <QLabel>

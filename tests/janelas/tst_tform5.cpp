@@ -1,6 +1,6 @@
 #include "app/cliente.h"
-#include "app/senhaacesso.h"
 #include "dialogosroteirizados.h"
+#include "operations/senhaacesso.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
 #include "ui/tform5.h"
@@ -63,7 +63,7 @@ class TstTForm5 : public QObject {
         arquivo.close();
         relogio.momento = QDateTime(QDate(2012, 3, 28), QTime(14, 5));
         cliente->GravarLog("confirmacao", { "P001", "GERAL", "77", "A1B2C3D4E5F6G7H8" });
-        cliente->HashSenhaAcesso = DigestoSenhaAcesso("segredo");
+        cliente->Servidor.setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
         dialogos.senhas.enqueue({ "segredo", true });
         QVERIFY(cliente->AbrirVisualizadorLog([&] { form.show(); }));
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -253,7 +253,7 @@ private slots:
     {
         TForm5 form(*cliente);
         cliente->GravarLog("chamar", { "P9" });
-        cliente->HashSenhaAcesso = DigestoSenhaAcesso("segredo");
+        cliente->Servidor.setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
         dialogos.senhas.enqueue({ "errada", true });
         QVERIFY(!cliente->AbrirVisualizadorLog([&] { form.show(); }));
         QVERIFY(!form.isVisible());

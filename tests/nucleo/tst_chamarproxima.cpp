@@ -158,13 +158,14 @@ private slots:
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, 4));
         c.chamador().SelecionarAtendimento(0);
-        c.SenhasExibidas = {
+        const QStringList entradas {
             "0001|1|99999999080000|||", // 08:00:00
             "0002|2|00000000070000|||", // another service
             "0003|1|99999999075959|MARIA|0", // 07:59:59
             "0004|1|11111111075959|||", // same key, later in the list: wins
             "0005|1|000000000800|||",
         };
+        c.Espera.LinhasSenha.substituir(entradas, entradas);
         c.chamador().ChamarProxima();
         QTRY_COMPARE(b.servidor->recebido,
             QByteArray("<cmd><des>prx</des><sen></sen><rem>3</rem><ope>ANA</ope><txt_gch>GUICHÊ</txt_gch>"
@@ -180,7 +181,7 @@ private slots:
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, 4));
         c.chamador().SelecionarAtendimento(3);
-        c.SenhasExibidas = { "0001|1|00000000080000|||" };
+        c.Espera.LinhasSenha.substituir({ "0001" }, { "0001|1|00000000080000|||" });
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(QStringLiteral(": Não há senhas em espera.")));
         QTest::qWait(50);

@@ -18,14 +18,15 @@ private slots:
     void buscasDeAtendimento()
     {
         Cliente c(portas);
-        c.AtendimentosServidor = { "1=GERAL", "2=PREFERENCIAL", "SEMCODIGO", "3=A=B", "1=REPETIDO" };
-        QCOMPARE(c.CodigoAtendimento("PREFERENCIAL"), QString("2"));
-        QCOMPARE(c.CodigoAtendimento("SEMCODIGO"), QString());
-        QCOMPARE(c.CodigoAtendimento("A=B"), QString("3"));
-        QCOMPARE(c.CodigoAtendimento("geral"), QString()); // exact comparison
-        QCOMPARE(c.DescricaoAtendimento("1"), QString("GERAL")); // first match wins
-        QCOMPARE(c.DescricaoAtendimento(""), QString("SEMCODIGO"));
-        QCOMPARE(c.DescricaoAtendimento("9"), QString());
+        c.Servidor.setAtendimentosServidor(
+            { "1=GERAL", "2=PREFERENCIAL", "SEMCODIGO", "3=A=B", "1=REPETIDO" });
+        QCOMPARE(c.Servidor.CodigoAtendimento("PREFERENCIAL"), QString("2"));
+        QCOMPARE(c.Servidor.CodigoAtendimento("SEMCODIGO"), QString());
+        QCOMPARE(c.Servidor.CodigoAtendimento("A=B"), QString("3"));
+        QCOMPARE(c.Servidor.CodigoAtendimento("geral"), QString()); // exact comparison
+        QCOMPARE(c.Servidor.DescricaoAtendimento("1"), QString("GERAL")); // first match wins
+        QCOMPARE(c.Servidor.DescricaoAtendimento(""), QString("SEMCODIGO"));
+        QCOMPARE(c.Servidor.DescricaoAtendimento("9"), QString());
     }
 
     void mensagensNovasPrimeiroLimitadasA51()

@@ -46,13 +46,13 @@ private slots:
             QByteArray("<prn>Balcao</prn>QV@ATO;<abc>;|3|2|1=GERAL|2=PREFERENCIAL|<PRN>Balcao</prn>"
                        "<prn> </prn><prn>Caixa</prn><ver>3.9.1.0</ver>"));
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Lista de atendimentos OK.")));
-        QCOMPARE(c.AtendimentosServidor, QStringList({ "1=GERAL", "2=PREFERENCIAL" }));
-        QCOMPARE(c.AtendimentosOferecidos, QStringList({ "GERAL", "PREFERENCIAL" }));
+        QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL" }));
+        QCOMPARE(c.Servidor.AtendimentosOferecidos(), QStringList({ "GERAL", "PREFERENCIAL" }));
         QCOMPARE(
             c.AtendimentosGuiche.stringList(), QStringList({ "GERAL", "PREFERENCIAL" })); // EXTRA dropped
-        QCOMPARE(c.ImpressorasServidor, QStringList({ "Balcao", "Caixa" }));
-        QCOMPARE(c.VersaoServidor, QStringLiteral("3.9.1.0"));
-        QCOMPARE(c.HashSenhaAcesso, QStringLiteral("<abc>"));
+        QCOMPARE(c.Servidor.ImpressorasServidor(), QStringList({ "Balcao", "Caixa" }));
+        QCOMPARE(c.Servidor.VersaoServidor(), QStringLiteral("3.9.1.0"));
+        QCOMPARE(c.Servidor.HashSenhaAcesso(), QStringLiteral("<abc>"));
         QVERIFY(c.Painel.botoesOperacao());
         QVERIFY(c.Painel.confirmarAtendimentoHabilitado());
         QCOMPARE(c.IndiceRodizio, 0);
@@ -79,13 +79,13 @@ private slots:
     {
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        c.AtendimentosServidor = { "9=ANTIGO" };
+        c.Servidor.setAtendimentosServidor({ "9=ANTIGO" });
         QVERIFY(b.conectar());
         b.servidor->enviar(QByteArray("QV@ATO;<d>;|4|1|1=GERAL|<prn>P</prn><ver>1.0</ver>%FDM%"));
-        QTRY_COMPARE(c.VersaoServidor, QStringLiteral("1.0"));
-        QCOMPARE(c.ImpressorasServidor, QStringList({ "P" }));
-        QCOMPARE(c.HashSenhaAcesso, QStringLiteral("<d>"));
-        QCOMPARE(c.AtendimentosServidor, QStringList({ "9=ANTIGO" }));
+        QTRY_COMPARE(c.Servidor.VersaoServidor(), QStringLiteral("1.0"));
+        QCOMPARE(c.Servidor.ImpressorasServidor(), QStringList({ "P" }));
+        QCOMPARE(c.Servidor.HashSenhaAcesso(), QStringLiteral("<d>"));
+        QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "9=ANTIGO" }));
         QVERIFY(!c.Painel.botoesOperacao());
         QVERIFY(b.dialogos.avisos.isEmpty()); // no version check for another desk
         QVERIFY(!b.mostrou(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão.")));
@@ -105,8 +105,8 @@ private slots:
     {
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        QSignalSpy origem(&c.conexao(), &ConexaoTcp::origemListaEsperaDescartada);
-        QSignalSpy limpar(&c.conexao(), &ConexaoTcp::listaEsperaDescartada);
+        QSignalSpy origem(&c.conexao(), &ConexaoServidor::origemListaEsperaDescartada);
+        QSignalSpy limpar(&c.conexao(), &ConexaoServidor::listaEsperaDescartada);
         QVERIFY(b.conectarPronto());
         b.marcarLog();
         // The server's last words before closing are still handled.
@@ -159,7 +159,7 @@ private slots:
     {
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        QSignalSpy limpar(&c.conexao(), &ConexaoTcp::listaEsperaDescartada);
+        QSignalSpy limpar(&c.conexao(), &ConexaoServidor::listaEsperaDescartada);
         QVERIFY(b.conectarPronto());
         b.marcarLog();
         c.conexao().ConectarDesconectar();
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Conectar"));
         QCOMPARE(c.Painel.imagemConectar(), EstadoPainel::ImagemLiga);
         QVERIFY(!c.Painel.botoesOperacao());
-        QVERIFY(c.AtendimentosOferecidos.isEmpty());
+        QVERIFY(c.Servidor.AtendimentosOferecidos().isEmpty());
         QCOMPARE(limpar.count(), 1);
         QVERIFY(!c.conexao().Conectado());
         QTRY_VERIFY(!b.servidor->conectado());
@@ -182,8 +182,8 @@ private slots:
         b.servidor->parar();
         c.conexao().ConectarDesconectar();
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Conexão - ERRO.")));
-        QVERIFY(!c.MsgMemo.isEmpty());
-        QVERIFY(b.mostrou(QLatin1String(":  ") + c.MsgMemo.join(QLatin1String(" "))));
+        QVERIFY(!c.Mensagens.MsgMemo.isEmpty());
+        QVERIFY(b.mostrou(QLatin1String(":  ") + c.Mensagens.MsgMemo.join(QLatin1String(" "))));
         QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Conectar"));
         QCOMPARE(c.Painel.legendaMenuConectar(), QStringLiteral("Conectar"));
         QCOMPARE(c.Painel.imagemConectar(), EstadoPainel::ImagemLiga);
@@ -194,13 +194,13 @@ private slots:
         BancadaLigacao b;
         b.cliente->conexao().LTCPError(QStringLiteral("primeira\nsegunda"));
         QVERIFY(b.mostrou(QStringLiteral(":  primeira segunda")));
-        QCOMPARE(b.cliente->MsgMemo, QStringList({ "primeira", "segunda" }));
+        QCOMPARE(b.cliente->Mensagens.MsgMemo, QStringList({ "primeira", "segunda" }));
     }
 
     void enviarComandoSemConexao()
     {
         BancadaLigacao b;
-        QVERIFY(!b.cliente->conexao().EnviarComando(QStringLiteral("<cmd><des>res</des></cmd>"), true));
+        QVERIFY(!b.cliente->transporte().EnviarComando(QStringLiteral("<cmd><des>res</des></cmd>"), true));
         QVERIFY(b.mostrou(QStringLiteral(": É necessário conectar-se ao servidor primeiro.")));
     }
 
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(b.conectar());
         b.servidor->recebido.clear();
         const int antes = b.cliente->Mensagens.rowCount();
-        QVERIFY(b.cliente->conexao().EnviarComando(comando, mostrar));
+        QVERIFY(b.cliente->transporte().EnviarComando(comando, mostrar));
         QTRY_COMPARE(b.servidor->recebido, comando.toUtf8());
         if (linha.isEmpty())
             QCOMPARE(b.cliente->Mensagens.rowCount(), antes);

@@ -1,9 +1,10 @@
-#include "app/arquivoconfiguracao.h"
 #include "app/cliente.h"
 #include "app/diretorios.h"
 #include "dialogosroteirizados.h"
+#include "operations/senhaacesso.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
+#include "state/arquivoconfiguracao.h"
 
 #include <QDir>
 #include <QFile>
@@ -865,23 +866,20 @@ private slots:
         QTest::newRow("digest too short") << QByteArray(
             "<hash_senha_administrador>0123456789abcdef0123456789abcde</hash_senha_administrador>")
                                           << QStringList {} << ""
-                                          << ""
-                                          << "<>";
+                                          << "" << HashSenhaRecusada; // present but not a digest: fail closed
         QTest::newRow("digest too long") << QByteArray(
             "<hash_senha_administrador>0123456789abcdef0123456789abcdef0</hash_senha_administrador>")
                                          << QStringList {} << ""
-                                         << ""
-                                         << "<>";
-        QTest::newRow("digest not hexadecimal") << QByteArray(
-            "<hash_senha_administrador>0123456789abcdef0123456789abcdeg</hash_senha_administrador>")
-                                                << QStringList {} << ""
-                                                << ""
-                                                << "<>";
+                                         << "" << HashSenhaRecusada; // present but not a digest: fail closed
+        QTest::newRow("digest not hexadecimal")
+            << QByteArray(
+                   "<hash_senha_administrador>0123456789abcdef0123456789abcdeg</hash_senha_administrador>")
+            << QStringList {} << ""
+            << "" << HashSenhaRecusada; // present but not a digest: fail closed
         QTest::newRow("password in clear is not a digest")
             << QByteArray("<hash_senha_administrador>segredo</hash_senha_administrador>") << QStringList {}
             << ""
-            << ""
-            << "<>";
+            << "" << HashSenhaRecusada; // present but not a digest: fail closed
     }
     void xmlImplantacao()
     {

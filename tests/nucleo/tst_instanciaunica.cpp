@@ -61,7 +61,7 @@ void TstInstanciaUnica::opcao_data()
     QTest::newRow("hexadecimal") << "permitir_uma_instancia = $1" << true;
     QTest::newRow("ilegível") << "permitir_uma_instancia = sim" << false;
     QTest::newRow("letras depois") << "permitir_uma_instancia = 1x" << false;
-    QTest::newRow("fora de 32 bits") << "permitir_uma_instancia = 4294967296" << false;
+    QTest::newRow("além de 32 bits, como o arquivo lê") << "permitir_uma_instancia = 4294967296" << true;
     QTest::newRow("última linha vale") << "permitir_uma_instancia = 1\npermitir_uma_instancia = 0" << false;
     QTest::newRow("CRLF e CR") << "# x\r\nhost_ip = a\rpermitir_uma_instancia = 1\r\n" << true;
     QTest::newRow("outra chave") << "permitir_uma_instancia_x = 1\nx_permitir_uma_instancia = 1" << false;

@@ -1,12 +1,12 @@
 #include "app/cliente.h"
-#include "app/tocarsom.h"
 #include "dialogosroteirizados.h"
 #include "link/calculoespera.h"
-#include "link/listaespera.h"
 #include "link/senhaespera.h"
 #include "link/textolista.h"
+#include "ports/tocarsom.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
+#include "state/listaespera.h"
 
 #include <QSaveFile>
 #include <QTcpServer>
@@ -76,7 +76,8 @@ class TstListaEspera : public QObject {
     std::unique_ptr<Cliente> novoCliente()
     {
         auto c = std::make_unique<Cliente>(portas);
-        c->AtendimentosServidor = { "1=GERAL", "2=PREFERENCIAL", "3=CAIXA RAPIDO", "4=GE", "9=OUTRO" };
+        c->Servidor.setAtendimentosServidor(
+            { "1=GERAL", "2=PREFERENCIAL", "3=CAIXA RAPIDO", "4=GE", "9=OUTRO" });
         c->AtendimentosGuiche.setStringList({ "GERAL", "PREFERENCIAL", "CAIXA RAPIDO" });
         return c;
     }
@@ -184,13 +185,13 @@ private slots:
         auto c = novoCliente();
         c->Configuracao.nao_exibir_senha_lista_espera = ocultarSenha;
         if (http) {
-            c->ModoHttp = true;
+            c->Servidor.setModoHttp(true);
             c->Espera.ReceberRespostaSee("<sen>" + entrada + "</sen>");
         } else {
             c->Espera.ReceberEsperaTcp(listaTcp({ entrada }));
         }
         QCOMPARE(linhas(*c), QStringList { linha });
-        QCOMPARE(c->SenhasExibidas, QStringList { entrada });
+        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada });
     }
 
     void minutosEspera_data()
@@ -220,7 +221,7 @@ private slots:
     void meiaNoiteNoRelogio()
     {
         auto c = novoCliente();
-        c->ModoHttp = true;
+        c->Servidor.setModoHttp(true);
         relogio.momento = QDateTime(QDate(2026, 12, 15), QTime(0, 5, 0));
         c->Espera.ReceberRespostaSee("<sen>" + entrada("0099", "1", "235500") + "</sen>");
         QCOMPARE(linhas(*c), QStringList { "23:55:00 (10 min), GERAL, 0099" });
@@ -252,7 +253,7 @@ private slots:
         c->Espera.ReceberEsperaTcp("<l></l>");
         QCOMPARE(c->Espera.LegendaAtendimento(0), QString("GERAL"));
         QCOMPARE(linhas(*c), QStringList {});
-        QCOMPARE(c->SenhasExibidas, QStringList {});
+        QCOMPARE(c->Espera.SenhasExibidas(), QStringList {});
         QCOMPARE(mudaram.count(), 3);
     }
 
@@ -274,7 +275,7 @@ private slots:
     void servicoNumericoNaoViraContagem()
     {
         auto c = novoCliente();
-        c->AtendimentosServidor << "5=3";
+        c->Servidor.setAtendimentosServidor(c->Servidor.AtendimentosServidor() + QStringList { "5=3" });
         c->AtendimentosGuiche.setStringList({ "3", "GERAL" });
         c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "5", "102000"), entrada("2", "1", "102000") }));
         QCOMPARE(c->Espera.LegendaAtendimento(0), QString("3 (1 senha)"));
@@ -299,7 +300,7 @@ private slots:
         c->Configuracao.exibir_senhas_em_espera_atendimentos = true;
         const QString e = entrada("0050", codigo, "100000", "JOAO");
         c->Espera.ReceberEsperaTcp(listaTcp({ e }));
-        QCOMPARE(c->SenhasExibidas, exibida ? QStringList { e } : QStringList {});
+        QCOMPARE(c->Espera.SenhasExibidas(), exibida ? QStringList { e } : QStringList {});
         // Counted and kept whatever the filter shows.
         QCOMPARE(c->Espera.SenhasEmAtendimento, QStringList { e });
         QCOMPARE(c->Espera.SenhasExcedidas(), 1);
@@ -311,8 +312,8 @@ private slots:
         auto c = novoCliente();
         const QString resposta
             = "<sen>" + entrada("1", "1", "102000") + "</sen><sen>" + entrada("2", "2", "102000") + "</sen>";
-        c->ModoHttp = true;
-        c->FiltrarAtendimentoSelecionado = true;
+        c->Servidor.setModoHttp(true);
+        c->Espera.FiltrarAtendimentoSelecionado = true;
         c->Espera.ReceberRespostaSee(resposta);
         QCOMPARE(linhas(*c).size(), 0); // nothing selected: nothing passes
         QCOMPARE(c->Espera.LegendaAtendimento(0), QString("GERAL (1 senha)"));
@@ -320,10 +321,10 @@ private slots:
         c->SelecaoAtendimento.setCurrentIndex(
             c->AtendimentosGuiche.index(1), QItemSelectionModel::ClearAndSelect);
         c->Espera.ReceberRespostaSee(resposta);
-        QCOMPARE(c->SenhasExibidas, QStringList { entrada("2", "2", "102000") });
+        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("2", "2", "102000") });
 
         // The TCP way does not honour the flag.
-        c->ModoHttp = false;
+        c->Servidor.setModoHttp(false);
         c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000"), entrada("2", "2", "102000") }));
         QCOMPARE(linhas(*c).size(), 2);
     }
@@ -373,7 +374,7 @@ private slots:
         c->Configuracao.restaurar_janela = restaurar;
         c->JanelaLivre = livre;
         c->EncaminhamentoAberto = encaminhando;
-        QSignalSpy restauracao(&c->Espera, &ListaEspera::restauracaoJanelaSolicitada);
+        QSignalSpy restauracao(&c->alerta(), &AlertaEspera::restauracaoJanelaSolicitada);
         c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
         QCOMPARE(restauracao.count(), pedidos);
         c->Espera.ReceberEsperaTcp("<l></l>");
@@ -390,7 +391,7 @@ private slots:
         c->Configuracao.tocador_som_linux = "aplay";
         const QString sen = "<sen>" + entrada("1", "1", "102000") + "</sen>";
 
-        c->ModoHttp = true;
+        c->Servidor.setModoHttp(true);
         c->Espera.ReceberRespostaSee(sen);
         QCOMPARE(processos.chamadas.size(), 0); // no alerta.wav here
 
@@ -405,12 +406,13 @@ private slots:
         c->Configuracao.emitir_alerta_sonoro = false;
         c->Espera.ReceberRespostaSee(sen);
         c->Configuracao.emitir_alerta_sonoro = true;
-        c->ModoHttp = false;
+        c->Servidor.setModoHttp(false);
         c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
         QCOMPARE(processos.chamadas.size(), 1); // setting off, then the TCP way: silent
 
         QVERIFY(QDir(pasta.path()).mkdir("pasta.wav"));
-        QVERIFY(!TocarSom(*c, "pasta.wav")); // a folder is not a sound file
+        QVERIFY(!TocarSom(
+            processos, c->Configuracao.tocador_som_linux, "pasta.wav")); // a folder is not a sound file
         QVERIFY(QDir::setCurrent(anterior));
     }
 
@@ -449,7 +451,7 @@ private slots:
         const QString d = "0003|1|202612141020000003||2";
         QSignalSpy dados(&c->Espera.LinhasSenha, &QAbstractItemModel::dataChanged);
         c->Espera.ReceberEsperaTcp(listaTcp({ a, d }));
-        QCOMPARE(c->SenhasExibidas, (QStringList { a, d }));
+        QCOMPARE(c->Espera.SenhasExibidas(), (QStringList { a, d }));
         QCOMPARE(c->Espera.SenhaSelecionada(), 1);
         QCOMPARE(dados.count(), 1);
         QCOMPARE(dados.at(0).at(0).toModelIndex().row(), 1);
@@ -506,10 +508,10 @@ private slots:
     void descricoesIguaisADescricaoAtendimento()
     {
         auto c = novoCliente();
-        c->AtendimentosServidor = { "1=GERAL", "SEMCODIGO", "3=A=B", "1=REPETIDO", "=VAZIO" };
-        const auto descricoes = DescricoesAtendimento(c->AtendimentosServidor);
+        c->Servidor.setAtendimentosServidor({ "1=GERAL", "SEMCODIGO", "3=A=B", "1=REPETIDO", "=VAZIO" });
+        const auto descricoes = DescricoesAtendimento(c->Servidor.AtendimentosServidor());
         for (const QString codigo : { "1", "", "3", "9" })
-            QCOMPARE(descricoes.value(codigo), c->DescricaoAtendimento(codigo));
+            QCOMPARE(descricoes.value(codigo), c->Servidor.DescricaoAtendimento(codigo));
     }
 
     void fonteArquivo()
@@ -535,13 +537,13 @@ private slots:
         c->Espera.ReceberEsperaTcp("<a>" + falta + "</a>");
         QCOMPARE(mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + falta + "\"");
         QCOMPARE(mensagens(*c).at(0), QString(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
-        QCOMPARE(c->SenhasExibidas.size(), 2);
+        QCOMPARE(c->Espera.SenhasExibidas().size(), 2);
         QCOMPARE(c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + falta + "\".");
 
         c->Espera.ReceberEsperaTcp("<a>" + pasta.path() + "</a>"); // a folder is no list
         QCOMPARE(
             mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + pasta.path() + "\"");
-        QCOMPARE(c->SenhasExibidas.size(), 2);
+        QCOMPARE(c->Espera.SenhasExibidas().size(), 2);
 
         c->Espera.EsquecerOrigemListaEspera();
         QCOMPARE(c->Espera.OrigemListaEspera, QString());
@@ -553,11 +555,11 @@ private slots:
         c->Espera.ReceberEsperaTcp(
             listaTcp({ entrada("1", "1", "102000", "ANA MARIA"), entrada("2", "1", "102000") }));
         QCOMPARE(c->Espera.OrigemListaEspera, QString("Lista de senhas em espera enviada via mensagem TCP."));
-        QCOMPARE(c->SenhasExibidas,
+        QCOMPARE(c->Espera.SenhasExibidas(),
             (QStringList { entrada("1", "1", "102000", "ANA MARIA"), entrada("2", "1", "102000") }));
         // The inline list wins over a place.
         c->Espera.ReceberEsperaTcp("<a>/nada</a><l>" + entrada("3", "1", "102000") + "</l>");
-        QCOMPARE(c->SenhasExibidas, QStringList { entrada("3", "1", "102000") });
+        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
     }
 
     void fonteUrlHttp()
@@ -569,7 +571,7 @@ private slots:
         const QString url = QStringLiteral("http://127.0.0.1:%1/fila?g=1").arg(servidor.porta());
         c->Espera.ReceberEsperaTcp("<a>" + url + "</a>");
         QCOMPARE(servidor.caminhos, QStringList { "/fila?g=1" });
-        QCOMPARE(c->SenhasExibidas,
+        QCOMPARE(c->Espera.SenhasExibidas(),
             (QStringList { entrada("1", "1", "102000", "JOÃO"), entrada("2", "2", "102000") }));
         QCOMPARE(c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + url + "\".");
 
@@ -578,7 +580,7 @@ private slots:
         servidor.corpo = entrada("3", "1", "102000").toUtf8();
         const QString semEsquema = QStringLiteral("127.0.0.1:%1/x").arg(servidor.porta());
         c->Espera.ReceberEsperaTcp("<a>" + semEsquema + "</a><u>HTTP://</u>");
-        QCOMPARE(c->SenhasExibidas, QStringList { entrada("3", "1", "102000") });
+        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
 
         // No server: the error line, the previous list and origin stay.
         QTcpServer fechado;
@@ -587,7 +589,7 @@ private slots:
         fechado.close();
         c->Espera.ReceberEsperaTcp("<a>" + morto + "</a>");
         QCOMPARE(mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + morto + "\"");
-        QCOMPARE(c->SenhasExibidas, QStringList { entrada("3", "1", "102000") });
+        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
         QCOMPARE(
             c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + semEsquema + "\".");
 
@@ -607,34 +609,34 @@ private slots:
         // A message arriving while the fetch waits is processed after it.
         QTimer::singleShot(50, c.get(), [&] { c->Espera.ReceberEsperaTcp(inline_); });
         c->Espera.ReceberEsperaTcp(QStringLiteral("<a>http://127.0.0.1:%1/</a>").arg(servidor.porta()));
-        QCOMPARE(c->SenhasExibidas, QStringList { entrada("2", "2", "102000") });
+        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("2", "2", "102000") });
         QCOMPARE(mensagens(*c).count(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"), 2);
     }
 
     void esperaIgnoradaSemServicosOuEmModoHttp()
     {
         auto c = novoCliente();
-        c->ModoHttp = true;
+        c->Servidor.setModoHttp(true);
         c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
-        QCOMPARE(c->SenhasExibidas.size(), 0);
-        c->ModoHttp = false;
-        c->AtendimentosServidor.clear();
+        QCOMPARE(c->Espera.SenhasExibidas().size(), 0);
+        c->Servidor.setModoHttp(false);
+        c->Servidor.setAtendimentosServidor({});
         c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
-        QCOMPARE(c->SenhasExibidas.size(), 0);
+        QCOMPARE(c->Espera.SenhasExibidas().size(), 0);
         QCOMPARE(c->Mensagens.rowCount(), 0);
     }
 
     void respostaSeeHttp()
     {
         auto c = novoCliente();
-        c->ModoHttp = true;
+        c->Servidor.setModoHttp(true);
         const QString a = entrada("1", "1", "102000"), b = entrada("2", "2", "102000");
         // Blank values are skipped; repeats of one element (any letter case) go with it.
         c->Espera.ReceberRespostaSee(
             "<err>0</err><sen>" + a + "</sen><sen>  </sen><SEN>" + a + "</SEN><sen>" + b + "</sen>");
         QCOMPARE(c->Espera.SenhasRecebidas, (QStringList { a, b }));
         c->Espera.ReceberRespostaSee("<err>0</err>");
-        QCOMPARE(c->SenhasExibidas, QStringList {});
+        QCOMPARE(c->Espera.SenhasExibidas(), QStringList {});
         c->Configuracao.host_ip = "10.0.0.5";
         c->Espera.ReceberFalhaSee();
         QCOMPARE(mensagens(*c).at(0),
@@ -647,10 +649,10 @@ private slots:
         c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
         c->Espera.LimparListaSenha();
         QCOMPARE(c->Espera.LinhasSenha.rowCount(), 0);
-        QCOMPARE(c->SenhasExibidas, QStringList {});
+        QCOMPARE(c->Espera.SenhasExibidas(), QStringList {});
         QCOMPARE(c->Espera.SenhasRecebidas.size(), 1);
         c->Espera.ReceberEsperaTcp(QString()); // neither list nor place: the last list again
-        QCOMPARE(c->SenhasExibidas, QStringList { entrada("1", "1", "102000") });
+        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("1", "1", "102000") });
     }
 };
 

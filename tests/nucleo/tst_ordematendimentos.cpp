@@ -1,4 +1,5 @@
 #include "app/ordematendimentos.h"
+#include "state/selecao.h"
 
 #include <QItemSelectionModel>
 #include <QStringListModel>
@@ -42,7 +43,7 @@ void TstOrdemAtendimentos::mover()
     const bool moveu = MoverAtendimento(modelo, selecao, deslocamento);
     QCOMPARE(moveu, ordem != QStringList({ "A", "B", "C" }));
     QCOMPARE(modelo.stringList(), ordem);
-    QCOMPARE(LinhaAtendimentoSelecionada(selecao), selecionada);
+    QCOMPARE(LinhaSelecionada(selecao), selecionada);
     QCOMPARE(selecao.selectedRows().size(), 1);
 }
 
@@ -62,12 +63,12 @@ void TstOrdemAtendimentos::linhaSelecionada()
 {
     QStringListModel modelo({ "A", "B", "C", "D" });
     QItemSelectionModel selecao(&modelo);
-    QCOMPARE(LinhaAtendimentoSelecionada(selecao), -1);
+    QCOMPARE(LinhaSelecionada(selecao), -1);
     selecao.select(modelo.index(3), QItemSelectionModel::Select);
     selecao.select(modelo.index(1), QItemSelectionModel::Select);
-    QCOMPARE(LinhaAtendimentoSelecionada(selecao), 1); // first selected without a selected current row
+    QCOMPARE(LinhaSelecionada(selecao), 1); // first selected without a selected current row
     selecao.setCurrentIndex(modelo.index(3), QItemSelectionModel::NoUpdate);
-    QCOMPARE(LinhaAtendimentoSelecionada(selecao), 3); // the current row wins when selected
+    QCOMPARE(LinhaSelecionada(selecao), 3); // the current row wins when selected
 }
 
 QTEST_GUILESS_MAIN(TstOrdemAtendimentos)

@@ -1,11 +1,11 @@
 // The client core against the real queue-server simulator, started as a child
 // process on loopback ports: the operator's day from connecting to calling.
 #include "app/cliente.h"
-#include "app/relogio.h"
 #include "dialogosroteirizados.h"
 #include "link/codec.h"
 #include "link/conexaotcp.h"
 #include "operations/chamador.h"
+#include "ports/relogio.h"
 #include "processosgravados.h"
 
 #include <QFile>
@@ -204,12 +204,12 @@ private slots:
         QVERIFY(c.conexao().Conectado());
         QVERIFY(c.Painel.botoesOperacao());
         QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Desconectar"));
-        QCOMPARE(c.AtendimentosServidor, QStringList({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" }));
+        QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" }));
         QCOMPARE(c.AtendimentosGuiche.stringList(), Servicos);
-        QCOMPARE(c.VersaoServidor, QStringLiteral("3.9.1.0"));
+        QCOMPARE(c.Servidor.VersaoServidor(), QStringLiteral("3.9.1.0"));
         QVERIFY2(mesa.dialogos.avisos.isEmpty(), qPrintable(mesa.dialogos.avisos.join(QLatin1Char('\n'))));
         QCOMPARE(mesa.registros(QStringLiteral("conectado")).size(), 1);
-        QVERIFY(c.SenhasExibidas.isEmpty());
+        QVERIFY(c.Espera.SenhasExibidas().isEmpty());
 
         // Tickets issued at the trainer's desk reach the waiting list.
         const auto g1 = sim.emitir(QStringLiteral("1"));
@@ -221,8 +221,8 @@ private slots:
         const QStringList esperadas { linhaEspera("GERAL", g1),
             linhaEspera("PREFERENCIAL", p1, "MARIA SILVA"), linhaEspera("GERAL", g2) };
         QTRY_COMPARE_WITH_TIMEOUT(mesa.linhasEspera(), esperadas, 5000);
-        QCOMPARE(c.SenhasExibidas.size(), 3);
-        QCOMPARE(ExtrairCampo(c.SenhasExibidas.at(1), 3, QLatin1Char('|')), p1.id);
+        QCOMPARE(c.Espera.SenhasExibidas().size(), 3);
+        QCOMPARE(ExtrairCampo(c.Espera.SenhasExibidas().at(1), 3, QLatin1Char('|')), p1.id);
         QCOMPARE(c.Espera.SenhasEmAtendimento.size(), 1); // the one with a name
         QCOMPARE(c.Espera.LegendaAtendimento(0), QStringLiteral("GERAL (2 senhas)"));
         QCOMPARE(c.Espera.LegendaAtendimento(1), QStringLiteral("PREFERENCIAL (1 senha)"));
@@ -320,7 +320,7 @@ private slots:
         const auto p1 = sim.emitir(QStringLiteral("2"));
         const auto p2 = sim.emitir(QStringLiteral("2"));
         QVERIFY(!g1.id.isEmpty() && !p1.id.isEmpty() && !p2.id.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(c.SenhasExibidas.size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.SenhasExibidas().size(), 3, 5000);
 
         // PREFERENCIAL: P001, though G001 waited longer.
         c.chamador().SelecionarAtendimento(1);
@@ -340,11 +340,11 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("==\tpainel: senha P001 (PREFERENCIAL) GUICHÊ 3")));
 
         // Once the list no longer holds P001, the next is P002; GERAL gives G001.
-        QTRY_COMPARE_WITH_TIMEOUT(c.SenhasExibidas.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.SenhasExibidas().size(), 2, 5000);
         c.chamador().ChamarProxima();
         QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 2, 5000);
         QCOMPARE(c.ChamadasNesteGuiche.legenda(0), p2.sen);
-        QTRY_COMPARE_WITH_TIMEOUT(c.SenhasExibidas.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.SenhasExibidas().size(), 1, 5000);
         c.chamador().SelecionarAtendimento(0);
         c.chamador().ChamarProxima();
         QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 3, 5000);
@@ -352,7 +352,7 @@ private slots:
             ListaChamadasGuiche::MontarEntrada(g1.sen, "GERAL", "1", g1.id, QString()));
 
         // Nothing left to choose: nothing is sent.
-        QTRY_VERIFY_WITH_TIMEOUT(c.SenhasExibidas.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.Espera.SenhasExibidas().isEmpty(), 5000);
         c.chamador().ChamarProxima();
         QVERIFY(mesa.mostrou(QStringLiteral(": Não há senhas em espera.")));
     }
@@ -371,7 +371,7 @@ private slots:
         c.conexao().AplicarConfiguracao();
         QVERIFY(mesa.conectar());
         const auto g1 = sim.emitir(QStringLiteral("1"));
-        QTRY_COMPARE_WITH_TIMEOUT(c.SenhasExibidas.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.SenhasExibidas().size(), 1, 5000);
         c.chamador().ChamarProxima();
         QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 1, 5000);
 

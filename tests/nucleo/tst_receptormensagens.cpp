@@ -1,4 +1,5 @@
 #include "bancadaligacao.h"
+#include "link/codec.h"
 #include "link/receptormensagens.h"
 #include "operations/chamador.h"
 
@@ -256,7 +257,7 @@ private slots:
         QTest::qWait(20);
         b.servidor->enviar(QByteArray("FERENCIAL|<ver>3.9.1.0</ver>"));
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Lista de atendimentos OK.")));
-        QCOMPARE(c.AtendimentosServidor, QStringList({ "1=GERAL", "2=PREFERENCIAL" }));
+        QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL" }));
     }
 
     // The same stream gives the same result whether it arrives whole or one
@@ -353,35 +354,35 @@ private slots:
         const auto ato = linhas.indexOf(b.linha(QStringLiteral(": Lista de atendimentos OK.")));
         QVERIFY(cli >= 0 && ato >= 0);
         QVERIFY(ato < cli); // newest first: CLI was handled first
-        QCOMPARE(b.cliente->HashSenhaAcesso, QStringLiteral("<>"));
+        QCOMPARE(b.cliente->Servidor.HashSenhaAcesso(), QStringLiteral("<>"));
     }
 
     void modoHttpIgnoraListaDeAtendimentos()
     {
         BancadaLigacao b;
-        QSignalSpy espera(&b.cliente->conexao(), &ConexaoTcp::esperaRecebida);
-        b.cliente->ModoHttp = true;
-        b.cliente->AtendimentosServidor = { "1=GERAL" };
+        QSignalSpy espera(&b.cliente->Espera, &ListaEspera::listaProcessada);
+        b.cliente->Servidor.setModoHttp(true);
+        b.cliente->Servidor.setAtendimentosServidor({ "1=GERAL" });
         receberQuadro(b, "QV@CLI;FILA LIMPA;3;A;QV@ATO;<z>;|3|1|9=OUTRO|<ver>1</ver>");
         receber(b, "<espera><l>a</l></espera>");
         QVERIFY(b.mostrou(QStringLiteral(": FILA LIMPA (A)")));
-        QCOMPARE(b.cliente->AtendimentosServidor, QStringList({ "1=GERAL" }));
-        QCOMPARE(b.cliente->VersaoServidor, QStringLiteral("0"));
-        QCOMPARE(b.cliente->HashSenhaAcesso, QStringLiteral("<>")); // the start value
+        QCOMPARE(b.cliente->Servidor.AtendimentosServidor(), QStringList({ "1=GERAL" }));
+        QCOMPARE(b.cliente->Servidor.VersaoServidor(), QStringLiteral("0"));
+        QCOMPARE(b.cliente->Servidor.HashSenhaAcesso(), QStringLiteral("<>")); // the start value
         QCOMPARE(espera.count(), 0);
     }
 
     void listaDeEsperaEntregue()
     {
         BancadaLigacao b;
-        QSignalSpy espera(&b.cliente->conexao(), &ConexaoTcp::esperaRecebida);
+        QSignalSpy espera(&b.cliente->Espera, &ListaEspera::listaProcessada);
         receber(b, "<espera><l>1|1|x</l></espera>");
         QCOMPARE(espera.count(), 0); // no service list yet
-        b.cliente->AtendimentosServidor = { "1=GERAL" };
+        b.cliente->Servidor.setAtendimentosServidor({ "1=GERAL" });
         receber(b, "<esp");
         receber(b, "era><l>1|1|x,\"2 b\"</l></espera>");
         QCOMPARE(espera.count(), 1);
-        QCOMPARE(espera.at(0).at(0).toString(), QStringLiteral("<l>1|1|x,\"2 b\"</l>"));
+        QCOMPARE(b.cliente->Espera.SenhasRecebidas, QStringList({ "1|1|x", "2 b" }));
     }
 
     void quantidadeDeAtendimentos_data()
@@ -403,9 +404,9 @@ private slots:
         QFETCH(QStringList, servidor);
         QFETCH(bool, erro);
         BancadaLigacao b;
-        b.cliente->AtendimentosServidor = { "9=VELHO" };
+        b.cliente->Servidor.setAtendimentosServidor({ "9=VELHO" });
         receberQuadro(b, quadro);
-        QCOMPARE(b.cliente->AtendimentosServidor, servidor);
+        QCOMPARE(b.cliente->Servidor.AtendimentosServidor(), servidor);
         QCOMPARE(b.mostrou(QStringLiteral(": Erro ao carregar Lista de atendimentos.")), erro);
         QCOMPARE(b.cliente->Painel.botoesOperacao(), !erro);
     }
@@ -414,15 +415,15 @@ private slots:
     {
         BancadaLigacao b;
         receberQuadro(b, "QV@ATO;D;|3|2147483647|1=A|");
-        QCOMPARE(b.cliente->AtendimentosServidor.size(), ReceptorMensagens::MaximoAtendimentos);
+        QCOMPARE(b.cliente->Servidor.AtendimentosServidor().size(), ReceptorMensagens::MaximoAtendimentos);
     }
 
     void senhaDoServidorEmBrancoNaoSubstitui()
     {
         BancadaLigacao b;
-        b.cliente->HashSenhaAcesso = QStringLiteral("<antes>");
+        b.cliente->Servidor.setHashSenhaAcesso(QStringLiteral("<antes>"));
         receberQuadro(b, "QV@ATO; ;|3|1|1=A|");
-        QCOMPARE(b.cliente->HashSenhaAcesso, QStringLiteral("<antes>"));
+        QCOMPARE(b.cliente->Servidor.HashSenhaAcesso(), QStringLiteral("<antes>"));
     }
 
     // A command handled while the event loop runs between the commands of a

@@ -1,6 +1,6 @@
 #include "app/cliente.h"
-#include "app/senhaacesso.h"
 #include "dialogosroteirizados.h"
+#include "operations/senhaacesso.h"
 #include "processosgravados.h"
 #include "records/registroatividades.h"
 #include "records/tabelalog.h"
@@ -91,7 +91,7 @@ private slots:
         cliente.NomeOperador = QStringLiteral("JOÃO");
         relogio.momento = QDateTime(QDate(2012, 3, 28), QTime(14, 5, 59));
         cliente.GravarLog("confirmacao", { "P001", "GERAL", "77", "A1B2C3D4E5F6G7H8" });
-        cliente.GravarLog("h", "g", "s", "o", "a", "c", "i", "ignorado");
+        cliente.Registro.Gravar({ "h", "g", "s", "i", "o", "a", "c", cliente.NomeOperador });
         cliente.NomeOperador = QStringLiteral("ANA");
         cliente.GravarLog("letreiro", { {}, {}, "linha 1\r\nlinha 2\nfim" });
 
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(cliente.Registro.ArquivoLog(), arquivo);
         escrever(arquivo, "<reg>1</reg>\n<reg>2</reg>\n");
         cliente.GravarLog("chamar", { "P003", "GERAL", "9" });
-        cliente.HashSenhaAcesso = DigestoSenhaAcesso("segredo");
+        cliente.Servidor.setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
 
         int exibicoes = 0;
         bool livreDurante = true;

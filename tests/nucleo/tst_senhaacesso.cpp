@@ -1,6 +1,6 @@
 #include "app/cliente.h"
-#include "app/senhaacesso.h"
 #include "dialogosroteirizados.h"
+#include "operations/senhaacesso.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
 
@@ -77,18 +77,18 @@ private slots:
     {
         DialogosRoteirizados dialogos;
         Cliente cliente(Portas { &dialogos, &relogio, &processos });
-        QCOMPARE(cliente.HashSenhaAcesso, QStringLiteral("<>"));
+        QCOMPARE(cliente.Servidor.HashSenhaAcesso(), QStringLiteral("<>"));
         QVERIFY(cliente.ConferirSenhaAcesso());
         QCOMPARE(dialogos.senhasPedidas, 0);
 
-        cliente.HashSenhaAcesso = DigestoSenhaAcesso(QStringLiteral("segredo"));
+        cliente.Servidor.setHashSenhaAcesso(DigestoSenhaAcesso(QStringLiteral("segredo")));
         dialogos.senhas << RespostaSenha { "segredo", true } << RespostaSenha { "errada", true };
         QVERIFY(cliente.ConferirSenhaAcesso());
         QVERIFY(!cliente.ConferirSenhaAcesso());
         QVERIFY(!cliente.ConferirSenhaAcesso()); // empty script: Escape
         QCOMPARE(dialogos.senhasPedidas, 3);
 
-        cliente.HashSenhaAcesso = QStringLiteral("<>"); // a server reply without a digest
+        cliente.Servidor.setHashSenhaAcesso(QStringLiteral("<>")); // a server reply without a digest
         QVERIFY(cliente.ConferirSenhaAcesso());
         QCOMPARE(dialogos.senhasPedidas, 3);
     }
@@ -97,7 +97,7 @@ private slots:
     {
         Cliente cliente(Portas { nullptr, &relogio, &processos });
         QVERIFY(cliente.ConferirSenhaAcesso());
-        cliente.HashSenhaAcesso = DigestoSenhaAcesso(QString());
+        cliente.Servidor.setHashSenhaAcesso(DigestoSenhaAcesso(QString()));
         QVERIFY(!cliente.ConferirSenhaAcesso());
     }
 };

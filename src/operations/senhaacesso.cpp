@@ -1,6 +1,6 @@
-#include "app/senhaacesso.h"
+#include "operations/senhaacesso.h"
 
-#include "app/dialogos.h"
+#include "ports/dialogos.h"
 
 #include <QCryptographicHash>
 
@@ -16,6 +16,8 @@ bool ConferirSenhaAcesso(const QString &hashSenhaAcesso, Dialogos &dialogos)
 {
     if (hashSenhaAcesso == QLatin1String("<>"))
         return true;
+    if (hashSenhaAcesso == HashSenhaRecusada || !dialogos.disponivel())
+        return false;
     const RespostaSenha resposta = dialogos.pedirSenha();
     // Escape empties the field before the dialog closes.
     return DigestoSenhaAcesso(resposta.confirmada ? resposta.texto : QString()) == hashSenhaAcesso;

@@ -1,4 +1,4 @@
-#include "app/estadopainel.h"
+#include "state/estadopainel.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "operations/listachamadasguiche.h"
+#include "state/listachamadasguiche.h"
 
 #include "link/codec.h"
 

@@ -9,18 +9,35 @@
 #include <QStringList>
 #include <optional>
 
+class QStringListModel;
+
 namespace quorvel {
 
-class Cliente;
+class EstadoServidor;
+class ListaMensagens;
+class Relogio;
+struct TConfiguracao;
+
+// What the waiting list reads from the rest of the client.
+struct FontesListaEspera {
+    const TConfiguracao &configuracao;
+    const EstadoServidor &servidor;
+    // AtendimentosGuiche and the selection of ListBoxAtendimento.
+    const QStringListModel &atendimentosGuiche;
+    const QItemSelectionModel &selecaoAtendimento;
+    const Relogio &relogio;
+    ListaMensagens &mensagens;
+};
 
 // The tickets waiting for this desk's services: where the list comes from,
 // the lines of ListBoxSenha, the counts behind the service names and the
-// alerts. Both ways of receiving the list (pushed over TCP, polled over HTTP)
-// end in ProcessarListaEspera and the alert step.
+// over-time count. Both ways of receiving the list (pushed over TCP, polled
+// over HTTP) end in ProcessarListaEspera, then listaProcessada() lets the
+// alert step run.
 class ListaEspera : public QObject {
     Q_OBJECT
 public:
-    explicit ListaEspera(Cliente &cliente, QObject *parent = nullptr);
+    explicit ListaEspera(const FontesListaEspera &fontes, QObject *parent = nullptr);
 
     // The last list received, in the order received.
     QStringList SenhasRecebidas;
@@ -29,9 +46,14 @@ public:
     // Where the last list came from (shown by the configuration dialog).
     QString OrigemListaEspera;
 
-    // ListBoxSenha: one line per shown entry; the entries behind the lines are
-    // Cliente::SenhasExibidas. The view binds this model and this selection.
+    // Double click on ListBoxAtendimento: only the selected service's tickets.
+    bool FiltrarAtendimentoSelecionado = false;
+
+    // ListBoxSenha: one line per shown entry over the entries behind the
+    // lines. The view binds this model and this selection.
     ModeloListaSenha LinhasSenha;
+    // The entries ("|"-separated) behind the lines of ListBoxSenha.
+    const QStringList &SenhasExibidas() const { return LinhasSenha.entradas(); }
     QItemSelectionModel SelecaoSenha { &LinhasSenha };
 
     // Selected row of ListBoxSenha, -1 when none.
@@ -47,9 +69,8 @@ public:
     // Entries of the last processing that waited longer than tempo_alerta.
     int SenhasExcedidas() const { return m_excedidas; }
 
-    // One processing of SenhasRecebidas, and the alert step that follows it.
+    // One processing of SenhasRecebidas.
     void ProcessarListaEspera(VarianteEspera variante);
-    void AlertarSenhasEmEspera(VarianteEspera variante);
 
     // Empties ListBoxSenha (on disconnect and before reconnecting); the last
     // list received is kept.
@@ -69,9 +90,8 @@ public slots:
 signals:
     // The count behind some service name changed: repaint ListBoxAtendimento.
     void legendasAtendimentoMudaram();
-    // Waiting tickets while restaurar_janela is on and the window is free:
-    // keep the main window on top, restore its normal size and show it.
-    void restauracaoJanelaSolicitada();
+    // A list was received and processed: the alert step follows.
+    void listaProcessada(VarianteEspera variante);
 
 private:
     struct Recepcao {
@@ -83,7 +103,7 @@ private:
     void processarHttp(const QString &resposta);
     void definirContagens(const QHash<QString, int> &contagens);
 
-    Cliente &m_cliente;
+    FontesListaEspera m_fontes;
     QHash<QString, int> m_contagens; // by service name
     int m_excedidas = 0;
     bool m_ocupado = false;

@@ -27,6 +27,19 @@ public:
     virtual QString pedirArquivoParaSalvar(
         const QString &titulo, const QString &extensao, const QString &filtro)
         = 0;
+    // False when nobody can be asked: every question is declined unasked.
+    virtual bool disponivel() const { return true; }
+};
+
+// Where no operator can be asked (a client built without windows): No to
+// every question, Escape on the password, no file.
+class DialogosAusentes final : public Dialogos {
+public:
+    bool perguntar(const QString &, const QString &) override { return false; }
+    void avisar(const QString &) override { }
+    RespostaSenha pedirSenha() override { return {}; }
+    QString pedirArquivoParaSalvar(const QString &, const QString &, const QString &) override { return {}; }
+    bool disponivel() const override { return false; }
 };
 
 } // namespace quorvel

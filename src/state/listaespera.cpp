@@ -1,33 +1,26 @@
-#include "link/listaespera.h"
+#include "state/listaespera.h"
 
-#include "app/cliente.h"
-#include "app/relogio.h"
-#include "app/tocarsom.h"
 #include "link/codec.h"
 #include "link/elementos.h"
 #include "link/requisitarhttp.h"
 #include "link/senhaespera.h"
 #include "link/textolista.h"
+#include "ports/relogio.h"
+#include "state/configuracao.h"
+#include "state/estadoservidor.h"
+#include "state/listamensagens.h"
+#include "state/selecao.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringBuilder>
+#include <QStringListModel>
 
 namespace quorvel {
 
 namespace {
 
 constexpr int TempoLimiteHttp = 5000;
-
-// The current row when it is selected, else the first selected row, else -1.
-int linhaSelecionada(const QItemSelectionModel &selecao)
-{
-    const QModelIndex atual = selecao.currentIndex();
-    if (atual.isValid() && selecao.isSelected(atual))
-        return atual.row();
-    const QModelIndexList linhas = selecao.selectedRows();
-    return linhas.isEmpty() ? -1 : linhas.first().row();
-}
 
 // Blank lines or entries carry no ticket.
 QStringList semVazias(const QStringList &entradas)
@@ -59,27 +52,26 @@ bool lerArquivoLista(const QString &caminho, QStringList &linhas)
 
 } // namespace
 
-ListaEspera::ListaEspera(Cliente &cliente, QObject *parent)
+ListaEspera::ListaEspera(const FontesListaEspera &fontes, QObject *parent)
     : QObject(parent)
-    , LinhasSenha(cliente.SenhasExibidas)
-    , m_cliente(cliente)
+    , m_fontes(fontes)
 {
 }
 
 int ListaEspera::SenhaSelecionada() const
 {
-    return linhaSelecionada(SelecaoSenha);
+    return LinhaSelecionada(SelecaoSenha);
 }
 
 QString ListaEspera::DicaSenhaSelecionada() const
 {
     const int linha = SenhaSelecionada();
-    return linha < 0 ? QString() : DicaListBoxSenha(m_cliente.SenhasExibidas.value(linha));
+    return linha < 0 ? QString() : DicaListBoxSenha(SenhasExibidas().value(linha));
 }
 
 int ListaEspera::ContagemAtendimento(int linha) const
 {
-    const QStringList nomes = m_cliente.AtendimentosGuiche.stringList();
+    const QStringList nomes = m_fontes.atendimentosGuiche.stringList();
     if (linha < 0 || linha >= nomes.size())
         return 0;
     const QString &nome = nomes.at(linha);
@@ -90,7 +82,7 @@ int ListaEspera::ContagemAtendimento(int linha) const
 
 QString ListaEspera::LegendaAtendimento(int linha) const
 {
-    const QString nome = m_cliente.AtendimentosGuiche.stringList().value(linha);
+    const QString nome = m_fontes.atendimentosGuiche.stringList().value(linha);
     return quorvel::LegendaAtendimento(nome, ContagemAtendimento(linha));
 }
 
@@ -104,7 +96,7 @@ void ListaEspera::definirContagens(const QHash<QString, int> &contagens)
 
 void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
 {
-    Cliente &c = m_cliente;
+    const TConfiguracao &cfg = m_fontes.configuracao;
     if (SenhasRecebidas.isEmpty()) {
         LinhasSenha.limpar();
         SenhasEmAtendimento.clear();
@@ -115,14 +107,14 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
 
     ParametrosEspera p;
     p.variante = variante;
-    p.atendimentosGuiche = c.AtendimentosGuiche.stringList();
-    p.descricoes = DescricoesAtendimento(c.AtendimentosServidor);
-    p.agora = c.relogio().agora();
-    p.tempoAlerta = c.Configuracao.tempo_alerta;
-    p.somenteAtendimentosGuiche = c.Configuracao.exibir_senhas_em_espera_atendimentos;
-    p.ocultarSenha = c.Configuracao.nao_exibir_senha_lista_espera;
-    p.filtrarAtendimentoSelecionado = c.FiltrarAtendimentoSelecionado;
-    p.atendimentoSelecionado = linhaSelecionada(c.SelecaoAtendimento);
+    p.atendimentosGuiche = m_fontes.atendimentosGuiche.stringList();
+    p.descricoes = DescricoesAtendimento(m_fontes.servidor.AtendimentosServidor());
+    p.agora = m_fontes.relogio.agora();
+    p.tempoAlerta = cfg.tempo_alerta;
+    p.somenteAtendimentosGuiche = cfg.exibir_senhas_em_espera_atendimentos;
+    p.ocultarSenha = cfg.nao_exibir_senha_lista_espera;
+    p.filtrarAtendimentoSelecionado = FiltrarAtendimentoSelecionado;
+    p.atendimentoSelecionado = LinhaSelecionada(m_fontes.selecaoAtendimento);
     const ResultadoEspera r = CalcularListaEspera(SenhasRecebidas, p);
 
     m_excedidas = r.excedidas;
@@ -134,7 +126,7 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
             contagens.insert(p.atendimentosGuiche.at(i), r.contagens.at(i));
 
     if (r.excedidas > 0)
-        c.ExibirMensagem(QStringLiteral(": Há ") % QString::number(r.excedidas)
+        m_fontes.mensagens.ExibirMensagem(QStringLiteral(": Há ") % QString::number(r.excedidas)
             % QLatin1String(" senhas com mais de ") % QString::number(p.tempoAlerta)
             % QLatin1String(" min de espera."));
 
@@ -147,18 +139,6 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
     definirContagens(contagens);
 }
 
-void ListaEspera::AlertarSenhasEmEspera(VarianteEspera variante)
-{
-    Cliente &c = m_cliente;
-    if (LinhasSenha.rowCount() == 0)
-        return;
-    c.ExibirMensagem(QStringLiteral(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
-    if (c.Configuracao.restaurar_janela && c.JanelaLivre && !c.EncaminhamentoAberto)
-        emit restauracaoJanelaSolicitada();
-    if (variante == VarianteEspera::Http && c.Configuracao.emitir_alerta_sonoro)
-        TocarSom(c, QStringLiteral("alerta.wav"));
-}
-
 void ListaEspera::LimparListaSenha()
 {
     LinhasSenha.limpar();
@@ -166,7 +146,7 @@ void ListaEspera::LimparListaSenha()
 
 void ListaEspera::ReceberEsperaTcp(const QString &valor)
 {
-    if (m_cliente.ModoHttp || m_cliente.AtendimentosServidor.isEmpty())
+    if (m_fontes.servidor.ModoHttp() || m_fontes.servidor.AtendimentosServidor().isEmpty())
         return;
     receber(VarianteEspera::Tcp, valor);
 }
@@ -178,8 +158,8 @@ void ListaEspera::ReceberRespostaSee(const QString &resposta)
 
 void ListaEspera::ReceberFalhaSee()
 {
-    m_cliente.ExibirMensagem(QLatin1String(": Erro ao carregar lista de senhas em espera de ")
-        % m_cliente.Configuracao.host_ip % QLatin1String(" via HTTP."));
+    m_fontes.mensagens.ExibirMensagem(QLatin1String(": Erro ao carregar lista de senhas em espera de ")
+        % m_fontes.configuracao.host_ip % QLatin1String(" via HTTP."));
 }
 
 // A list fetched over HTTP is awaited in a local event loop, during which
@@ -223,25 +203,25 @@ void ListaEspera::processarTcp(const QString &valor)
                 SenhasRecebidas = semVazias(linhas);
                 OrigemListaEspera = origem;
             } else {
-                m_cliente.ExibirMensagem(erro);
+                m_fontes.mensagens.ExibirMensagem(erro);
             }
         } else {
             OrigemListaEspera = origem;
             if (lerArquivoLista(lugar, linhas))
                 SenhasRecebidas = semVazias(linhas);
             else
-                m_cliente.ExibirMensagem(erro);
+                m_fontes.mensagens.ExibirMensagem(erro);
         }
     }
     ProcessarListaEspera(VarianteEspera::Tcp);
-    AlertarSenhasEmEspera(VarianteEspera::Tcp);
+    emit listaProcessada(VarianteEspera::Tcp);
 }
 
 void ListaEspera::processarHttp(const QString &resposta)
 {
     SenhasRecebidas = semVazias(ExtrairElementosRemovendo(QStringLiteral("sen"), resposta));
     ProcessarListaEspera(VarianteEspera::Http);
-    AlertarSenhasEmEspera(VarianteEspera::Http);
+    emit listaProcessada(VarianteEspera::Http);
 }
 
 } // namespace quorvel

@@ -1,4 +1,4 @@
-#include "app/processos.h"
+#include "ports/processos.h"
 
 #include <QProcess>
 

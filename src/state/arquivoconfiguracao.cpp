@@ -1,6 +1,8 @@
-#include "app/arquivoconfiguracao.h"
+#include "state/arquivoconfiguracao.h"
 
-#include "app/versao.h"
+#include "link/textolista.h"
+
+#include "ports/versao.h"
 
 #include <QFile>
 #include <QHash>
@@ -247,24 +249,7 @@ private:
 
 QStringList ArquivoConfiguracao::Linhas(const QByteArray &conteudo)
 {
-    QString texto = QString::fromUtf8(conteudo);
-    if (texto.startsWith(QChar(0xFEFF)))
-        texto.remove(0, 1);
-    QStringList linhas;
-    qsizetype inicio = 0;
-    const qsizetype tamanho = texto.size();
-    for (qsizetype i = 0; i < tamanho; ++i) {
-        const QChar c = texto.at(i);
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-            continue;
-        linhas.append(texto.mid(inicio, i - inicio));
-        if (c == QLatin1Char('\r') && i + 1 < tamanho && texto.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        inicio = i + 1;
-    }
-    if (inicio < tamanho)
-        linhas.append(texto.mid(inicio));
-    return linhas;
+    return LinhasDeArquivo(conteudo);
 }
 
 void ArquivoConfiguracao::Ler(const QStringList &linhas, TConfiguracao &cfg, const ComportamentoLido &aoLer)

@@ -24,6 +24,9 @@ public:
 
     QString linha(int indice) const;
 
+    // The hidden diagnostic memo MsgMemo: the lines of the last link error.
+    QStringList MsgMemo;
+
 signals:
     void mensagemExibida(const QString &linha);
 

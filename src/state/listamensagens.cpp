@@ -1,6 +1,6 @@
-#include "app/listamensagens.h"
+#include "state/listamensagens.h"
 
-#include "app/relogio.h"
+#include "ports/relogio.h"
 
 namespace quorvel {
 

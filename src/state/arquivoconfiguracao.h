@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/configuracao.h"
+#include "state/configuracao.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+namespace quorvel {
+
+class Chamador;
+class ConexaoServidor;
+
+// What the operator can ask for from a button, a key, the popup menu, the
+// tray or the button box.
+enum class AcaoOperador {
+    ConectarDesconectar, // F5, the connect button and its popup item
+    ChamarProxima, // F8 and " F8 Chamar"
+    ImprimirSenhaServidor, // F7 and "Imprimir senha no servidor"
+    RepetirChamada, // R and the "R" button beside " F8 Chamar"
+};
+
+// The one entry point for operator actions: every way of asking runs the
+// same operation.
+class AcoesOperador : public QObject {
+    Q_OBJECT
+public:
+    AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, QObject *parent = nullptr);
+
+    void Executar(AcaoOperador acao);
+
+signals:
+    // Every request, before it runs.
+    void acaoPedida(AcaoOperador acao);
+    // The window that prints tickets at the server must be shown.
+    void impressaoServidorPedida();
+
+private:
+    ConexaoServidor &m_conexao;
+    Chamador &m_chamador;
+};
+
+} // namespace quorvel

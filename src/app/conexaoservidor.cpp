@@ -1,0 +1,158 @@
+#include "app/conexaoservidor.h"
+
+#include "link/comandos.h"
+#include "link/conexaotcp.h"
+#include "operations/transporte.h"
+#include "state/configuracao.h"
+#include "state/estadopainel.h"
+#include "state/estadoservidor.h"
+#include "state/listamensagens.h"
+
+#include <QRegularExpression>
+
+#include <climits>
+
+namespace quorvel {
+
+ConexaoServidor::ConexaoServidor(const ContextoOperacao &contexto, ConexaoTcp &tcp, EstadoServidor &servidor,
+    EstadoPainel &painel, QObject *parent)
+    : QObject(parent)
+    , m_ctx(contexto)
+    , m_tcp(tcp)
+    , m_servidor(servidor)
+    , m_painel(painel)
+{
+    connect(&TimerAutoConectar, &QTimer::timeout, this, &ConexaoServidor::TimerAutoConectarTimer);
+    connect(&m_tcp, &ConexaoTcp::conectado, this, &ConexaoServidor::LTCPConnect);
+    connect(&m_tcp, &ConexaoTcp::desconectado, this, &ConexaoServidor::LTCPDisconnect);
+    connect(&m_tcp, &ConexaoTcp::erro, this, &ConexaoServidor::LTCPError);
+}
+
+bool ConexaoServidor::Conectado() const
+{
+    return m_tcp.Conectado();
+}
+
+void ConexaoServidor::ConectarDesconectar()
+{
+    if (m_painel.legendaConectar() == QLatin1String("Desconectar"))
+        desconectar();
+    else
+        conectar();
+}
+
+void ConexaoServidor::desconectar()
+{
+    m_tcp.Soltar();
+    m_servidor.setModoHttp(false);
+    enviarLogoffHttp();
+    m_ctx.ExibirMensagem(QStringLiteral(": Conexão fechada."));
+    m_painel.setLegendas(QStringLiteral("Conectar"), QStringLiteral("Conectar"));
+    m_painel.setImagemConectar(EstadoPainel::ImagemLiga);
+    m_servidor.esquecerAtendimentosOferecidos();
+    emit listaEsperaDescartada();
+    m_painel.setBotoesOperacao(false);
+}
+
+void ConexaoServidor::conectar()
+{
+    m_painel.setLegendas(QStringLiteral("Desconectar"), QStringLiteral("Desconectar"));
+    m_painel.setImagemConectar(EstadoPainel::ImagemDesliga);
+    if (tentarLogonHttp())
+        return;
+    conectarTcp();
+}
+
+// The HTTP logon is tried here before the TCP way. It shows
+// ": Conectando em <host> via HTTP...", and when the server answers it loads
+// the services, sets ModoHttp, opens the TCP link and returns true.
+// The HTTP logon is not built yet: the toggle goes straight to TCP.
+bool ConexaoServidor::tentarLogonHttp()
+{
+    return false;
+}
+
+// The HTTP logoff sent on every disconnection by the toggle (reply not
+// read). Not built yet, like the logon: nothing is sent.
+void ConexaoServidor::enviarLogoffHttp()
+{
+}
+
+void ConexaoServidor::Encerrar()
+{
+    if (m_servidor.ModoHttp())
+        enviarLogoffHttp();
+    m_tcp.Encerrar();
+}
+
+void ConexaoServidor::conectarTcp()
+{
+    const TConfiguracao &cfg = m_ctx.configuracao;
+    m_ctx.ExibirMensagem(QLatin1String(": Conectando em ") + cfg.host_ip + QLatin1String(" via TCP..."));
+    m_painel.selecionarMensagem();
+    m_servidor.setModoHttp(false);
+    m_tcp.Conectar(cfg.host_ip, cfg.porta_tcp);
+}
+
+void ConexaoServidor::LTCPConnect()
+{
+    m_ctx.ExibirMensagem(QStringLiteral(": Conexão OK."));
+    m_painel.selecionarMensagem();
+    if (m_servidor.ModoHttp())
+        return;
+    m_ctx.ExibirMensagem(QStringLiteral(": Aguarde..."));
+    m_painel.selecionarMensagem();
+    m_painel.setBotoesOperacao(false);
+    const bool inteiro = m_ctx.transporte.EscreverTcp(ComandoPedirAtendimentos(m_ctx.configuracao.guiche_id));
+    m_painel.setEditChamar({});
+    if (inteiro)
+        m_ctx.ExibirMensagem(QStringLiteral(": Comando enviado com sucesso."));
+}
+
+void ConexaoServidor::LTCPDisconnect()
+{
+    emit chamadasASalvar();
+    m_ctx.ExibirMensagem(QStringLiteral(": Desconectado do host."));
+    m_painel.selecionarMensagem();
+    m_ctx.GravarLog(QStringLiteral("desconectado"));
+    m_painel.setBotoesOperacao(false);
+    m_painel.setLegendas(QStringLiteral("Conectar   "), QStringLiteral("Conectar"));
+    emit origemListaEsperaDescartada();
+    m_painel.setImagemConectar(EstadoPainel::ImagemLiga);
+}
+
+void ConexaoServidor::LTCPError(const QString &mensagem)
+{
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+    const QStringList linhas = mensagem.split(quebra);
+    QString linha;
+    for (const QString &l : linhas)
+        linha += QLatin1Char(' ') + l;
+    m_ctx.mensagens.MsgMemo = linhas;
+    m_ctx.ExibirMensagem(QLatin1String(": ") + linha);
+    m_ctx.ExibirMensagem(QStringLiteral(": Conexão - ERRO."));
+    m_painel.selecionarMensagem();
+    m_painel.setLegendas(QStringLiteral("Conectar"), QStringLiteral("Conectar"));
+    m_painel.setImagemConectar(EstadoPainel::ImagemLiga);
+}
+
+void ConexaoServidor::AplicarConfiguracao()
+{
+    const TConfiguracao &cfg = m_ctx.configuracao;
+    const qint64 intervalo = qint64(cfg.tempo_auto_conexao) * 1000;
+    // An interval of 0 (or one too large for the timer) never ticks.
+    if (cfg.auto_conectar && intervalo > 0 && intervalo <= INT_MAX)
+        TimerAutoConectar.start(int(intervalo));
+    else
+        TimerAutoConectar.stop();
+}
+
+void ConexaoServidor::TimerAutoConectarTimer()
+{
+    if (m_servidor.ModoHttp() || Conectado())
+        return;
+    emit listaEsperaDescartada();
+    ConectarDesconectar();
+}
+
+} // namespace quorvel

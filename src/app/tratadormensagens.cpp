@@ -1,0 +1,108 @@
+#include "app/tratadormensagens.h"
+
+#include "link/codec.h"
+#include "operations/chamador.h"
+#include "ports/dialogos.h"
+#include "ports/versao.h"
+#include "state/configuracao.h"
+#include "state/estadopainel.h"
+#include "state/estadoservidor.h"
+
+#include <QSet>
+#include <QStringListModel>
+
+namespace quorvel {
+
+TratadorMensagens::TratadorMensagens(const ContextoOperacao &contexto, EstadoServidor &servidor,
+    EstadoPainel &painel, QStringListModel &atendimentosGuiche, Chamador &chamador,
+    const QString &versaoConstrucao, QObject *parent)
+    : QObject(parent)
+    , m_ctx(contexto)
+    , m_servidor(servidor)
+    , m_painel(painel)
+    , m_atendimentosGuiche(atendimentosGuiche)
+    , m_chamador(chamador)
+    , m_versaoConstrucao(versaoConstrucao)
+{
+}
+
+void TratadorMensagens::AvisoFila(const QString &des, const QString &atd, const QString &gch)
+{
+    m_ctx.ExibirMensagem(QLatin1String(": ") + des + QLatin1String(" (") + atd + QLatin1Char(')'));
+    m_chamador.AvancarRodizioFilaLimpa(des, gch);
+}
+
+void TratadorMensagens::AvisoQuadro(const QString &aviso, const QString &atendimento)
+{
+    m_ctx.ExibirMensagem(QLatin1String(": ") + aviso + QLatin1String(" (") + atendimento + QLatin1Char(')'));
+}
+
+void TratadorMensagens::TextoServidor(const QString &gch, const QString &texto)
+{
+    if (EhEsteGuiche(gch, m_ctx.configuracao.guiche_id) || gch.trimmed().isEmpty())
+        m_ctx.ExibirMensagem(QLatin1String(": ") + texto);
+}
+
+void TratadorMensagens::Repeticao(const QString &sen, const QString &gch)
+{
+    m_ctx.ExibirMensagem(QLatin1String(": Senha ") + sen + QLatin1String(" encaminhada ao guiche ") + gch);
+}
+
+void TratadorMensagens::Chamada(const ChamadaAnunciada &chamada)
+{
+    m_chamador.ReceberChamada(chamada);
+    m_ctx.ExibirMensagem(
+        QLatin1String(": Senha ") + chamada.sen + QLatin1String(" encaminhada ao guiche ") + chamada.gch);
+}
+
+void TratadorMensagens::ListaAtendimentos(const ListaAtendimentosServidor &lista)
+{
+    if (m_servidor.ModoHttp())
+        return;
+    m_servidor.setImpressorasServidor(lista.impressoras);
+    m_servidor.setVersaoServidor(lista.versao);
+    if (!lista.hashSenha.trimmed().isEmpty())
+        m_servidor.setHashSenhaAcesso(lista.hashSenha);
+    if (!EhEsteGuiche(lista.guiche, m_ctx.configuracao.guiche_id))
+        return;
+
+    m_servidor.setAtendimentosServidor(lista.atendimentos);
+    const QStringList &oferecidos = m_servidor.AtendimentosOferecidos();
+    if (!oferecidos.isEmpty()) {
+        const QSet<QString> nomesOferecidos(oferecidos.cbegin(), oferecidos.cend());
+        const QStringList nomes = m_atendimentosGuiche.stringList();
+        for (qsizetype i = nomes.size() - 1; i >= 0; --i)
+            if (!nomesOferecidos.contains(nomes.at(i)))
+                m_atendimentosGuiche.removeRows(int(i), 1);
+        m_painel.setBotoesOperacao(true);
+        m_ctx.ExibirMensagem(QStringLiteral(": Lista de atendimentos OK."));
+        m_ctx.GravarLog(QStringLiteral("conectado"));
+        m_chamador.AplicarRegraListaAtendimentos();
+        m_chamador.CarregarChamadasNesteGuiche();
+    } else {
+        m_ctx.ExibirMensagem(QStringLiteral(": Erro ao carregar Lista de atendimentos."));
+    }
+
+    const QString versaoCliente = VersaoPrograma + QLatin1Char('.') + m_versaoConstrucao;
+    if (versaoCliente != m_servidor.VersaoServidor()) {
+        m_ctx.ExibirMensagem(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão."));
+        m_ctx.dialogos.avisar(QLatin1String("O servidor (") + m_servidor.VersaoServidor()
+            + QStringLiteral(") está em versão diferente do cliente (") + versaoCliente
+            + QLatin1String(")."));
+    }
+}
+
+void TratadorMensagens::MensagemDescartada(qsizetype limiteKiB)
+{
+    m_ctx.ExibirMensagem(
+        QStringLiteral(": Mensagem do servidor descartada por passar de %1 KiB sem terminar.")
+            .arg(limiteKiB));
+}
+
+void TratadorMensagens::LoteConcluido(bool tratouMensagens)
+{
+    if (tratouMensagens)
+        m_chamador.SalvarChamadasNesteGuiche();
+}
+
+} // namespace quorvel

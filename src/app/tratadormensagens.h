@@ -1,0 +1,46 @@
+#pragma once
+
+#include "link/eventosservidor.h"
+#include "operations/contextooperacao.h"
+
+#include <QObject>
+
+class QStringListModel;
+
+namespace quorvel {
+
+class Chamador;
+class EstadoPainel;
+class EstadoServidor;
+
+// What the client does with each message of the primary server, as the
+// receiver reports them: notices, texts for the desk, calls, and the service
+// list that makes the desk ready to call.
+class TratadorMensagens : public QObject {
+    Q_OBJECT
+public:
+    TratadorMensagens(const ContextoOperacao &contexto, EstadoServidor &servidor, EstadoPainel &painel,
+        QStringListModel &atendimentosGuiche, Chamador &chamador, const QString &versaoConstrucao,
+        QObject *parent = nullptr);
+
+    void AvisoFila(const QString &des, const QString &atd, const QString &gch);
+    void AvisoQuadro(const QString &aviso, const QString &atendimento);
+    void TextoServidor(const QString &gch, const QString &texto);
+    void Repeticao(const QString &sen, const QString &gch);
+    void Chamada(const ChamadaAnunciada &chamada);
+    // Ignored in HTTP mode: the connect reply brings the services then.
+    void ListaAtendimentos(const ListaAtendimentosServidor &lista);
+    void MensagemDescartada(qsizetype limiteKiB);
+    // A batch that handled whole messages stores the desk call list.
+    void LoteConcluido(bool tratouMensagens);
+
+private:
+    ContextoOperacao m_ctx;
+    EstadoServidor &m_servidor;
+    EstadoPainel &m_painel;
+    QStringListModel &m_atendimentosGuiche;
+    Chamador &m_chamador;
+    const QString &m_versaoConstrucao;
+};
+
+} // namespace quorvel

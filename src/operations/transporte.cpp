@@ -1,0 +1,70 @@
+#include "operations/transporte.h"
+
+#include "link/codec.h"
+#include "link/conexaotcp.h"
+#include "state/estadoservidor.h"
+#include "state/listamensagens.h"
+
+namespace quorvel {
+
+Transporte::Transporte(
+    ConexaoTcp &tcp, const EstadoServidor &servidor, ListaMensagens &mensagens, QObject *parent)
+    : QObject(parent)
+    , m_tcp(tcp)
+    , m_servidor(servidor)
+    , m_mensagens(mensagens)
+{
+}
+
+bool Transporte::Disponivel() const
+{
+    return m_servidor.ModoHttp() || m_tcp.Conectado();
+}
+
+bool Transporte::Enviar(const PedidoServidor &pedido)
+{
+    if (m_servidor.ModoHttp() && pedido.temFormaHttp)
+        return enviarHttp(pedido);
+    return EnviarComando(pedido.comando, pedido.mostrarAtendimento);
+}
+
+// HTTP mode is entered only by the HTTP logon, which this client does not
+// perform yet; until it does, nothing travels this way.
+bool Transporte::enviarHttp(const PedidoServidor &)
+{
+    return false;
+}
+
+bool Transporte::EscreverTcp(const QString &texto)
+{
+    const QByteArray bytes = texto.toUtf8();
+    const qint64 aceitos = m_tcp.Escrever(bytes);
+    if (aceitos != bytes.size()) {
+        m_mensagens.ExibirMensagem(QStringLiteral(": Erro ao enviar comando."));
+        m_mensagens.MsgMemo
+            = QStringList { QStringLiteral("Erro enviando [%1]").arg(qMax<qint64>(aceitos, 0)) };
+        return false;
+    }
+    return true;
+}
+
+bool Transporte::EnviarComando(const QString &comando, bool MostrarAtendimento)
+{
+    if (!m_tcp.Conectado()) {
+        m_mensagens.ExibirMensagem(QStringLiteral(": É necessário conectar-se ao servidor primeiro."));
+        return false;
+    }
+    if (!EscreverTcp(comando))
+        return false;
+    if (MostrarAtendimento) {
+        const QString atd = ExtrairTag(QStringLiteral("atd"), comando);
+        if (!atd.trimmed().isEmpty())
+            m_mensagens.ExibirMensagem(
+                QLatin1String(": Comando enviado com sucesso (") + atd + QLatin1String(")."));
+        else
+            m_mensagens.ExibirMensagem(QStringLiteral(": Comando enviado com sucesso."));
+    }
+    return true;
+}
+
+} // namespace quorvel

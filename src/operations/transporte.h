@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace quorvel {
+
+class ConexaoTcp;
+class EstadoServidor;
+class ListaMensagens;
+
+// What an operation asks of the server, in the forms it can travel in.
+struct PedidoServidor {
+    // The command written on the TCP link.
+    QString comando;
+    // A whole write shows ": Comando enviado com sucesso (<atd>)." (or
+    // without the service when the command names none).
+    bool mostrarAtendimento = true;
+    // The operation has an HTTP form; in HTTP mode it travels that way.
+    bool temFormaHttp = false;
+};
+
+// The one way operations reach the primary server: the TCP command, or in
+// HTTP mode the HTTP request of the operations that have one. No operation
+// looks at the mode itself.
+class Transporte : public QObject {
+    Q_OBJECT
+public:
+    Transporte(ConexaoTcp &tcp, const EstadoServidor &servidor, ListaMensagens &mensagens,
+        QObject *parent = nullptr);
+
+    // An operation can be sent: HTTP mode, or the TCP link is open.
+    bool Disponivel() const;
+
+    // Sends `pedido` the way the mode asks. True when it left.
+    bool Enviar(const PedidoServidor &pedido);
+
+    // EnviarComando: writes one command whole on the TCP link. False when
+    // there is no open link (": É necessário conectar-se ao servidor
+    // primeiro.") or the write fell short (": Erro ao enviar comando.").
+    // With `MostrarAtendimento` a whole write shows the success line.
+    bool EnviarComando(const QString &comando, bool MostrarAtendimento);
+
+    // One write of the whole text on the TCP link; shows the error lines on
+    // a short write.
+    bool EscreverTcp(const QString &texto);
+
+private:
+    bool enviarHttp(const PedidoServidor &pedido);
+
+    ConexaoTcp &m_tcp;
+    const EstadoServidor &m_servidor;
+    ListaMensagens &m_mensagens;
+};
+
+} // namespace quorvel
