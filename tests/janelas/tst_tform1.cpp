@@ -855,6 +855,14 @@ void TstTForm1::janelasAbertasPeloMenu()
     // F7 and the popup item show the print-at-server window.
     QTest::keyRelease(&j, Qt::Key_F7);
     QVERIFY(f.Form8->isVisible());
+
+    // Its position is kept as it moves: a save before closing writes it.
+    f.Form8->move(123, 77);
+    QTRY_COMPARE(f.Form8->pos(), QPoint(123, 77));
+    QVERIFY(m_cliente->SalvarConfiguracao());
+    TConfiguracao lido;
+    QVERIFY(ArquivoConfiguracao::Carregar(m_cliente->CaminhoConfiguracao(), lido));
+    QCOMPARE(QPoint(lido.form_imprimir_left, lido.form_imprimir_top), QPoint(123, 77));
 }
 
 void TstTForm1::geometriaAcompanhaConfiguracao()

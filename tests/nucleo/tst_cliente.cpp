@@ -15,6 +15,26 @@ class TstCliente : public QObject {
     Portas portas { &dialogos, &relogio, &processos };
 
 private slots:
+    // A settings file that exists but fails to read (here a link to a file
+    // whose every read is an I/O error) is said once and never saved over.
+    void configuracaoIlegivelNuncaESobrescrita()
+    {
+        QTemporaryDir pasta;
+        const QString ini = pasta.filePath(QStringLiteral("QuorvelCli.ini"));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), ini));
+        Cliente c(portas);
+        c.DiretorioDados = pasta.path() + QLatin1Char('/');
+        c.Configuracao.guiche_id = QStringLiteral("9");
+        c.CarregarConfiguracao();
+        QCOMPARE(c.Mensagens.rowCount(), 1);
+        QVERIFY(c.Mensagens.linha(0).contains(QStringLiteral("QuorvelCli.ini")));
+        QVERIFY(!c.SalvarConfiguracao());
+        QVERIFY(!c.SalvarConfiguracao());
+        QCOMPARE(c.Mensagens.rowCount(), 1); // once
+        QVERIFY(dialogos.avisos.isEmpty());
+        QCOMPARE(QFileInfo(ini).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    }
+
     void buscasDeAtendimento()
     {
         Cliente c(portas);

@@ -175,6 +175,20 @@ private slots:
         QVERIFY(b.logNovo().isEmpty());
     }
 
+    // Closing the program is not a close by the server: no record, no line.
+    void encerrarNaoRegistraDesconexao()
+    {
+        BancadaLigacao b;
+        QVERIFY(b.conectarPronto());
+        b.marcarLog();
+        b.cliente->conexao().Encerrar();
+        QTRY_VERIFY_WITH_TIMEOUT(!b.servidor->conectado(), 5000); // the server saw the close
+        QCoreApplication::processEvents();
+        QVERIFY(!b.cliente->conexao().Conectado());
+        QVERIFY(!b.mostrou(QStringLiteral(": Desconectado do host.")));
+        QVERIFY(b.logNovo().filter(QStringLiteral("<operacao>desconectado</operacao>")).isEmpty());
+    }
+
     void conexaoRecusada()
     {
         BancadaLigacao b;

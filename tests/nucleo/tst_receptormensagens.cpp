@@ -202,6 +202,20 @@ private slots:
         QVERIFY(r.FragmentosMensagem().isEmpty());
     }
 
+    // A server cuts chunks by bytes: a character split between two chunks is
+    // whole again once the message is complete.
+    void caracterCortadoEntrePedacos()
+    {
+        BancadaLigacao b;
+        b.cliente->Configuracao.txt_guiche = QStringLiteral("GUICHÊ");
+        const QByteArray comando = chm("77", "3");
+        const qsizetype corte = comando.indexOf("\xC3\x8A") + 1; // between the two bytes of "Ê"
+        receber(b, "<m><b>1</b><c>" + comando.left(corte) + "</c><f>0</f></m>");
+        receber(b, "<m><b>0</b><c>" + comando.mid(corte) + "</c><f>1</f></m>");
+        QCOMPARE(b.cliente->ChamadasNesteGuiche.count(), 1);
+        QCOMPARE(b.cliente->ChamadasNesteGuiche.legenda(0), QStringLiteral("77"));
+    }
+
     void pedacoInicialNoMeioDescartaOJuntado()
     {
         BancadaLigacao b;

@@ -93,6 +93,29 @@ private slots:
         QCOMPARE(dialogos.senhasPedidas, 3);
     }
 
+    // A deployment digest that could not be read: said once at start, every
+    // protected operation refused unasked, until the server sends a digest.
+    void digestoIlegivelRecusaAteOServidorMandarOutro()
+    {
+        DialogosRoteirizados dialogos;
+        Cliente cliente(Portas { &dialogos, &relogio, &processos });
+        cliente.Configuracao.guiche_id = QStringLiteral("3");
+        cliente.HashSenhaInicial = HashSenhaRecusada;
+        cliente.IniciarSenhaAcesso();
+        QCOMPARE(cliente.Mensagens.rowCount(), 1);
+        QVERIFY(cliente.Mensagens.linha(0).contains(QStringLiteral("QuorvelCli.xml")));
+        dialogos.senhas << RespostaSenha { "", true } << RespostaSenha { "segredo", true };
+        QVERIFY(!cliente.ConferirSenhaAcesso());
+        QCOMPARE(dialogos.senhasPedidas, 0);
+
+        const QString digesto = DigestoSenhaAcesso(QStringLiteral("segredo"));
+        cliente.receptor().receber("QV@ATO;" + digesto.toUtf8() + ";|3|1|1=GERAL|<ver>3.9.1.0</ver>%FDM%");
+        QCOMPARE(cliente.Servidor.HashSenhaAcesso(), digesto);
+        QVERIFY(!cliente.ConferirSenhaAcesso()); // the empty password
+        QVERIFY(cliente.ConferirSenhaAcesso());
+        QCOMPARE(dialogos.senhasPedidas, 2);
+    }
+
     void clienteSemDialogoRecusa()
     {
         Cliente cliente(Portas { nullptr, &relogio, &processos });
