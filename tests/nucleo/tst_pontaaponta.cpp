@@ -187,7 +187,7 @@ private slots:
     void init()
     {
         if (qEnvironmentVariableIsEmpty("QUORVEL_SIMULADOR"))
-            QSKIP("QUORVEL_SIMULADOR não aponta para o simulador");
+            QFAIL("QUORVEL_SIMULADOR não definido: o teste precisa do programa quorvel-simulador");
     }
 
     // Connect, the desk's services, the waiting list with its counts, F8, the

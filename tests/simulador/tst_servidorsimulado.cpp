@@ -546,7 +546,7 @@ private slots:
     {
         const QString programa = qEnvironmentVariable("QUORVEL_SIMULADOR");
         if (programa.isEmpty())
-            QSKIP("QUORVEL_SIMULADOR not set");
+            QFAIL("QUORVEL_SIMULADOR não definido: o teste precisa do programa quorvel-simulador");
         QProcess ruim;
         ruim.start(programa, { QStringLiteral("--porta"), QStringLiteral("abc") });
         QVERIFY(ruim.waitForFinished(5000));
