@@ -71,7 +71,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel-cliente"));
     QApplication::setApplicationVersion(VersaoPrograma);
-    QApplication::setApplicationDisplayName(TituloAplicacao);
     QApplication::setDesktopFileName(QStringLiteral("quorvel-cliente"));
     // Closing a secondary window while the main one sits in the tray must not
     // end the program: only the main window's close does.

@@ -679,7 +679,6 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     // wired when the button box lands: switch it on per receptor_usb_com_fio_ativar
     //   ("Erro ao ativar receptor USB com fio!") and start its timer.
 
-    QGuiApplication::setApplicationDisplayName(TituloAplicacao);
     c.CarregandoJanela = false;
 }
 

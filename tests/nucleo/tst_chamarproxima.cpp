@@ -10,6 +10,7 @@ using namespace quorvel;
 namespace {
 const QString Servicos = QStringLiteral("4|1=GERAL|2=PREFERENCIAL| =SEMCODIGO|3=CAIXA|");
 const QStringList Guiche { "GERAL", "PREFERENCIAL", "SEMCODIGO", "CAIXA" };
+const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
 
 QByteArray prx(const char *gch, const QByteArray &atds)
 {
@@ -35,6 +36,15 @@ class TstChamarProxima : public QObject {
         b.servidor->recebido.clear();
         b.marcarLog();
         return true;
+    }
+
+    // Writes a marker on the link after whatever the call wrote and waits for
+    // it: once the server has it, anything the call sent arrived before it.
+    static bool enviarMarcador(BancadaLigacao &b)
+    {
+        if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
+            return false;
+        return QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000);
     }
 
 private slots:
@@ -90,8 +100,8 @@ private slots:
 
         c.chamador().ChamarProxima();
         if (enviado.isEmpty()) {
-            QTest::qWait(50);
-            QVERIFY(b.servidor->recebido.isEmpty());
+            QVERIFY(enviarMarcador(b));
+            QCOMPARE(b.servidor->recebido, Marcador);
         } else {
             QTRY_COMPARE(b.servidor->recebido, enviado);
         }
@@ -146,8 +156,8 @@ private slots:
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(
             QStringLiteral(": Texto inválido no campo Chamar número: o caractere < não é permitido.")));
-        QTest::qWait(50);
-        QVERIFY(b.servidor->recebido.isEmpty());
+        QVERIFY(enviarMarcador(b));
+        QCOMPARE(b.servidor->recebido, Marcador);
         QVERIFY(b.logNovo().isEmpty());
         QCOMPARE(c.Painel.editChamar(), QStringLiteral("1</sen><des>off"));
     }
@@ -184,8 +194,8 @@ private slots:
         c.Espera.LinhasSenha.substituir({ "0001" }, { "0001|1|00000000080000|||" });
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(QStringLiteral(": Não há senhas em espera.")));
-        QTest::qWait(50);
-        QVERIFY(b.servidor->recebido.isEmpty());
+        QVERIFY(enviarMarcador(b));
+        QCOMPARE(b.servidor->recebido, Marcador);
         QCOMPARE(b.logNovo().size(), 1); // the press is still logged
         QCOMPARE(campoLog(c, "atendimento"), QStringLiteral("CAIXA"));
         QVERIFY(campoLog(c, "senha").isEmpty());
@@ -227,8 +237,8 @@ private slots:
         b.setAtendimentosGuiche({});
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(QStringLiteral(": Selecione um ou mais atendimentos para chamar.")));
-        QTest::qWait(50);
-        QVERIFY(b.servidor->recebido.isEmpty());
+        QVERIFY(enviarMarcador(b));
+        QCOMPARE(b.servidor->recebido, Marcador);
         QCOMPARE(b.logNovo().size(), 1);
     }
 

@@ -193,7 +193,11 @@ private slots:
     {
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        b.servidor->parar();
+        // A port bound without listening: refused, and no other process can
+        // start listening there meanwhile.
+        QTcpSocket semServidor;
+        QVERIFY(semServidor.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
+        c.Configuracao.porta_tcp = semServidor.localPort();
         c.conexao().ConectarDesconectar();
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Conexão - ERRO.")));
         QVERIFY(!c.Mensagens.MsgMemo.isEmpty());

@@ -583,10 +583,11 @@ private slots:
         QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
 
         // No server: the error line, the previous list and origin stay.
-        QTcpServer fechado;
-        QVERIFY(fechado.listen(QHostAddress::LocalHost));
-        const QString morto = QStringLiteral("http://127.0.0.1:%1/fila").arg(fechado.serverPort());
-        fechado.close();
+        // The port stays bound without listening, so no other process can
+        // take it before the fetch is refused.
+        QTcpSocket fechado;
+        QVERIFY(fechado.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
+        const QString morto = QStringLiteral("http://127.0.0.1:%1/fila").arg(fechado.localPort());
         c->Espera.ReceberEsperaTcp("<a>" + morto + "</a>");
         QCOMPARE(mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + morto + "\"");
         QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("3", "1", "102000") });

@@ -187,7 +187,7 @@ private slots:
     void init()
     {
         if (qEnvironmentVariableIsEmpty("QUORVEL_SIMULADOR"))
-            QSKIP("QUORVEL_SIMULADOR não aponta para o simulador");
+            QFAIL("QUORVEL_SIMULADOR não definido: o teste precisa do programa quorvel-simulador");
     }
 
     // Connect, the desk's services, the waiting list with its counts, F8, the
@@ -382,7 +382,13 @@ private slots:
         QCOMPARE(mesa.registros(QStringLiteral("desconectado")).size(), 1);
         QCOMPARE(c.ChamadasNesteGuiche.count(), 1);
 
-        QVERIFY(sim.iniciar(porta));
+        // The port the system gave the first time; should another process
+        // have taken it (or the HTTP one) meanwhile, a fresh one, and the desk
+        // is pointed there.
+        if (!sim.iniciar(porta)) {
+            QVERIFY(sim.iniciar());
+            c.Configuracao.porta_tcp = sim.tcp;
+        }
         QTRY_COMPARE_WITH_TIMEOUT(mesa.vezes(QStringLiteral(": Lista de atendimentos OK.")), 2, 5000);
         QVERIFY(c.conexao().Conectado());
         QVERIFY(c.Painel.botoesOperacao());

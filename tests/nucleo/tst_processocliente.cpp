@@ -58,7 +58,7 @@ void TstProcessoCliente::initTestCase()
 {
     const QString original = qEnvironmentVariable("QUORVEL_CLIENTE");
     if (original.isEmpty())
-        QSKIP("QUORVEL_CLIENTE não definido");
+        QFAIL("QUORVEL_CLIENTE não definido: o teste precisa do programa quorvel-cliente");
     QVERIFY(m_pasta.isValid());
     m_programa = m_pasta.filePath(QStringLiteral("quorvel-cliente"));
     QVERIFY(QFile::copy(original, m_programa));

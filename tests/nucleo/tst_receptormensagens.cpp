@@ -255,8 +255,7 @@ private slots:
         BancadaLigacao b;
         QVERIFY(b.conectarPronto());
         b.servidor->enviar(QByteArray("<cmd><des>msg</des><msg>partida"));
-        QTest::qWait(50);
-        QVERIFY(b.cliente->receptor().pendentes() > 0);
+        QTRY_VERIFY(b.cliente->receptor().pendentes() > 0);
         b.servidor->enviar(QByteArray(" ao meio</msg><gch></gch></cmd>"));
         QTRY_VERIFY(b.mostrou(QStringLiteral(": partida ao meio")));
         QCOMPARE(b.cliente->receptor().pendentes(), 0);
@@ -268,7 +267,8 @@ private slots:
         Cliente &c = *b.cliente;
         QVERIFY(b.conectar());
         b.servidor->enviar(QByteArray("QV@ATO;<>;|3|2|1=GERAL|2=PRE"));
-        QTest::qWait(20);
+        // Read and held for the rest, which follows well within the quiet time.
+        QVERIFY(QTest::qWaitFor([&c] { return c.receptor().pendentes() > 0; }, 5000));
         b.servidor->enviar(QByteArray("FERENCIAL|<ver>3.9.1.0</ver>"));
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Lista de atendimentos OK.")));
         QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL" }));

@@ -368,10 +368,10 @@ private slots:
         RegistroAtividades log(relogio);
         TravaLog externa(log);
         {
-            QElapsedTimer tempo;
-            tempo.start();
+            bool eventoRodou = false;
+            QTimer::singleShot(0, [&eventoRodou] { eventoRodou = true; });
             TravaLog interna(log, 50); // the holder is up the stack: waiting cannot help
-            QVERIFY(tempo.elapsed() < 4000);
+            QVERIFY(eventoRodou); // it waited, letting events run, then went on
             log.Gravar(registro("T1"));
         }
         QVERIFY(log.LogOcupado); // still the outer writer's

@@ -357,12 +357,14 @@ private slots:
         emitir(QStringLiteral("1"));
         Cliente c(servidor->portaTcp());
         QVERIFY(c.conectado());
-        c.enviarBytes(QByteArray("\x00\xff\xfe lixo <<<>>> </cmd>", 22));
-        c.enviar(QStringLiteral("<cmd><des>prx</des><ope>ANA</ope><txt_gch>GUICH"));
-        QTest::qWait(50);
-        QVERIFY(c.comandos(QStringLiteral("chm")).isEmpty());
+        const QByteArray lixo("\x00\xff\xfe lixo <<<>>> </cmd>", 22);
+        const QByteArray metade("<cmd><des>prx</des><ope>ANA</ope><txt_gch>GUICH");
+        c.enviarBytes(lixo);
+        c.enviarBytes(metade);
+        // Each part is read by the server before the next one is written.
+        QTRY_COMPARE(servidor->bytesLidos(), qint64(lixo.size() + metade.size()));
         c.enviarBytes(QByteArray("\xc3"));
-        QTest::qWait(50);
+        QTRY_COMPARE(servidor->bytesLidos(), qint64(lixo.size() + metade.size() + 1));
         c.enviarBytes(QByteArray("\x8a</txt_gch><gch>7</gch><atd>1</atd></cmd>QV@CMD;CS"));
         QTRY_COMPARE_WITH_TIMEOUT(c.comandos(QStringLiteral("chm")).size(), 1, 3000);
         QCOMPARE(ExtrairTag(QStringLiteral("txt_gch"), c.comandos(QStringLiteral("chm")).first()),
@@ -370,6 +372,8 @@ private slots:
         c.enviar(QStringLiteral("T;7;<cmd><des>naoexiste</des><gch>7</gch></cmd><cmd><des>prx</des><gch>7</"
                                 "gch><atd>XX</atd></cmd>"));
         QTRY_COMPARE_WITH_TIMEOUT(c.comandos(QStringLiteral("msg")).size(), 3, 3000);
+        // Answered after everything above: the command in parts made one call, no more.
+        QCOMPARE(c.comandos(QStringLiteral("chm")).size(), 1);
         const QStringList msgs = c.comandos(QStringLiteral("msg"));
         QVERIFY(
             ExtrairTag(QStringLiteral("msg"), msgs.at(0)).startsWith(QStringLiteral("Última senha chamada")));
@@ -542,7 +546,7 @@ private slots:
     {
         const QString programa = qEnvironmentVariable("QUORVEL_SIMULADOR");
         if (programa.isEmpty())
-            QSKIP("QUORVEL_SIMULADOR not set");
+            QFAIL("QUORVEL_SIMULADOR não definido: o teste precisa do programa quorvel-simulador");
         QProcess ruim;
         ruim.start(programa, { QStringLiteral("--porta"), QStringLiteral("abc") });
         QVERIFY(ruim.waitForFinished(5000));

@@ -201,7 +201,9 @@ void ServidorSimulado::lerDados(Conexao *c)
 {
     if (c->fechada)
         return;
-    const QList<LeitorDeComandos::Item> itens = c->leitor.acrescentar(c->socket->readAll());
+    const QByteArray dados = c->socket->readAll();
+    m_bytesLidos += dados.size();
+    const QList<LeitorDeComandos::Item> itens = c->leitor.acrescentar(dados);
     for (const LeitorDeComandos::Item &item : itens) {
         if (c->fechada)
             break;

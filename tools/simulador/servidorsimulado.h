@@ -37,6 +37,8 @@ public:
     quint16 portaHttp() const { return m_http.porta(); }
     QString endereco() const { return m_endereco.toString(); }
     int clientesConectados() const { return int(m_conexoes.size()); }
+    // Bytes read from the TCP clients since the start.
+    qint64 bytesLidos() const { return m_bytesLidos; }
 
     CentralDeSenhas &central() { return m_central; }
     RegistroEventos &registro() { return m_registro; }
@@ -76,6 +78,7 @@ private:
     std::vector<std::unique_ptr<Conexao>> m_conexoes;
     QTimer m_demonstracao;
     bool m_esperaAgendada = false;
+    qint64 m_bytesLidos = 0;
     std::unique_ptr<QTemporaryDir> m_pastaTemporaria;
 };
 
