@@ -26,7 +26,7 @@ struct Ambiente {
             if (i <= 50)
                 guiche << QStringLiteral("SERVICO %1").arg(i);
         }
-        cliente.Servidor.AtendimentosServidor() = servidor;
+        cliente.Servidor.setAtendimentosServidor(servidor);
         cliente.AtendimentosGuiche.setStringList(guiche);
         cliente.Configuracao.exibir_senhas_em_espera_atendimentos = true;
     }
