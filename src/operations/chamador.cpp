@@ -59,18 +59,26 @@ IdentificacaoGuiche Chamador::identificacao() const
 void Chamador::enviar(const PedidoChamada &p)
 {
     const IdentificacaoGuiche id = identificacao();
-    QString comando;
-    if (p.numeroDigitado)
-        comando = ComandoChamarNumero(id, p.sen, p.codigos.value(0));
-    else if (p.porIdentidade)
-        comando = ComandoChamarSenha(id, Retirada::EstaSenha, p.codigos.value(0), p.id, p.codigos.value(0));
-    else if (p.codigos.size() == 1)
-        comando = ComandoChamarProxima(id, p.codigos.first());
-    else
-        comando = ComandoChamarProximaAtendimentos(id, p.codigos);
     PedidoServidor pedido;
-    pedido.comando = comando;
-    pedido.temFormaHttp = true;
+    pedido.acaoHttp = QStringLiteral("prx");
+    if (p.numeroDigitado)
+        pedido.comando = ComandoChamarNumero(id, p.sen, p.codigos.value(0));
+    else if (p.porIdentidade)
+        pedido.comando
+            = ComandoChamarSenha(id, Retirada::EstaSenha, p.codigos.value(0), p.id, p.codigos.value(0));
+    else if (p.codigos.size() == 1)
+        pedido.comando = ComandoChamarProxima(id, p.codigos.first());
+    else
+        pedido.comando = ComandoChamarProximaAtendimentos(id, p.codigos);
+    for (const QString &codigo : p.codigos)
+        pedido.http(QStringLiteral("atd"), codigo);
+    pedido.http(QStringLiteral("guiche"), id.gch)
+        .http(QStringLiteral("txtgch"), id.txt_gch)
+        .http(QStringLiteral("ope"), id.ope);
+    if (p.numeroDigitado)
+        pedido.http(QStringLiteral("sen"), p.sen);
+    else if (p.porIdentidade)
+        pedido.http(QStringLiteral("rem"), QStringLiteral("3")); // no identity in this form
     m_ctx.transporte.Enviar(pedido);
 }
 

@@ -23,7 +23,7 @@ bool Transporte::Disponivel() const
 
 bool Transporte::Enviar(const PedidoServidor &pedido)
 {
-    if (m_servidor.ModoHttp() && pedido.temFormaHttp)
+    if (m_servidor.ModoHttp() && pedido.temFormaHttp())
         return enviarHttp(pedido);
     return EnviarComando(pedido.comando, pedido.mostrarAtendimento);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <utility>
 
 namespace quorvel {
 
@@ -16,8 +19,18 @@ struct PedidoServidor {
     // A whole write shows ": Comando enviado com sucesso (<atd>)." (or
     // without the service when the command names none).
     bool mostrarAtendimento = true;
-    // The operation has an HTTP form; in HTTP mode it travels that way.
-    bool temFormaHttp = false;
+    // The HTTP form: "acao=<acaoHttp>&" then each parameter as "nome=valor&",
+    // in this order. Empty for operations that have none (they go by TCP in
+    // both modes).
+    QString acaoHttp;
+    QList<std::pair<QString, QString>> parametrosHttp;
+
+    bool temFormaHttp() const { return !acaoHttp.isEmpty(); }
+    PedidoServidor &http(const QString &nome, const QString &valor)
+    {
+        parametrosHttp.append({ nome, valor });
+        return *this;
+    }
 };
 
 // The one way operations reach the primary server: the TCP command, or in
