@@ -120,6 +120,7 @@ int main(int argc, char **argv)
     f.Form11 = new TForm11(&Form1);
     f.Form12 = new TForm12(&Form1);
     f.Form13 = new TForm13(&Form1);
+    f.Form13->ligar(cliente.http());
     Form1.definirFormularios(f);
     dialogos.definirPai(&Form1);
     dialogos.definirDialogoSenha(f.Form4);

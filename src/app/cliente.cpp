@@ -39,8 +39,10 @@ Cliente::Cliente(const Portas &portas, QObject *parent)
     , m_chamador(m_contexto,
           ListasGuiche { AtendimentosGuiche, SelecaoAtendimento, ChamadasNesteGuiche, Painel, Espera,
               IndiceRodizio, DiretorioDados })
-    , m_conexao(m_contexto, m_tcp, Servidor, Painel)
     , m_tratador(m_contexto, Servidor, Painel, AtendimentosGuiche, m_chamador, VersaoConstrucao)
+    , m_conexaoHttp(
+          m_contexto, m_http, m_tcp, Servidor, Painel, m_tratador, Espera, EsquemaAcesso, VersaoConstrucao)
+    , m_conexao(m_contexto, m_tcp, m_http, m_conexaoHttp, Servidor, Painel)
     , m_alerta(Configuracao, Espera, Mensagens, *m_portas.processos, JanelaLivre, EncaminhamentoAberto)
 {
     ligarEventos();
@@ -108,6 +110,7 @@ void Cliente::DefinirDiretorios(const Diretorios &diretorios)
     ModoPortavel = diretorios.ModoPortavel;
     VersaoConstrucao = diretorios.VersaoConstrucao;
     HashSenhaInicial = diretorios.HashSenhaInicial;
+    EsquemaAcesso = diretorios.EsquemaAcesso;
 }
 
 QString Cliente::CaminhoConfiguracao() const

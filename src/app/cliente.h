@@ -2,8 +2,11 @@
 
 #include "app/acoesoperador.h"
 #include "app/alertaespera.h"
+#include "app/conexaohttp.h"
 #include "app/conexaoservidor.h"
 #include "app/tratadormensagens.h"
+#include "link/clientehttp.h"
+#include "link/codigoacesso.h"
 #include "link/conexaotcp.h"
 #include "link/receptormensagens.h"
 #include "operations/chamador.h"
@@ -113,6 +116,8 @@ public:
     // --- Link, operations and handlers ---------------------------------------
     ReceptorMensagens &receptor() { return m_receptor; }
     Transporte &transporte() { return m_transporte; }
+    ClienteHttp &http() { return m_http; }
+    ConexaoHttp &conexaoHttp() { return m_conexaoHttp; }
     ConexaoServidor &conexao() { return m_conexao; }
     Chamador &chamador() { return m_chamador; }
     AlertaEspera &alerta() { return m_alerta; }
@@ -127,6 +132,8 @@ public:
     // "<>" when the deployment sets none, HashSenhaRecusada when it sets one
     // that cannot be read; the start of the server state's digest.
     QString HashSenhaInicial = QStringLiteral("<>");
+    // The access-code scheme of the HTTP logon (deployment file, else built-in).
+    EsquemaCodigoAcesso EsquemaAcesso = EsquemaCodigoAcesso::Padrao();
     // Set by the windows before CarregarConfiguracao: the screen size and the
     // size of TForm8, which the first-run file centres on the screen. The main
     // window also puts its own start geometry (centred, laid-out size) into
@@ -182,11 +189,13 @@ private:
 
     ReceptorMensagens m_receptor;
     ConexaoTcp m_tcp { m_receptor };
-    Transporte m_transporte { m_tcp, Servidor, Mensagens };
+    ClienteHttp m_http;
+    Transporte m_transporte { m_tcp, m_http, Configuracao, Servidor, Mensagens };
     ContextoOperacao m_contexto;
     Chamador m_chamador;
-    ConexaoServidor m_conexao;
     TratadorMensagens m_tratador;
+    ConexaoHttp m_conexaoHttp;
+    ConexaoServidor m_conexao;
     AlertaEspera m_alerta;
     AcoesOperador m_acoes { m_conexao, m_chamador };
 };

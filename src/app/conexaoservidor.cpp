@@ -1,5 +1,7 @@
 #include "app/conexaoservidor.h"
 
+#include "app/conexaohttp.h"
+#include "link/clientehttp.h"
 #include "link/comandos.h"
 #include "link/conexaotcp.h"
 #include "operations/transporte.h"
@@ -14,11 +16,13 @@
 
 namespace quorvel {
 
-ConexaoServidor::ConexaoServidor(const ContextoOperacao &contexto, ConexaoTcp &tcp, EstadoServidor &servidor,
-    EstadoPainel &painel, QObject *parent)
+ConexaoServidor::ConexaoServidor(const ContextoOperacao &contexto, ConexaoTcp &tcp, ClienteHttp &http,
+    ConexaoHttp &conexaoHttp, EstadoServidor &servidor, EstadoPainel &painel, QObject *parent)
     : QObject(parent)
     , m_ctx(contexto)
     , m_tcp(tcp)
+    , m_http(http)
+    , m_conexaoHttp(conexaoHttp)
     , m_servidor(servidor)
     , m_painel(painel)
 {
@@ -63,19 +67,19 @@ void ConexaoServidor::conectar()
     conectarTcp();
 }
 
-// The HTTP logon is tried here before the TCP way. It shows
-// ": Conectando em <host> via HTTP...", and when the server answers it loads
-// the services, sets ModoHttp, opens the TCP link and returns true.
-// The HTTP logon is not built yet: the toggle goes straight to TCP.
+// The HTTP logon is tried before the TCP way; when the server answers it
+// loads the services, sets ModoHttp and opens the TCP link itself.
 bool ConexaoServidor::tentarLogonHttp()
 {
-    return false;
+    m_ctx.ExibirMensagem(QLatin1String(": Conectando em ") + m_ctx.configuracao.host_ip + QLatin1String(" via HTTP..."));
+    m_painel.selecionarMensagem();
+    return m_conexaoHttp.ConectarHttp();
 }
 
-// The HTTP logoff sent on every disconnection by the toggle (reply not
-// read). Not built yet, like the logon: nothing is sent.
+// The HTTP logoff, sent on every disconnection by the toggle (reply not read).
 void ConexaoServidor::enviarLogoffHttp()
 {
+    m_conexaoHttp.EnviarLogoff();
 }
 
 void ConexaoServidor::Encerrar()
@@ -149,7 +153,9 @@ void ConexaoServidor::AplicarConfiguracao()
 
 void ConexaoServidor::TimerAutoConectarTimer()
 {
-    if (m_servidor.ModoHttp() || Conectado())
+    // A tick during an HTTP wait (the connect toggle's own, for one) waits
+    // for the next one.
+    if (m_servidor.ModoHttp() || Conectado() || m_http.ocupado())
         return;
     emit listaEsperaDescartada();
     ConectarDesconectar();

@@ -7,6 +7,8 @@
 
 namespace quorvel {
 
+class ClienteHttp;
+class ConexaoHttp;
 class ConexaoTcp;
 class EstadoPainel;
 class EstadoServidor;
@@ -18,8 +20,8 @@ class EstadoServidor;
 class ConexaoServidor : public QObject {
     Q_OBJECT
 public:
-    ConexaoServidor(const ContextoOperacao &contexto, ConexaoTcp &tcp, EstadoServidor &servidor,
-        EstadoPainel &painel, QObject *parent = nullptr);
+    ConexaoServidor(const ContextoOperacao &contexto, ConexaoTcp &tcp, ClienteHttp &http,
+        ConexaoHttp &conexaoHttp, EstadoServidor &servidor, EstadoPainel &painel, QObject *parent = nullptr);
 
     // The toggle: disconnects when the button reads exactly "Desconectar",
     // connects otherwise.
@@ -63,6 +65,8 @@ private:
 
     ContextoOperacao m_ctx;
     ConexaoTcp &m_tcp;
+    ClienteHttp &m_http;
+    ConexaoHttp &m_conexaoHttp;
     EstadoServidor &m_servidor;
     EstadoPainel &m_painel;
 };

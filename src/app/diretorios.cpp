@@ -67,6 +67,12 @@ Diretorios Diretorios::Decidir(
             const QString dir = ExtrairTag(QStringLiteral("dir"), texto);
             if (!dir.isEmpty() && QFileInfo(dir).isDir())
                 d.DiretorioDados = dir;
+            const QString segredo = ExtrairTag(QStringLiteral("segredo_acesso"), texto);
+            if (!segredo.isEmpty())
+                d.EsquemaAcesso.segredo = segredo;
+            const QString tabela = ExtrairTag(QStringLiteral("tabela_codigo_acesso"), texto).trimmed();
+            if (!tabela.isEmpty())
+                d.EsquemaAcesso.tabela = tabela;
             // Absent: no password. Present but not a digest: refuse, rather
             // than silently turning the password off.
             if (texto.contains(QLatin1String("<hash_senha_administrador>"))) {

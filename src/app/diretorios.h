@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/codigoacesso.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,9 @@ struct Diretorios {
     // ">", "<>" when the deployment sets none, or HashSenhaRecusada when it
     // sets one that is not a digest (every protected operation is refused).
     QString HashSenhaInicial = QStringLiteral("<>");
+    // The access-code scheme of the HTTP logon: `segredo_acesso` and
+    // `tabela_codigo_acesso` when the deployment sets them, else built-in.
+    EsquemaCodigoAcesso EsquemaAcesso = EsquemaCodigoAcesso::Padrao();
 
     // `diretorioPrograma`: the directory of the program file. `argumentos`:
     // the command-line arguments without the program itself.

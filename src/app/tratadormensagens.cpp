@@ -66,22 +66,8 @@ void TratadorMensagens::ListaAtendimentos(const ListaAtendimentosServidor &lista
     if (!EhEsteGuiche(lista.guiche, m_ctx.configuracao.guiche_id))
         return;
 
-    m_servidor.setAtendimentosServidor(lista.atendimentos);
-    const QStringList &oferecidos = m_servidor.AtendimentosOferecidos();
-    if (!oferecidos.isEmpty()) {
-        const QSet<QString> nomesOferecidos(oferecidos.cbegin(), oferecidos.cend());
-        const QStringList nomes = m_atendimentosGuiche.stringList();
-        for (qsizetype i = nomes.size() - 1; i >= 0; --i)
-            if (!nomesOferecidos.contains(nomes.at(i)))
-                m_atendimentosGuiche.removeRows(int(i), 1);
-        m_painel.setBotoesOperacao(true);
-        m_ctx.ExibirMensagem(QStringLiteral(": Lista de atendimentos OK."));
-        m_ctx.GravarLog(QStringLiteral("conectado"));
-        m_chamador.AplicarRegraListaAtendimentos();
-        m_chamador.CarregarChamadasNesteGuiche();
-    } else {
+    if (!CarregarAtendimentos(lista.atendimentos, QStringLiteral("conectado")))
         m_ctx.ExibirMensagem(QStringLiteral(": Erro ao carregar Lista de atendimentos."));
-    }
 
     const QString versaoCliente = VersaoPrograma + QLatin1Char('.') + m_versaoConstrucao;
     if (versaoCliente != m_servidor.VersaoServidor()) {
@@ -90,6 +76,25 @@ void TratadorMensagens::ListaAtendimentos(const ListaAtendimentosServidor &lista
             + QStringLiteral(") está em versão diferente do cliente (") + versaoCliente
             + QLatin1String(")."));
     }
+}
+
+bool TratadorMensagens::CarregarAtendimentos(const QStringList &atendimentos, const QString &operacaoLog)
+{
+    m_servidor.setAtendimentosServidor(atendimentos);
+    const QStringList &oferecidos = m_servidor.AtendimentosOferecidos();
+    if (oferecidos.isEmpty())
+        return false;
+    const QSet<QString> nomesOferecidos(oferecidos.cbegin(), oferecidos.cend());
+    const QStringList nomes = m_atendimentosGuiche.stringList();
+    for (qsizetype i = nomes.size() - 1; i >= 0; --i)
+        if (!nomesOferecidos.contains(nomes.at(i)))
+            m_atendimentosGuiche.removeRows(int(i), 1);
+    m_painel.setBotoesOperacao(true);
+    m_ctx.ExibirMensagem(QStringLiteral(": Lista de atendimentos OK."));
+    m_ctx.GravarLog(operacaoLog);
+    m_chamador.AplicarRegraListaAtendimentos();
+    m_chamador.CarregarChamadasNesteGuiche();
+    return true;
 }
 
 void TratadorMensagens::MensagemDescartada(qsizetype limiteKiB)

@@ -30,6 +30,12 @@ public:
     void Chamada(const ChamadaAnunciada &chamada);
     // Ignored in HTTP mode: the connect reply brings the services then.
     void ListaAtendimentos(const ListaAtendimentosServidor &lista);
+    // The services the server offers this desk ("codigo=nome" texts), by
+    // either way: the desk's own list keeps only offered names, the buttons
+    // are enabled, ": Lista de atendimentos OK." and the record `operacaoLog`
+    // follow, then the calling rule and the stored calls. False, with nothing
+    // done beyond storing the list, when none is offered.
+    bool CarregarAtendimentos(const QStringList &atendimentos, const QString &operacaoLog);
     void MensagemDescartada(qsizetype limiteKiB);
     // A batch that handled whole messages stores the desk call list.
     void LoteConcluido(bool tratouMensagens);

@@ -1,16 +1,21 @@
 #include "operations/transporte.h"
 
+#include "link/clientehttp.h"
 #include "link/codec.h"
 #include "link/conexaotcp.h"
+#include "link/urlhttp.h"
+#include "state/configuracao.h"
 #include "state/estadoservidor.h"
 #include "state/listamensagens.h"
 
 namespace quorvel {
 
-Transporte::Transporte(
-    ConexaoTcp &tcp, const EstadoServidor &servidor, ListaMensagens &mensagens, QObject *parent)
+Transporte::Transporte(ConexaoTcp &tcp, ClienteHttp &http, const TConfiguracao &configuracao,
+    const EstadoServidor &servidor, ListaMensagens &mensagens, QObject *parent)
     : QObject(parent)
     , m_tcp(tcp)
+    , m_http(http)
+    , m_configuracao(configuracao)
     , m_servidor(servidor)
     , m_mensagens(mensagens)
 {
@@ -28,10 +33,17 @@ bool Transporte::Enviar(const PedidoServidor &pedido)
     return EnviarComando(pedido.comando, pedido.mostrarAtendimento);
 }
 
-// HTTP mode is entered only by the HTTP logon, which this client does not
-// perform yet; until it does, nothing travels this way.
-bool Transporte::enviarHttp(const PedidoServidor &)
+bool Transporte::enviarHttp(const PedidoServidor &pedido)
 {
+    ParametrosHttp parametros { { QStringLiteral("acao"), pedido.acaoHttp } };
+    parametros += pedido.parametrosHttp;
+    const QUrl url
+        = MontarUrlHttp(m_configuracao.host_ip, m_configuracao.porta_tcp, QStringLiteral("/quorvel"), parametros);
+    if (m_http.Requisitar(url) && ExtrairTag(QStringLiteral("err"), m_http.TextoResposta()) == QLatin1String("0")) {
+        m_mensagens.ExibirMensagem(QStringLiteral(": Comando enviado com sucesso via HTTP."));
+        return true;
+    }
+    m_mensagens.ExibirMensagem(QStringLiteral(": O servidor não confirmou o comando enviado via HTTP."));
     return false;
 }
 

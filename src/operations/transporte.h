@@ -8,9 +8,11 @@
 
 namespace quorvel {
 
+class ClienteHttp;
 class ConexaoTcp;
 class EstadoServidor;
 class ListaMensagens;
+struct TConfiguracao;
 
 // What an operation asks of the server, in the forms it can travel in.
 struct PedidoServidor {
@@ -39,13 +41,16 @@ struct PedidoServidor {
 class Transporte : public QObject {
     Q_OBJECT
 public:
-    Transporte(ConexaoTcp &tcp, const EstadoServidor &servidor, ListaMensagens &mensagens,
-        QObject *parent = nullptr);
+    Transporte(ConexaoTcp &tcp, ClienteHttp &http, const TConfiguracao &configuracao,
+        const EstadoServidor &servidor, ListaMensagens &mensagens, QObject *parent = nullptr);
 
     // An operation can be sent: HTTP mode, or the TCP link is open.
     bool Disponivel() const;
 
-    // Sends `pedido` the way the mode asks. True when it left.
+    // Sends `pedido` the way the mode asks. True when it left (TCP) or the
+    // server accepted it (HTTP: a reply whose "err" is "0", shown as
+    // ": Comando enviado com sucesso via HTTP."; anything else shows one
+    // line and nothing is retried, nor sent by TCP instead).
     bool Enviar(const PedidoServidor &pedido);
 
     // EnviarComando: writes one command whole on the TCP link. False when
@@ -62,6 +67,8 @@ private:
     bool enviarHttp(const PedidoServidor &pedido);
 
     ConexaoTcp &m_tcp;
+    ClienteHttp &m_http;
+    const TConfiguracao &m_configuracao;
     const EstadoServidor &m_servidor;
     ListaMensagens &m_mensagens;
 };

@@ -1,7 +1,10 @@
 #include "ui/tform13.h"
 
+#include "link/clientehttp.h"
+
 #include <QHideEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -27,9 +30,22 @@ TForm13::TForm13(QWidget *principal)
         move(principal->x() + 25, principal->y() + 40);
 }
 
+void TForm13::ligar(const ClienteHttp &http)
+{
+    m_http = &http;
+    connect(&http, &ClienteHttp::respostaRecebida, this, [this](const QStringList &linhas) {
+        if (m_visivel)
+            ExibirResposta(linhas);
+    });
+}
+
 void TForm13::ExibirResposta(const QStringList &linhas)
 {
-    MemoHtmlServidor->setPlainText(linhas.join(QLatin1Char('\n')));
+    static const QRegularExpression digesto(
+        QStringLiteral("<hash>.*?</hash>"), QRegularExpression::CaseInsensitiveOption);
+    QString texto = linhas.join(QLatin1Char('\n'));
+    texto.replace(digesto, QStringLiteral("<hash>***</hash>"));
+    MemoHtmlServidor->setPlainText(texto);
 }
 
 void TForm13::showEvent(QShowEvent *evento)
@@ -38,8 +54,7 @@ void TForm13::showEvent(QShowEvent *evento)
     if (evento->spontaneous())
         return;
     m_visivel = true;
-    // wired when HTTP lands: RespostaHttp gives the last reply's lines.
-    ExibirResposta(RespostaHttp ? RespostaHttp() : QStringList());
+    ExibirResposta(m_http ? m_http->RespostaHttp() : QStringList());
     emit visibilidadeMudou(true);
 }
 

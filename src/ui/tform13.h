@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
-#include <functional>
 
 class QPlainTextEdit;
 
 namespace quorvel {
+
+class ClienteHttp;
 
 // The server-messages window: the text of the server's last HTTP reply; not
 // modal. While it is open, every new reply is copied into it.
@@ -17,14 +19,15 @@ public:
     // `principal` (the main window), which also owns it.
     explicit TForm13(QWidget *principal = nullptr);
 
-    // The lines of the last HTTP reply, read each time the window opens.
-    std::function<QStringList()> RespostaHttp;
+    // Where the replies come from: the last one is shown each time the window
+    // opens, and each new one while it is open.
+    void ligar(const ClienteHttp &http);
 
     QPlainTextEdit *MemoHtmlServidor = nullptr;
 
     // True exactly while the window is open.
     bool mensagensServidorVisivel() const { return m_visivel; }
-    // Copies a reply into the window (what the HTTP code calls while it is open).
+    // Shows a reply as plain text, with the password digest masked.
     void ExibirResposta(const QStringList &linhas);
 
 signals:
@@ -35,6 +38,7 @@ protected:
     void hideEvent(QHideEvent *evento) override;
 
 private:
+    QPointer<const ClienteHttp> m_http;
     bool m_visivel = false;
 };
 

@@ -9,13 +9,22 @@
 namespace quorvel {
 
 // A queue server driven by the test: listens on an ephemeral 127.0.0.1 port,
-// keeps what the client wrote and writes what the test gives it.
+// keeps what the client wrote and writes what the test gives it. It speaks
+// TCP only: the HTTP port beside it (port + 8) is held bound without
+// listening, so the client's HTTP logon is refused at once and no other
+// process can answer there.
 class ServidorRoteirizado : public QObject {
     Q_OBJECT
 public:
     ServidorRoteirizado()
     {
-        m_servidor.listen(QHostAddress::LocalHost, 0);
+        for (int tentativa = 0; tentativa < 50; ++tentativa) {
+            m_servidor.listen(QHostAddress::LocalHost, 0);
+            const int http = int(m_servidor.serverPort()) + 8;
+            if (http <= 65535 && m_semHttp.bind(QHostAddress::LocalHost, quint16(http), QAbstractSocket::DontShareAddress))
+                break;
+            m_servidor.close();
+        }
         connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
                 ++conexoes;
@@ -53,6 +62,7 @@ public:
 
 private:
     QTcpServer m_servidor;
+    QTcpSocket m_semHttp;
     QPointer<QTcpSocket> m_cliente;
 };
 

@@ -7,6 +7,9 @@
 #include "ui/tform10.h"
 #include "ui/tform11.h"
 #include "ui/tform12.h"
+#include "link/clientehttp.h"
+#include "link/urlhttp.h"
+#include "servidorhttproteirizado.h"
 #include "ui/tform13.h"
 #include "ui/tform2.h"
 #include "ui/tform3.h"
@@ -131,15 +134,25 @@ void TstJanelasAuxiliares::mensagensDoServidor()
     QCOMPARE(janela.pos(), QPoint(125, 100));
     QCOMPARE(janela.MemoHtmlServidor->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(janela.MemoHtmlServidor->isReadOnly());
-    janela.RespostaHttp = [] { return QStringList { "<html>", "ok", "</html>" }; };
+    // The replies of a real request, the password digest masked, shown as text.
+    ServidorHttpRoteirizado servidor;
+    ClienteHttp http;
+    janela.ligar(http);
+    const QUrl url = MontarUrlHttp(QStringLiteral("127.0.0.1"), servidor.portaTcpDoCliente(), "/quorvel", {});
+    servidor.corpo = "<html>\n<b>ok</b><hash>0123456789abcdef0123456789abcdef</hash>\n</html>";
+    QVERIFY(http.Requisitar(url));
     QVERIFY(!janela.mensagensServidorVisivel());
     janela.show();
     QVERIFY(janela.mensagensServidorVisivel());
-    QCOMPARE(janela.MemoHtmlServidor->toPlainText(), QStringLiteral("<html>\nok\n</html>"));
-    janela.ExibirResposta({ QStringLiteral("nova") });
+    QCOMPARE(janela.MemoHtmlServidor->toPlainText(), QStringLiteral("<html>\n<b>ok</b><hash>***</hash>\n</html>"));
+    servidor.corpo = "nova";
+    QVERIFY(http.Requisitar(url));
     QCOMPARE(janela.MemoHtmlServidor->toPlainText(), QStringLiteral("nova"));
     janela.close();
     QVERIFY(!janela.mensagensServidorVisivel());
+    servidor.corpo = "depois de fechada";
+    QVERIFY(http.Requisitar(url));
+    QCOMPARE(janela.MemoHtmlServidor->toPlainText(), QStringLiteral("nova"));
 }
 
 void TstJanelasAuxiliares::titulos_data()

@@ -39,7 +39,7 @@ CentralDeSenhas::CentralDeSenhas(const ConfiguracaoSimulador &cfg)
     for (auto it = cfg.servicosPorGuiche.cbegin(); it != cfg.servicosPorGuiche.cend(); ++it)
         m_servicosPorGuiche.insert(ChaveGuiche(it.key()), it.value());
     if (cfg.raut)
-        m_codigoAcesso = CodigoAcessoEsperado(cfg.segredo);
+        m_codigoAcesso = CodigoAcessoEsperado(cfg.segredo, cfg.tabela);
 }
 
 QString CentralDeSenhas::ChaveGuiche(const QString &guiche)

@@ -122,6 +122,11 @@ bool AplicarOpcao(const QString &nome, const QString &valor, ConfiguracaoSimulad
             return falha(invalido);
     } else if (nome == QLatin1String("segredo")) {
         cfg.segredo = valor;
+    } else if (nome == QLatin1String("tabela")) {
+        cfg.tabela = valor;
+    } else if (nome == QLatin1String("modo-http")) {
+        if (!LerBooleano(valor, cfg.modoHttp))
+            return falha(invalido);
     } else if (nome == QLatin1String("taxa")) {
         if (!LerInteiro(valor, 0, 86400, cfg.taxa))
             return falha(invalido);
@@ -302,6 +307,8 @@ QString TextoAjuda()
         "  --taviso N            intervalo de consulta HTTP em segundos (padrão 10)\n"
         "  --raut 0|1            exige código de acesso no logon HTTP (padrão 0)\n"
         "  --segredo TEXTO       segredo de acesso (ou a variável QUORVEL_SIMULADOR_SEGREDO)\n"
+        "  --tabela TEXTO        trocas do código de acesso em pares (\"ak bm cp dr et fw\")\n"
+        "  --modo-http 0|1       aceitar o logon de guichês via HTTP (1)\n"
         "  --taxa N              emite uma senha de demonstração a cada N segundos (padrão 0: não)\n"
         "  --senhas-iniciais N   emite N senhas de demonstração ao iniciar (padrão 0)\n"
         "  --limite-demo N       pausa a demonstração enquanto N senhas esperam (padrão 40)\n"

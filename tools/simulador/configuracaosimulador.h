@@ -27,6 +27,8 @@ struct ConfiguracaoSimulador {
     int taviso = 10;
     bool raut = false;
     QString segredo; // access secret shared with the clients (needed when raut is on)
+    QString tabela; // replace-all passes of the access code; empty: the built-in ones
+    bool modoHttp = true; // desks may log on over HTTP (cnx); false answers 404 there
     int taxa = 0; // seconds between demo tickets; 0: none
     int senhasIniciais = 0; // demo tickets issued at start
     int limiteDemonstracao = 40; // the demo stream pauses while this many tickets wait

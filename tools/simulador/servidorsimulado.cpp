@@ -357,7 +357,11 @@ RespostaHttp ServidorSimulado::atenderHttp(const RequisicaoHttp &req)
     if (req.caminho == QLatin1String("/quorvel")) {
         static const QStringList operacoes = { QStringLiteral("prx"), QStringLiteral("rep"),
             QStringLiteral("aus"), QStringLiteral("enc"), QStringLiteral("con"), QStringLiteral("imp") };
-        if (acao == QLatin1String("cnx")) {
+        if (acao == QLatin1String("cnx") && !m_cfg.modoHttp) {
+            // Desks are taken over TCP only: the HTTP logon is not offered.
+            resposta.status = 404;
+            resposta.corpo = QStringLiteral("Não encontrado.");
+        } else if (acao == QLatin1String("cnx")) {
             resposta.corpo = m_central.respostaConexao(parametro(QStringLiteral("guiche")));
             m_registro.registrar(req.par, QStringLiteral("=="),
                 QStringLiteral("conexão HTTP: guichê %1").arg(parametro(QStringLiteral("guiche"))));

@@ -1,0 +1,124 @@
+#include "app/conexaohttp.h"
+
+#include "app/tratadormensagens.h"
+#include "link/clientehttp.h"
+#include "link/codec.h"
+#include "link/conexaotcp.h"
+#include "link/elementos.h"
+#include "link/urlhttp.h"
+#include "ports/versao.h"
+#include "state/configuracao.h"
+#include "state/estadopainel.h"
+#include "state/estadoservidor.h"
+#include "state/listaespera.h"
+#include "state/listamensagens.h"
+
+#include <climits>
+
+namespace quorvel {
+
+ConexaoHttp::ConexaoHttp(const ContextoOperacao &contexto, ClienteHttp &http, ConexaoTcp &tcp,
+    EstadoServidor &servidor, EstadoPainel &painel, TratadorMensagens &tratador, ListaEspera &espera,
+    const EsquemaCodigoAcesso &esquema, const QString &versaoConstrucao, QObject *parent)
+    : QObject(parent)
+    , m_ctx(contexto)
+    , m_http(http)
+    , m_tcp(tcp)
+    , m_servidor(servidor)
+    , m_painel(painel)
+    , m_tratador(tratador)
+    , m_espera(espera)
+    , m_esquema(esquema)
+    , m_versaoConstrucao(versaoConstrucao)
+{
+    connect(&TimerGeral, &QTimer::timeout, this, &ConexaoHttp::TimerGeralTimer);
+}
+
+bool ConexaoHttp::ConectarHttp()
+{
+    const TConfiguracao &cfg = m_ctx.configuracao;
+    const QUrl url = MontarUrlHttp(cfg.host_ip, cfg.porta_tcp, QStringLiteral("/quorvel"),
+        { { QStringLiteral("acao"), QStringLiteral("cnx") }, { QStringLiteral("guiche"), cfg.guiche_id },
+            { QStringLiteral("ope"), m_ctx.nomeOperador } });
+    if (!m_http.Requisitar(url))
+        return false;
+    QString r = m_http.TextoResposta();
+    // Only a queue server's answer counts: an error page or another web
+    // service on that port leaves the client working by TCP.
+    const int status = m_http.StatusResposta();
+    const auto tem = [&r](const char *nome) {
+        const QString n = QLatin1String(nome);
+        return r.contains(QLatin1Char('<') + n + QLatin1Char('>')) && r.contains(QLatin1String("</") + n + QLatin1Char('>'));
+    };
+    if (status < 200 || status > 299 || !(tem("hash") || tem("taviso") || tem("ver") || tem("atend")))
+        return false;
+
+    m_ctx.ExibirMensagem(QLatin1String(": Conexão estabelecida via HTTP no host ") + cfg.host_ip + QLatin1Char('.'));
+    m_servidor.setHashSenhaAcesso(QLatin1Char('<') + ExtrairTag(QStringLiteral("hash"), r) + QLatin1Char('>'));
+    const QString taviso = ExtrairTag(QStringLiteral("taviso"), r);
+    TempoAviso = InteiroOuPadrao(taviso, 10);
+    ExigeCodigoAcesso = Verdadeiro(ExtrairTag(QStringLiteral("raut"), r));
+    const qint64 intervalo = qint64(TempoAviso) * 1000;
+    if (intervalo > 0 && intervalo <= INT_MAX)
+        TimerGeral.start(int(intervalo));
+    else
+        TimerGeral.stop(); // 0 or less: no polling (a zero interval would poll without pause)
+
+    QStringList atendimentos;
+    for (const QString &atend : ExtrairElementosRemovendo(QStringLiteral("atend"), r, &r))
+        if (!atend.trimmed().isEmpty())
+            atendimentos << ExtrairTag(QStringLiteral("codigo"), atend) + QLatin1Char('=')
+                    + ExtrairTag(QStringLiteral("nome_principal"), atend);
+    if (m_tratador.CarregarAtendimentos(atendimentos, QStringLiteral("conectado-http")))
+        m_ctx.ExibirMensagem(QStringLiteral(": Lista de atendimentos carregada com sucesso via HTTP."));
+
+    QStringList impressoras;
+    for (const QString &prn : ExtrairElementosRemovendo(QStringLiteral("prn"), r, &r))
+        if (!prn.trimmed().isEmpty())
+            impressoras << prn;
+    m_servidor.setImpressorasServidor(impressoras);
+    if (!impressoras.isEmpty())
+        m_ctx.ExibirMensagem(QStringLiteral(": Lista de impressoras do servidor carregada com sucesso."));
+
+    m_servidor.setVersaoServidor(ExtrairTag(QStringLiteral("ver"), r));
+    if (VersaoPrograma + QLatin1Char('.') + m_versaoConstrucao != m_servidor.VersaoServidor())
+        m_ctx.ExibirMensagem(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão."));
+
+    m_servidor.setModoHttp(true);
+    m_tcp.Conectar(cfg.host_ip, cfg.porta_tcp);
+    if (ExigeCodigoAcesso)
+        CodigoAcesso = quorvel::CodigoAcesso(m_esquema);
+    enviarOperador(QStringLiteral("logon")); // its answer changes nothing
+    return true;
+}
+
+void ConexaoHttp::EnviarLogoff()
+{
+    enviarOperador(QStringLiteral("logoff"));
+}
+
+bool ConexaoHttp::enviarOperador(const QString &acao)
+{
+    const TConfiguracao &cfg = m_ctx.configuracao;
+    // The URL carries the access code: it is never written to a log or a line.
+    const QUrl url = MontarUrlHttp(cfg.host_ip, cfg.porta_tcp, QStringLiteral("/operador"),
+        { { QStringLiteral("acao"), acao }, { QStringLiteral("guiche"), cfg.guiche_id },
+            { QStringLiteral("nome"), m_ctx.nomeOperador }, { QStringLiteral("aces"), CodigoAcesso } });
+    return m_http.Requisitar(url);
+}
+
+void ConexaoHttp::TimerGeralTimer()
+{
+    if (!m_servidor.ModoHttp() || m_http.ocupado())
+        return;
+    const TConfiguracao &cfg = m_ctx.configuracao;
+    const QUrl url = MontarUrlHttp(cfg.host_ip, cfg.porta_tcp, QStringLiteral("/quorvel"),
+        { { QStringLiteral("acao"), QStringLiteral("see") }, { QStringLiteral("guiche"), cfg.guiche_id },
+            { QStringLiteral("ope"), m_ctx.nomeOperador } });
+    if (m_http.Requisitar(url))
+        m_espera.ReceberRespostaSee(m_http.TextoResposta());
+    else
+        m_espera.ReceberFalhaSee();
+}
+
+} // namespace quorvel
