@@ -116,6 +116,7 @@ BENCHMARK(BM_RespostaSeeHttp)
     ->RangeMultiplier(4)
     ->Range(625, 40000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
 

@@ -48,13 +48,16 @@ bool ConexaoHttp::ConectarHttp()
     const int status = m_http.StatusResposta();
     const auto tem = [&r](const char *nome) {
         const QString n = QLatin1String(nome);
-        return r.contains(QLatin1Char('<') + n + QLatin1Char('>')) && r.contains(QLatin1String("</") + n + QLatin1Char('>'));
+        return r.contains(QLatin1Char('<') + n + QLatin1Char('>'))
+            && r.contains(QLatin1String("</") + n + QLatin1Char('>'));
     };
     if (status < 200 || status > 299 || !(tem("hash") || tem("taviso") || tem("ver") || tem("atend")))
         return false;
 
-    m_ctx.ExibirMensagem(QLatin1String(": Conexão estabelecida via HTTP no host ") + cfg.host_ip + QLatin1Char('.'));
-    m_servidor.setHashSenhaAcesso(QLatin1Char('<') + ExtrairTag(QStringLiteral("hash"), r) + QLatin1Char('>'));
+    m_ctx.ExibirMensagem(
+        QStringLiteral(": Conexão estabelecida via HTTP no host ") + cfg.host_ip + QLatin1Char('.'));
+    m_servidor.setHashSenhaAcesso(
+        QLatin1Char('<') + ExtrairTag(QStringLiteral("hash"), r) + QLatin1Char('>'));
     const QString taviso = ExtrairTag(QStringLiteral("taviso"), r);
     TempoAviso = InteiroOuPadrao(taviso, 10);
     ExigeCodigoAcesso = Verdadeiro(ExtrairTag(QStringLiteral("raut"), r));

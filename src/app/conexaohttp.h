@@ -21,9 +21,9 @@ class TratadorMensagens;
 class ConexaoHttp : public QObject {
     Q_OBJECT
 public:
-    ConexaoHttp(const ContextoOperacao &contexto, ClienteHttp &http, ConexaoTcp &tcp, EstadoServidor &servidor,
-        EstadoPainel &painel, TratadorMensagens &tratador, ListaEspera &espera, const EsquemaCodigoAcesso &esquema,
-        const QString &versaoConstrucao, QObject *parent = nullptr);
+    ConexaoHttp(const ContextoOperacao &contexto, ClienteHttp &http, ConexaoTcp &tcp,
+        EstadoServidor &servidor, EstadoPainel &painel, TratadorMensagens &tratador, ListaEspera &espera,
+        const EsquemaCodigoAcesso &esquema, const QString &versaoConstrucao, QObject *parent = nullptr);
 
     // The HTTP branch of the connect toggle. True when the server answered
     // the connect request as a queue server does (a 2xx reply holding hash,

@@ -71,7 +71,8 @@ void ConexaoServidor::conectar()
 // loads the services, sets ModoHttp and opens the TCP link itself.
 bool ConexaoServidor::tentarLogonHttp()
 {
-    m_ctx.ExibirMensagem(QLatin1String(": Conectando em ") + m_ctx.configuracao.host_ip + QLatin1String(" via HTTP..."));
+    m_ctx.ExibirMensagem(
+        QLatin1String(": Conectando em ") + m_ctx.configuracao.host_ip + QLatin1String(" via HTTP..."));
     m_painel.selecionarMensagem();
     return m_conexaoHttp.ConectarHttp();
 }

@@ -44,7 +44,8 @@ bool ClienteHttp::Requisitar(const QUrl &url, int tempoLimite)
     prazo.stop();
 
     const QVariant status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool respondeu = !excedeu && status.isValid() && resposta->error() != QNetworkReply::OperationCanceledError
+    const bool respondeu = !excedeu && status.isValid()
+        && resposta->error() != QNetworkReply::OperationCanceledError
         && resposta->error() != QNetworkReply::TimeoutError;
     if (respondeu) {
         m_status = status.toInt();

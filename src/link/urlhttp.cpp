@@ -24,7 +24,8 @@ QByteArray CodificarValorHttp(const QString &valor)
     return saida;
 }
 
-QUrl MontarUrlHttp(const QString &host, int portaTcp, const QString &caminho, const ParametrosHttp &parametros)
+QUrl MontarUrlHttp(
+    const QString &host, int portaTcp, const QString &caminho, const ParametrosHttp &parametros)
 {
     QByteArray consulta;
     for (const auto &[nome, valor] : parametros)

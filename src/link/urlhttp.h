@@ -21,6 +21,7 @@ QByteArray CodificarValorHttp(const QString &valor);
 // `caminho` + "?" + each parameter as "nome=valor&" (the last one too), in
 // order. Invalid (isValid() false) when the host is not a plain host name or
 // address, or the port is out of range: such a request is never sent.
-QUrl MontarUrlHttp(const QString &host, int portaTcp, const QString &caminho, const ParametrosHttp &parametros);
+QUrl MontarUrlHttp(
+    const QString &host, int portaTcp, const QString &caminho, const ParametrosHttp &parametros);
 
 } // namespace quorvel

@@ -37,9 +37,10 @@ bool Transporte::enviarHttp(const PedidoServidor &pedido)
 {
     ParametrosHttp parametros { { QStringLiteral("acao"), pedido.acaoHttp } };
     parametros += pedido.parametrosHttp;
-    const QUrl url
-        = MontarUrlHttp(m_configuracao.host_ip, m_configuracao.porta_tcp, QStringLiteral("/quorvel"), parametros);
-    if (m_http.Requisitar(url) && ExtrairTag(QStringLiteral("err"), m_http.TextoResposta()) == QLatin1String("0")) {
+    const QUrl url = MontarUrlHttp(
+        m_configuracao.host_ip, m_configuracao.porta_tcp, QStringLiteral("/quorvel"), parametros);
+    if (m_http.Requisitar(url)
+        && ExtrairTag(QStringLiteral("err"), m_http.TextoResposta()) == QLatin1String("0")) {
         m_mensagens.ExibirMensagem(QStringLiteral(": Comando enviado com sucesso via HTTP."));
         return true;
     }

@@ -48,8 +48,9 @@ private:
         b.clear();
         if (!responder)
             return;
-        s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/plain; charset=utf-8\r\n"
-            + "Content-Length: " + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
+        s->write("HTTP/1.1 " + QByteArray::number(status)
+            + " X\r\nContent-Type: text/plain; charset=utf-8\r\n" + "Content-Length: "
+            + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
         s->disconnectFromHost();
     }
 

@@ -21,7 +21,8 @@ public:
         for (int tentativa = 0; tentativa < 50; ++tentativa) {
             m_servidor.listen(QHostAddress::LocalHost, 0);
             const int http = int(m_servidor.serverPort()) + 8;
-            if (http <= 65535 && m_semHttp.bind(QHostAddress::LocalHost, quint16(http), QAbstractSocket::DontShareAddress))
+            if (http <= 65535
+                && m_semHttp.bind(QHostAddress::LocalHost, quint16(http), QAbstractSocket::DontShareAddress))
                 break;
             m_servidor.close();
         }

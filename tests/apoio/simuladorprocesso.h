@@ -31,7 +31,8 @@ public:
         m_processo = std::make_unique<QProcess>();
         m_processo->setProcessChannelMode(QProcess::SeparateChannels);
         const QStringList argumentos { "--porta", QString::number(porta), "--servico", "1=GERAL", "--servico",
-            "2=PREFERENCIAL", "--servico", "3=CAIXA", "--log", m_pasta.filePath(QStringLiteral("simulador.log")) };
+            "2=PREFERENCIAL", "--servico", "3=CAIXA", "--log",
+            m_pasta.filePath(QStringLiteral("simulador.log")) };
         m_processo->start(exe, argumentos + opcoes);
         if (!m_processo->waitForStarted(5000))
             return false;

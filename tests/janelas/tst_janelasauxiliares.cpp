@@ -2,14 +2,14 @@
 // message boxes with Qt's Brazilian-Portuguese texts.
 #include "app/cliente.h"
 #include "app/traducaoqt.h"
+#include "link/clientehttp.h"
+#include "link/urlhttp.h"
 #include "relogioajustavel.h"
+#include "servidorhttproteirizado.h"
 #include "ui/dialogosjanela.h"
 #include "ui/tform10.h"
 #include "ui/tform11.h"
 #include "ui/tform12.h"
-#include "link/clientehttp.h"
-#include "link/urlhttp.h"
-#include "servidorhttproteirizado.h"
 #include "ui/tform13.h"
 #include "ui/tform2.h"
 #include "ui/tform3.h"
@@ -144,7 +144,8 @@ void TstJanelasAuxiliares::mensagensDoServidor()
     QVERIFY(!janela.mensagensServidorVisivel());
     janela.show();
     QVERIFY(janela.mensagensServidorVisivel());
-    QCOMPARE(janela.MemoHtmlServidor->toPlainText(), QStringLiteral("<html>\n<b>ok</b><hash>***</hash>\n</html>"));
+    QCOMPARE(
+        janela.MemoHtmlServidor->toPlainText(), QStringLiteral("<html>\n<b>ok</b><hash>***</hash>\n</html>"));
     servidor.corpo = "nova";
     QVERIFY(http.Requisitar(url));
     QCOMPARE(janela.MemoHtmlServidor->toPlainText(), QStringLiteral("nova"));

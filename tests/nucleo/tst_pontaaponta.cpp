@@ -3,8 +3,10 @@
 #include "app/cliente.h"
 #include "dialogosroteirizados.h"
 #include "link/codec.h"
+#include "link/codigoacesso.h"
 #include "link/conexaotcp.h"
 #include "operations/chamador.h"
+#include "operations/senhaacesso.h"
 #include "ports/relogio.h"
 #include "processosgravados.h"
 #include "simuladorprocesso.h"
@@ -23,7 +25,6 @@ using namespace quorvel;
 namespace {
 
 const QStringList Servicos { "GERAL", "PREFERENCIAL", "CAIXA" };
-
 
 // One desk's client with its data in a throw-away folder and a real clock.
 struct Mesa {
@@ -316,6 +317,108 @@ private slots:
         QCOMPARE(c.IndiceRodizio, 0);
         c.chamador().ChamarProxima();
         QTRY_VERIFY_WITH_TIMEOUT(mesa.mostrou(QStringLiteral(": FILA LIMPA (GERAL)")), 5000);
+    }
+
+    // A server that takes desks over HTTP: the logon brings services,
+    // printers, version, digest and the polling interval; calls go by HTTP
+    // and come back as "chm" on the TCP link beside it; the waiting list is
+    // polled; the logoff goes out at disconnect and at close.
+    void modoHttp()
+    {
+        Simulador sim;
+        sim.opcoes = { "--taviso", "1", "--impressora", "Balcao", "--hash-senha",
+            DigestoSenhaAcesso(QStringLiteral("segredo")).mid(1, 32) };
+        QVERIFY(sim.iniciar());
+        Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 0);
+        Cliente &c = *mesa.cliente;
+        c.Configuracao.txt_guiche = QStringLiteral("MESA 3");
+
+        c.conexao().ConectarDesconectar();
+        QVERIFY(c.Servidor.ModoHttp()); // the logon waited for its reply
+        QVERIFY(mesa.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via HTTP...")));
+        QVERIFY(mesa.mostrou(QStringLiteral(": Conexão estabelecida via HTTP no host 127.0.0.1.")));
+        QVERIFY(mesa.mostrou(QStringLiteral(": Lista de atendimentos carregada com sucesso via HTTP.")));
+        QVERIFY(mesa.mostrou(QStringLiteral(": Lista de impressoras do servidor carregada com sucesso.")));
+        QVERIFY(!mesa.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via TCP...")));
+        QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" }));
+        QCOMPARE(c.Servidor.ImpressorasServidor(), QStringList { "Balcao" });
+        QCOMPARE(c.Servidor.VersaoServidor(), QStringLiteral("3.9.1.0"));
+        QCOMPARE(c.Servidor.HashSenhaAcesso(), DigestoSenhaAcesso(QStringLiteral("segredo")));
+        QCOMPARE(c.conexaoHttp().TimerGeral.interval(), 1000);
+        QVERIFY(c.Painel.botoesOperacao());
+        QCOMPARE(mesa.registros(QStringLiteral("conectado-http")).size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(c.conexao().Conectado(), 5000);
+        QVERIFY(!mesa.mostrou(QStringLiteral(": Aguarde..."))); // no service list asked over TCP
+        QTRY_VERIFY_WITH_TIMEOUT(sim.log().contains(QStringLiteral("logon: guichê 3")), 5000);
+
+        // The waiting list comes by polling.
+        const auto g1 = sim.emitir(QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.SenhasExibidas().size(), 1, 5000);
+        QCOMPARE(ExtrairCampo(c.Espera.SenhasExibidas().at(0), 3, QLatin1Char('|')), g1.id);
+
+        // A call by HTTP; the server's "chm" arrives on the TCP link.
+        c.chamador().ChamarProxima();
+        QVERIFY(mesa.mostrou(QStringLiteral(": Comando enviado com sucesso via HTTP.")));
+        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 1, 5000);
+        QCOMPARE(c.ChamadasNesteGuiche.legenda(0), g1.sen);
+        QVERIFY(sim.log().contains(
+            QStringLiteral("GET /quorvel?acao=prx&atd=1&guiche=3&txtgch=MESA%203&ope=ANA&")));
+
+        // Disconnecting sends the logoff; so does closing in HTTP mode.
+        c.conexao().ConectarDesconectar();
+        QVERIFY(!c.Servidor.ModoHttp());
+        QTRY_VERIFY_WITH_TIMEOUT(sim.log().count(QStringLiteral("logoff: guichê 3")) == 1, 5000);
+        c.conexao().ConectarDesconectar();
+        QVERIFY(c.Servidor.ModoHttp());
+        c.conexao().Encerrar();
+        QTRY_VERIFY_WITH_TIMEOUT(sim.log().count(QStringLiteral("logoff: guichê 3")) == 2, 5000);
+    }
+
+    // A server that wants the access code: the right secret logs on, a wrong
+    // one is refused (the client stays in HTTP mode: the logon's answer
+    // changes nothing). The code itself never reaches the server's log.
+    void codigoDeAcesso_data()
+    {
+        QTest::addColumn<QString>("segredo");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("certo") << "SeGrEdO1" << true;
+        QTest::newRow("errado") << "outro123" << false;
+    }
+    void codigoDeAcesso()
+    {
+        QFETCH(QString, segredo);
+        QFETCH(bool, aceito);
+        Simulador sim;
+        sim.opcoes = { "--raut", "1", "--segredo", "SeGrEdO1" };
+        QVERIFY(sim.iniciar());
+        Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 0);
+        Cliente &c = *mesa.cliente;
+        c.EsquemaAcesso.segredo = segredo;
+        c.conexao().ConectarDesconectar();
+        QVERIFY(c.Servidor.ModoHttp());
+        QVERIFY(c.conexaoHttp().ExigeCodigoAcesso);
+        QCOMPARE(c.conexaoHttp().CodigoAcesso, CodigoAcesso(c.EsquemaAcesso));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.log().contains(QStringLiteral("GET /operador?acao=logon")), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.log().contains(QStringLiteral("logon: guichê 3")), aceito, 5000);
+        QCOMPARE(sim.log().contains(QStringLiteral("Código de acesso inválido.")), !aceito);
+        QVERIFY(!sim.log().contains(c.conexaoHttp().CodigoAcesso));
+    }
+
+    // A server that answers the HTTP logon with an error page: the client
+    // works by TCP (and its service list comes as QV@ATO).
+    void paginaDeErroVoltaAoTcp()
+    {
+        Simulador sim; // --modo-http 0: the logon is answered with 404
+        QVERIFY(sim.iniciar());
+        Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 0);
+        Cliente &c = *mesa.cliente;
+        QVERIFY(mesa.conectar());
+        QVERIFY(!c.Servidor.ModoHttp());
+        QVERIFY(mesa.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via HTTP...")));
+        QVERIFY(mesa.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via TCP...")));
+        QVERIFY(!mesa.mostrou(QStringLiteral(": Conexão estabelecida via HTTP no host 127.0.0.1.")));
+        QVERIFY(sim.log().contains(QStringLiteral("GET /quorvel?acao=cnx&guiche=3&ope=ANA&")));
+        QVERIFY(!c.conexaoHttp().TimerGeral.isActive());
     }
 };
 

@@ -36,7 +36,7 @@ bool LerBooleano(const QString &valor, bool &destino)
         return true;
     }
     if (v == QLatin1String("0") || v == QLatin1String("false") || v == QLatin1String("nao")
-        || v == QLatin1String("não")) {
+        || v == QStringLiteral("não")) {
         destino = false;
         return true;
     }

@@ -1,0 +1,211 @@
+// The HTTP requests to the queue server: what reaches the server, what
+// counts as a queue server's answer, and a window that keeps working while
+// a request waits.
+#include "app/cliente.h"
+#include "dialogosroteirizados.h"
+#include "link/clientehttp.h"
+#include "link/urlhttp.h"
+#include "processosgravados.h"
+#include "relogioajustavel.h"
+#include "servidorhttproteirizado.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace quorvel;
+
+namespace {
+
+// The value of parameter `nome` in a request line, decoded as a server does.
+QString parametro(const QByteArray &linha, const QString &nome)
+{
+    const QByteArray alvo = linha.split(' ').value(1);
+    const QByteArray consulta = alvo.mid(alvo.indexOf('?') + 1);
+    for (const QByteArray &par : consulta.split('&')) {
+        const qsizetype igual = par.indexOf('=');
+        if (igual > 0 && QString::fromUtf8(QByteArray::fromPercentEncoding(par.left(igual))) == nome)
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(par.mid(igual + 1)));
+    }
+    return QStringLiteral("<ausente>");
+}
+
+struct Mesa {
+    RelogioAjustavel relogio;
+    DialogosRoteirizados dialogos;
+    ProcessosGravados processos;
+    QTemporaryDir pasta;
+    Cliente cliente { Portas { &dialogos, &relogio, &processos } };
+
+    explicit Mesa(int portaTcp)
+    {
+        cliente.DiretorioDados = pasta.path() + QLatin1Char('/');
+        cliente.NomeOperador = QStringLiteral("ANA");
+        cliente.Configuracao.guiche_id = QStringLiteral("3");
+        cliente.Configuracao.host_ip = QStringLiteral("127.0.0.1");
+        cliente.Configuracao.porta_tcp = portaTcp;
+        cliente.AtendimentosGuiche.setStringList({ QStringLiteral("GERAL") });
+    }
+    bool mostrou(const QString &texto) const
+    {
+        for (const QString &l : cliente.Mensagens.stringList())
+            if (l.mid(8) == texto)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+class TstHttp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void valoresChegamIntactos_data()
+    {
+        QTest::addColumn<QString>("valor");
+        for (const char *v : { "ANA", "Ana Maria", "Ana&clas=4", "a=b", "1+1", "#7", "100%", "GUICHÊ", "a/b",
+                 "x?y", "<b>|", " " })
+            QTest::newRow(v) << QString::fromUtf8(v);
+    }
+    void valoresChegamIntactos()
+    {
+        QFETCH(QString, valor);
+        ServidorHttpRoteirizado servidor;
+        ClienteHttp http;
+        const QUrl url = MontarUrlHttp(QStringLiteral("127.0.0.1"), servidor.portaTcpDoCliente(), "/quorvel",
+            { { "acao", "prx" }, { "ope", valor }, { "guiche", "3" } });
+        QVERIFY(http.Requisitar(url));
+        QCOMPARE(servidor.linhas.size(), 1);
+        QCOMPARE(parametro(servidor.linhas.at(0), QStringLiteral("ope")), valor);
+        QCOMPARE(parametro(servidor.linhas.at(0), QStringLiteral("guiche")), QStringLiteral("3"));
+        QCOMPARE(parametro(servidor.linhas.at(0), QStringLiteral("clas")), QStringLiteral("<ausente>"));
+    }
+
+    // Plain values go as they are; names, "=", "&" and the closing "&" too.
+    void linhaDoPedido()
+    {
+        ServidorHttpRoteirizado servidor;
+        ClienteHttp http;
+        QVERIFY(http.Requisitar(
+            MontarUrlHttp(QStringLiteral("127.0.0.1"), servidor.portaTcpDoCliente(), "/quorvel",
+                { { "acao", "prx" }, { "atd", "1" }, { "guiche", "-3" }, { "txtgch", "MESA 3" },
+                    { "ope", "ANA" } })));
+        QCOMPARE(servidor.linhas.value(0),
+            QByteArray("GET /quorvel?acao=prx&atd=1&guiche=-3&txtgch=MESA%203&ope=ANA& HTTP/1.1"));
+    }
+
+    // A host that is not a plain name or address never becomes a request.
+    void hostQueMudariaOPedido_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("caminho") << "127.0.0.1/outro";
+        QTest::newRow("porta") << "127.0.0.1:80";
+        QTest::newRow("usuario") << "a@127.0.0.1";
+        QTest::newRow("vazio") << "";
+    }
+    void hostQueMudariaOPedido()
+    {
+        QFETCH(QString, host);
+        QVERIFY(!MontarUrlHttp(host, 6502, "/quorvel", { { "acao", "cnx" } }).isValid());
+        ClienteHttp http;
+        QVERIFY(!http.Requisitar(MontarUrlHttp(host, 6502, "/quorvel", { { "acao", "cnx" } })));
+    }
+
+    // While a request waits, events keep being handled, a second request is
+    // refused at once instead of nesting, and the wait ends at the time-out.
+    void esperaSemResposta()
+    {
+        ServidorHttpRoteirizado servidor;
+        servidor.responder = false;
+        ClienteHttp http;
+        const QUrl url
+            = MontarUrlHttp(QStringLiteral("127.0.0.1"), servidor.portaTcpDoCliente(), "/quorvel", {});
+        int ticks = 0;
+        bool segundoRecusado = false;
+        QTimer relogio;
+        relogio.setInterval(20);
+        connect(&relogio, &QTimer::timeout, this, [&] {
+            ++ticks;
+            if (ticks == 2)
+                segundoRecusado = !http.Requisitar(url) && http.ocupado();
+        });
+        relogio.start();
+        QVERIFY(!http.Requisitar(url, 600));
+        relogio.stop();
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QVERIFY(segundoRecusado);
+        QVERIFY(!http.ocupado());
+        QCOMPARE(servidor.linhas.size(), 1);
+    }
+
+    // What the connect reply sets, and what a queue server's reply is.
+    void respostaDeConexao_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<bool>("modoHttp");
+        QTest::addColumn<int>("intervalo"); // ms of TimerGeral, 0 when stopped
+        QTest::addColumn<QString>("hash");
+        QTest::newRow("completa") << 200
+                                  << QByteArray(
+                                         "<hash>0123456789abcdef0123456789abcdef</hash><taviso>30</taviso>"
+                                         "<raut>0</raut><atend><codigo>1</codigo><nome_principal>GERAL"
+                                         "</nome_principal></atend><ver>3.9.1.0</ver>")
+                                  << true << 30000 << "<0123456789abcdef0123456789abcdef>";
+        QTest::newRow("sem hash nem taviso") << 200 << QByteArray("<ver>1</ver>") << true << 10000 << "<>";
+        QTest::newRow("taviso ilegível")
+            << 200 << QByteArray("<taviso>abc</taviso>") << true << 10000 << "<>";
+        QTest::newRow("taviso 0: sem consulta")
+            << 200 << QByteArray("<taviso>0</taviso>") << true << 0 << "<>";
+        QTest::newRow("taviso negativo") << 200 << QByteArray("<taviso>-5</taviso>") << true << 0 << "<>";
+        QTest::newRow("outro serviço web") << 200 << QByteArray("<html>ola</html>") << false << 0 << "<>";
+        QTest::newRow("404") << 404 << QByteArray("<hash>x</hash><ver>1</ver>") << false << 0 << "<>";
+    }
+    void respostaDeConexao()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, corpo);
+        QFETCH(bool, modoHttp);
+        QFETCH(int, intervalo);
+        QFETCH(QString, hash);
+        ServidorHttpRoteirizado servidor;
+        servidor.status = status;
+        servidor.corpo = corpo;
+        Mesa mesa(servidor.portaTcpDoCliente());
+        Cliente &c = mesa.cliente;
+        c.conexao().ConectarDesconectar();
+        QCOMPARE(c.Servidor.ModoHttp(), modoHttp);
+        QCOMPARE(mesa.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via TCP...")), !modoHttp);
+        QCOMPARE(
+            c.conexaoHttp().TimerGeral.isActive() ? c.conexaoHttp().TimerGeral.interval() : 0, intervalo);
+        QCOMPARE(c.Servidor.HashSenhaAcesso(), hash);
+        QCOMPARE(parametro(servidor.linhas.value(0), QStringLiteral("acao")), QStringLiteral("cnx"));
+        if (modoHttp) // the operator logon follows the connect request
+            QCOMPARE(parametro(servidor.linhas.value(1), QStringLiteral("acao")), QStringLiteral("logon"));
+    }
+
+    // In HTTP mode a call the server does not accept says so once; nothing
+    // goes by TCP instead.
+    void operacaoRecusada()
+    {
+        ServidorHttpRoteirizado servidor;
+        servidor.corpo
+            = "<atend><codigo>1</codigo><nome_principal>GERAL</nome_principal></atend><ver>1</ver>";
+        Mesa mesa(servidor.portaTcpDoCliente());
+        Cliente &c = mesa.cliente;
+        c.conexao().ConectarDesconectar();
+        QVERIFY(c.Servidor.ModoHttp());
+        servidor.corpo = "<err>2</err><msg>Atendimento não chamado por este guichê.</msg>";
+        c.chamador().ChamarProxima();
+        QVERIFY(mesa.mostrou(QStringLiteral(": O servidor não confirmou o comando enviado via HTTP.")));
+        QVERIFY(!mesa.mostrou(QStringLiteral(": Comando enviado com sucesso via HTTP.")));
+        QCOMPARE(parametro(servidor.linhas.last(), QStringLiteral("acao")), QStringLiteral("prx"));
+        servidor.corpo = "<err>0</err>";
+        c.chamador().ChamarProxima();
+        QVERIFY(mesa.mostrou(QStringLiteral(": Comando enviado com sucesso via HTTP.")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstHttp)
+#include "tst_http.moc"
