@@ -31,6 +31,8 @@ ConexaoHttp::ConexaoHttp(const ContextoOperacao &contexto, ClienteHttp &http, Co
     , m_esquema(esquema)
     , m_versaoConstrucao(versaoConstrucao)
 {
+    // Ten seconds until a connect reply says otherwise; started by the logon.
+    TimerGeral.setInterval(TempoAviso * 1000);
     connect(&TimerGeral, &QTimer::timeout, this, &ConexaoHttp::TimerGeralTimer);
 }
 

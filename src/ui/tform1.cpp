@@ -618,7 +618,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     m_primeiraExibicaoPendente = false;
     c.Espera.FiltrarAtendimentoSelecionado = false;
 
-    // wired when the waiting list lands: TimerGeral interval = its period in seconds x 1000.
+    // TimerGeral keeps its period (ten seconds) until an HTTP logon starts it.
     EditConfirmacao->clear();
 
     c.Painel.setLegendas(QStringLiteral("Conectar   "), QStringLiteral("Conectar"));
