@@ -41,7 +41,7 @@ saida="$demo/simulador.saida"
 ./quorvel-simulador --porta "$porta" \
   --servico 1=GERAL --servico 2=PREFERENCIAL --servico 3=CAIXA \
   --impressora Recepção --impressora Triagem \
-  --senhas-iniciais 6 --taxa 4 --log "$demo/simulador.log" > "$saida" 2>&1 &
+  --senhas-iniciais 6 --taxa 4 --taviso 2 --log "$demo/simulador.log" > "$saida" 2>&1 &
 simulador=$!
 cliente=""
 parar() {
