@@ -9,6 +9,7 @@
 #include "ports/versao.h"
 #include "ui/dialogosjanela.h"
 #include "ui/formularios.h"
+#include "ui/impressorascups.h"
 #include "ui/tform1.h"
 #include "ui/tform10.h"
 #include "ui/tform11.h"
@@ -108,7 +109,8 @@ int main(int argc, char **argv)
     TForm1 Form1(cliente);
     f.Form1 = &Form1;
     QApplication::setWindowIcon(Form1.windowIcon());
-    f.Form2 = new TForm2(&Form1);
+    ImpressorasCups impressoras;
+    f.Form2 = new TForm2(cliente, impressoras, &Form1);
     f.Form3 = new TForm3(cliente, &Form1);
     f.Form4 = new TForm4(&Form1);
     f.Form5 = new TForm5(cliente, &Form1);
@@ -129,6 +131,9 @@ int main(int argc, char **argv)
     // window (by any way) ends the event loop.
     bool fechada = false;
     QObject::connect(&sinais, &SinaisEncerramento::encerramentoPedido, &Form1, [&Form1] { Form1.close(); });
+    // "Excluir e sair" in the configuration dialog: closed once the dialog is gone.
+    QObject::connect(
+        &cliente, &Cliente::encerramentoPedido, &Form1, [&Form1] { Form1.close(); }, Qt::QueuedConnection);
     QObject::connect(&Form1, &TForm1::janelaFechada, &app, [&fechada] {
         fechada = true;
         QCoreApplication::exit(0);

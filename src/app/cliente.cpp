@@ -8,6 +8,7 @@
 #include "state/arquivoconfiguracao.h"
 #include "state/selecao.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace quorvel {
@@ -175,6 +176,8 @@ bool Cliente::SalvarConfiguracao()
     Configuracao.tipo_atendimento = AtendimentosGuiche.stringList();
     Configuracao.indice_atendimento = static_cast<int16_t>(LinhaSelecionada(SelecaoAtendimento));
     // Never over a file whose settings could not be read (said at start).
+    if (m_configuracaoExcluida)
+        return false; // deleted on purpose: the next start is a first run
     const bool salvo = !m_configuracaoIlegivel
         && ArquivoConfiguracao::Salvar(
             CaminhoConfiguracao(), ArquivoConfiguracao::Gerar(Configuracao, relogio().agora()));
@@ -182,6 +185,97 @@ bool Cliente::SalvarConfiguracao()
     if (!salvo && !m_configuracaoIlegivel)
         dialogos().avisar(QStringLiteral("Erro ao salvar configuração!"));
     return salvo;
+}
+
+bool Cliente::AbrirConfiguracao(const std::function<std::optional<EdicaoConfiguracao>()> &exibir)
+{
+    JanelaLivre = false;
+    if (!ConferirSenhaAcesso()) {
+        JanelaLivre = true;
+        return false;
+    }
+    ConfiguracaoAberta = true;
+    m_conexao.TimerAutoConectar.stop();
+    if (const std::optional<EdicaoConfiguracao> edicao = exibir())
+        AplicarEdicaoConfiguracao(*edicao);
+    m_conexao.AplicarConfiguracao();
+    ConfiguracaoAberta = false;
+    JanelaLivre = true;
+    return true;
+}
+
+void Cliente::AplicarEdicaoConfiguracao(const EdicaoConfiguracao &e)
+{
+    const TConfiguracao &v = e.valores;
+    TConfiguracao &c = Configuracao;
+    c.guiche_id = v.guiche_id;
+    c.host_ip = v.host_ip;
+    c.porta_tcp = v.porta_tcp;
+
+    c.imprimir_confirmacao = v.imprimir_confirmacao;
+    c.imprimir_solicitar_confirmacao = v.imprimir_solicitar_confirmacao;
+    c.imprimir_arquivo_ativar = v.imprimir_arquivo_ativar;
+    c.imprimir_arquivo_nome = v.imprimir_arquivo_nome;
+    c.imprimir_substituir_acentos = v.imprimir_substituir_acentos;
+    c.modelo_impressao = v.modelo_impressao;
+    if (!e.semImpressoras) // an empty printer list keeps the printer chosen before
+        c.impressora = v.impressora;
+    c.operador_nome = v.operador_nome;
+    NomeOperador = ArquivoConfiguracao::ResolverNomeOperador(
+        c.operador_nome, Ambiente.value(QStringLiteral("USERNAME")));
+
+    c.confirmar_desconectado = v.confirmar_desconectado;
+    c.permitir_des_bloquear_impressao = v.permitir_des_bloquear_impressao;
+    c.classificar_confirmacao = v.classificar_confirmacao;
+
+    ModeloImpressao = e.modeloImpressao;
+    ArquivoModeloImpressao::Escrever(c.modelo_impressao, ModeloImpressao); // a failure is ignored
+
+    c.ocultar_janela = v.ocultar_janela;
+    c.permitir_uma_instancia = v.permitir_uma_instancia; // takes effect at the next start
+    c.comportamento = v.comportamento;
+    c.exibir_nome_associado_neste_guiche = v.exibir_nome_associado_neste_guiche;
+    c.nao_exibir_senha_lista_espera = v.nao_exibir_senha_lista_espera;
+    c.nao_exibir_numero_guiche = v.nao_exibir_numero_guiche;
+    c.chamar_numero_especifico = v.chamar_numero_especifico;
+    c.chamar_senha_fora_ordem = v.chamar_senha_fora_ordem;
+    c.associar_nome_senha = v.associar_nome_senha;
+    c.restaurar_janela = v.restaurar_janela;
+    c.conectar_iniciar = v.conectar_iniciar;
+    c.permitir_excluir_senha = v.permitir_excluir_senha;
+    c.permitir_reiniciar_desligar_servidor = v.permitir_reiniciar_desligar_servidor;
+    c.permitir_alterar_letreiro_servidor = v.permitir_alterar_letreiro_servidor;
+    c.confirmar_senha_encaminhar = v.confirmar_senha_encaminhar;
+    c.emitir_alerta_sonoro = v.emitir_alerta_sonoro;
+    c.chamar_proximo_apos_confirmar = v.chamar_proximo_apos_confirmar;
+
+    const QStringList atendimentos = MesclarAtendimentos(
+        AtendimentosGuiche.stringList(), e.atendimentosDialogo, e.atendimentosSelecionados);
+    if (atendimentos != AtendimentosGuiche.stringList())
+        AtendimentosGuiche.setStringList(atendimentos);
+    // A rotation pointer past a shortened list would call no service.
+    if (IndiceRodizio >= AtendimentosGuiche.rowCount())
+        IndiceRodizio = -1;
+
+    c.txt_guiche = v.txt_guiche;
+    c.tempo_alerta = v.tempo_alerta;
+    // Applied before the save, so the file holds them too.
+    c.auto_conectar = v.auto_conectar;
+    c.tempo_auto_conexao = v.tempo_auto_conexao;
+    c.exibir_senhas_em_espera_atendimentos = v.exibir_senhas_em_espera_atendimentos;
+
+    SalvarConfiguracao();
+    SalvarLog();
+    emit configuracaoAplicada();
+    dialogos().avisar(QStringLiteral("Reinicie o programa para que todas as alterações tenha efeito."));
+}
+
+void Cliente::ExcluirConfiguracaoESair()
+{
+    SalvarLog();
+    QFile::remove(CaminhoConfiguracao());
+    m_configuracaoExcluida = true;
+    emit encerramentoPedido();
 }
 
 void Cliente::AplicarModoSelecao(int comportamento, bool reiniciarRodizio)

@@ -4,6 +4,7 @@
 #include "app/alertaespera.h"
 #include "app/conexaohttp.h"
 #include "app/conexaoservidor.h"
+#include "app/edicaoconfiguracao.h"
 #include "app/tratadormensagens.h"
 #include "link/clientehttp.h"
 #include "link/codigoacesso.h"
@@ -30,6 +31,7 @@
 #include <QStringListModel>
 
 #include <functional>
+#include <optional>
 
 namespace quorvel {
 
@@ -72,6 +74,7 @@ public:
     bool CarregandoJanela = false;
     bool JanelaLivre = true;
     bool EncaminhamentoAberto = false;
+    bool ConfiguracaoAberta = false;
     // The rotation pointer of behaviours 0, 2 and 3.
     int IndiceRodizio = -1;
 
@@ -172,10 +175,29 @@ public:
     // Selection mode of ListBoxAtendimento, decided by `comportamento`.
     bool SelecaoMultipla() const { return m_selecaoMultipla; }
 
+    // "Configuração": JanelaLivre false, the password gate, then with
+    // ConfiguracaoAberta set and the reconnection timer stopped, `exibir`
+    // shows the dialog; a returned edit (OK) is applied. Afterwards, either
+    // way, the timer runs again per the settings. False when the gate refused.
+    bool AbrirConfiguracao(const std::function<std::optional<EdicaoConfiguracao>()> &exibir);
+    // OK in the configuration dialog: the edited keys, the operator name,
+    // the template, the services, the timers, then the settings file and the
+    // pending log records are saved, and the restart notice is shown.
+    void AplicarEdicaoConfiguracao(const EdicaoConfiguracao &edicao);
+    // "Excluir e sair": the pending log records are written, the settings
+    // file is deleted and never written again in this run, and the program
+    // is asked to end.
+    void ExcluirConfiguracaoESair();
+
 signals:
     void selecaoMultiplaMudou(bool multipla);
     // Configuracao.form_* hold the stored geometry: the windows move there.
     void geometriaCarregada();
+    // The configuration dialog's values were applied: the window follows
+    // (desk field, title, typed-number field, shown or hidden).
+    void configuracaoAplicada();
+    // The program must end (the settings file was deleted).
+    void encerramentoPedido();
 
 private:
     void AplicarModoSelecao(int comportamento, bool reiniciarRodizio);
@@ -186,6 +208,7 @@ private:
     Portas m_portas;
     bool m_selecaoMultipla = false;
     bool m_configuracaoIlegivel = false;
+    bool m_configuracaoExcluida = false;
 
     ReceptorMensagens m_receptor;
     ConexaoTcp m_tcp { m_receptor };

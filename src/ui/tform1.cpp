@@ -15,6 +15,7 @@
 #include "ui/delegatelistboxatendimento.h"
 #include "ui/delegatelistboxsenha.h"
 #include "ui/tform13.h"
+#include "ui/tform2.h"
 #include "ui/tform3.h"
 #include "ui/tform5.h"
 #include "ui/tform6.h"
@@ -469,7 +470,7 @@ void TForm1::criarPopup()
     connect(MenuItemExibirJanela2, &QAction::triggered, this, &TForm1::MenuItemExibirJanelaClick);
     connect(MenuItemOcultarJanela2, &QAction::triggered, this, &TForm1::MenuItemOcultarJanela2Click);
     connect(SairMenuItem, &QAction::triggered, this, &TForm1::SairMenuItemClick);
-    // wired when the configuration dialog and password check land: ConfiguracaoMenuItem.
+    connect(ConfiguracaoMenuItem, &QAction::triggered, this, &TForm1::ConfiguracaoMenuItemClick);
     // wired when printing at the server lands: MenuItemImportarListaNomesAssociados.
     // wired when repeat/reset/absent land: UltimoNumeroMenuItem, ReiniciaAtualMenuItem,
     //   ReiniciaTodosMenuItem, MenuItemAlterarAtendimento.
@@ -654,7 +655,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     c.Mensagens.inserirNoTopo(DicaInicial);
     MsgListBox->setCurrentIndex(c.Mensagens.index(0));
 
-    // wired when the configuration dialog lands: disable and clear TForm2's services list.
+    // TForm2's services list is filled from the server's offer at each showing.
 
     ChamarNumeroLabel->setVisible(cfg.chamar_numero_especifico);
     EditChamar->setVisible(cfg.chamar_numero_especifico);
@@ -841,6 +842,26 @@ void TForm1::SpeedButtonMoverAbaixoClick()
 void TForm1::SpeedButtonSalvarClick()
 {
     m_cliente.SalvarConfiguracao();
+}
+
+void TForm1::ConfiguracaoMenuItemClick()
+{
+    if (m_formularios.Form2)
+        m_cliente.AbrirConfiguracao([this] { return m_formularios.Form2->Executar(); });
+}
+
+// What the window shows of the settings the configuration dialog changed.
+void TForm1::AplicarConfiguracaoNaJanela()
+{
+    const TConfiguracao &cfg = m_cliente.Configuracao;
+    EditGuiche->setText(cfg.guiche_id);
+    AtualizarTitulo();
+    ChamarNumeroLabel->setVisible(cfg.chamar_numero_especifico);
+    EditChamar->setVisible(cfg.chamar_numero_especifico);
+    if (cfg.ocultar_janela)
+        hide();
+    else
+        show();
 }
 
 void TForm1::MenuItemLogClick()

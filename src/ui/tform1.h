@@ -134,6 +134,7 @@ public:
     void SpeedButtonMoverAbaixoClick();
     void SpeedButtonSalvarClick();
     void MenuItemLogClick();
+    void ConfiguracaoMenuItemClick();
     void ButtonGuicheDecrementaClick();
     void ButtonGuicheIncrementaClick();
     void EditGuicheChange();
@@ -160,6 +161,7 @@ protected:
 
 private:
     void AplicarGeometriaCarregada();
+    void AplicarConfiguracaoNaJanela();
     void ligarPainel();
     void criarControles();
     void criarPopup();

@@ -1,16 +1,411 @@
 #include "ui/tform2.h"
 
+#include "app/cliente.h"
+#include "ports/dialogos.h"
+#include "ports/impressoras.h"
 #include "ports/versao.h"
 #include "ui/centralizar.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace quorvel {
 
-TForm2::TForm2(QWidget *parent)
+namespace {
+
+const char *const Comportamentos[] = {
+    "Chamar alternadamente um atendimento por vez",
+    "Chamar apenas os atendimentos selecionados",
+    "Chamar um atendimento e quando ocorrer fila limpa selecionar o próximo",
+    "Chamar a primeira senha dentre os atendimentos listados",
+    "Chamar senha em ordem cronológica por atendimento",
+};
+
+template <typename T> T *criar(QWidget *pai, const char *nome)
+{
+    auto *w = new T(pai);
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QCheckBox *caixa(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *c = criar<QCheckBox>(pai, nome);
+    c->setText(texto);
+    return c;
+}
+
+QSpinBox *numero(QWidget *pai, const char *nome, int minimo, int maximo)
+{
+    auto *s = criar<QSpinBox>(pai, nome);
+    s->setRange(minimo, maximo);
+    return s;
+}
+
+// Each check box of the dialog and the key it edits.
+struct ChaveCaixa {
+    QCheckBox *TForm2::*caixa;
+    bool TConfiguracao::*chave;
+};
+constexpr ChaveCaixa Caixas[] = {
+    { &TForm2::CheckBoxRestaurarJanela, &TConfiguracao::restaurar_janela },
+    { &TForm2::CheckBoxConectarIniciar, &TConfiguracao::conectar_iniciar },
+    { &TForm2::CheckBoxAutoConectar, &TConfiguracao::auto_conectar },
+    { &TForm2::CheckBoxOcultarJanela, &TConfiguracao::ocultar_janela },
+    { &TForm2::CheckBoxClassificarConfirmacao, &TConfiguracao::classificar_confirmacao },
+    { &TForm2::CheckBoxNaoExibirNumGuiche, &TConfiguracao::nao_exibir_numero_guiche },
+    { &TForm2::CheckBoxEmitirAlertaSonoro, &TConfiguracao::emitir_alerta_sonoro },
+    { &TForm2::CheckBoxChamarNumeroEspecifico, &TConfiguracao::chamar_numero_especifico },
+    { &TForm2::CheckBoxChamarSenhaForaOrdem, &TConfiguracao::chamar_senha_fora_ordem },
+    { &TForm2::CheckBoxAssociarNomeSenha, &TConfiguracao::associar_nome_senha },
+    { &TForm2::CheckBoxExibirSenhasEmEsperaAtendimentos,
+        &TConfiguracao::exibir_senhas_em_espera_atendimentos },
+    { &TForm2::CheckBoxPermitirExcluirSenha, &TConfiguracao::permitir_excluir_senha },
+    { &TForm2::CheckBoxPermitirReiniciarDesligarServidor,
+        &TConfiguracao::permitir_reiniciar_desligar_servidor },
+    { &TForm2::CheckBoxPermitirAlterarLetreiroServidor, &TConfiguracao::permitir_alterar_letreiro_servidor },
+    { &TForm2::CheckBoxPermitirUmaInstancia, &TConfiguracao::permitir_uma_instancia },
+    { &TForm2::CheckBoxExibirNomeAssociadoNesteGuiche, &TConfiguracao::exibir_nome_associado_neste_guiche },
+    { &TForm2::CheckBoxNaoExibirSenhaListaEspera, &TConfiguracao::nao_exibir_senha_lista_espera },
+    { &TForm2::CheckBoxConfirmarDesconectado, &TConfiguracao::confirmar_desconectado },
+    { &TForm2::CheckBoxPermitirDesBloquearImpressao, &TConfiguracao::permitir_des_bloquear_impressao },
+    { &TForm2::CheckBoxConfirmarSenhaEncaminhar, &TConfiguracao::confirmar_senha_encaminhar },
+    { &TForm2::CheckBoxChamarProximoAposConfirmar, &TConfiguracao::chamar_proximo_apos_confirmar },
+    { &TForm2::CheckBoxImprimirConfirmacao, &TConfiguracao::imprimir_confirmacao },
+    { &TForm2::CheckBoxImprimirConfirmacaoSolicitar, &TConfiguracao::imprimir_solicitar_confirmacao },
+    { &TForm2::CheckBoxImprimirArquivo, &TConfiguracao::imprimir_arquivo_ativar },
+    { &TForm2::CheckBoxSubstituirAcentos, &TConfiguracao::imprimir_substituir_acentos },
+};
+
+} // namespace
+
+TForm2::TForm2(Cliente &cliente, const Impressoras &impressoras, QWidget *parent)
     : QDialog(parent)
+    , m_cliente(cliente)
+    , m_impressoras(impressoras)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(TituloAplicacao + QStringLiteral(" - Configuração"));
+
+    PageControl = criar<QTabWidget>(this, "PageControl");
+    auto *geral = new QWidget;
+    auto *atendimentos = new QWidget;
+    auto *permissoes = new QWidget;
+    TabReceptorUsb = new QWidget;
+    TabReceptorUsb->setObjectName(QStringLiteral("TabReceptorUsb"));
+    TabAcoesReceptorUsb = new QWidget;
+    TabAcoesReceptorUsb->setObjectName(QStringLiteral("TabAcoesReceptorUsb"));
+    auto *impressao = new QWidget;
+    PageControl->addTab(geral, QStringLiteral("Geral"));
+    PageControl->addTab(atendimentos, QStringLiteral("Atendimentos"));
+    PageControl->addTab(permissoes, QStringLiteral("Permissões"));
+    PageControl->addTab(TabReceptorUsb, QStringLiteral("Receptor USB"));
+    PageControl->addTab(TabAcoesReceptorUsb, QStringLiteral("Ações do receptor USB"));
+    PageControl->addTab(impressao, QStringLiteral("Impressão"));
+
+    criarGeral(geral);
+    auto *colunaAtendimentos = new QVBoxLayout(atendimentos);
+    colunaAtendimentos->addWidget(
+        new QLabel(QStringLiteral("Selecione apenas os atendimentos que deseja chamar.")));
+    ListBoxAtendimento = criar<QListWidget>(atendimentos, "ListBoxAtendimento");
+    ListBoxAtendimento->setSelectionMode(QAbstractItemView::MultiSelection);
+    colunaAtendimentos->addWidget(ListBoxAtendimento);
+    criarPermissoes(permissoes);
+    criarImpressao(impressao);
+
+    LabelErro = criar<QLabel>(this, "LabelErro");
+    LabelErro->setStyleSheet(QStringLiteral("color: red"));
+    LabelErro->setWordWrap(true);
+    LabelErro->hide();
+    Botoes = criar<QDialogButtonBox>(this, "Botoes");
+    QPushButton *ok = Botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("ButtonOk"));
+    ok->setDefault(true);
+    QPushButton *cancelar = Botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    cancelar->setObjectName(QStringLiteral("ButtonCancelar"));
+    connect(Botoes, &QDialogButtonBox::accepted, this, &TForm2::confirmar);
+    connect(Botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *coluna = new QVBoxLayout(this);
+    coluna->addWidget(PageControl);
+    coluna->addWidget(LabelErro);
+    coluna->addWidget(Botoes);
+    setSizeGripEnabled(false);
+    adjustSize();
+    setFixedSize(sizeHint());
     CentralizarNaTela(*this);
+    PageControl->setCurrentIndex(0);
+}
+
+void TForm2::criarGeral(QWidget *aba)
+{
+    auto *f = new QFormLayout(aba);
+    HostEdit = criar<QLineEdit>(aba, "HostEdit");
+    f->addRow(QStringLiteral("Nome do &host ou IP:"), HostEdit);
+    PortaTcpSpinEdit = numero(aba, "PortaTcpSpinEdit", 0, 65535);
+    f->addRow(QStringLiteral("&Porta TCP:"), PortaTcpSpinEdit);
+    ComboBoxGuiche = criar<QComboBox>(aba, "ComboBoxGuiche");
+    ComboBoxGuiche->setEditable(true);
+    for (int i = 1; i <= 50; ++i)
+        ComboBoxGuiche->addItem(QString::number(i));
+    ComboBoxGuiche->lineEdit()->setMaxLength(20);
+    f->addRow(QStringLiteral("Nº ou nome do &guichê:"), ComboBoxGuiche);
+    ComboBoxComportamento = criar<QComboBox>(aba, "ComboBoxComportamento");
+    for (const char *texto : Comportamentos)
+        ComboBoxComportamento->addItem(QString::fromUtf8(texto));
+    ComboBoxComportamento->setCurrentIndex(0);
+    ComboBoxComportamento->setToolTip(ComboBoxComportamento->currentText());
+    connect(ComboBoxComportamento, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        [this] { ComboBoxComportamento->setToolTip(ComboBoxComportamento->currentText()); });
+    f->addRow(QStringLiteral("&Comportamento:"), ComboBoxComportamento);
+    CheckBoxRestaurarJanela = caixa(aba, "CheckBoxRestaurarJanela",
+        QStringLiteral("Restaurar janela quando houver senhas aguardando atendimento"));
+    f->addRow(CheckBoxRestaurarJanela);
+    CheckBoxConectarIniciar = caixa(aba, "CheckBoxConectarIniciar", QStringLiteral("Conectar ao iniciar"));
+    f->addRow(CheckBoxConectarIniciar);
+    CheckBoxAutoConectar = caixa(
+        aba, "CheckBoxAutoConectar", QStringLiteral("Auto-conectar quando desconectar no intervalo de"));
+    SpinEditTempoAutoConectar = numero(aba, "SpinEditTempoAutoConectar", 1, 999999);
+    LabelSegundos = criar<QLabel>(aba, "LabelSegundos");
+    LabelSegundos->setText(QStringLiteral("segundo(s)"));
+    auto *linhaAuto = new QHBoxLayout;
+    linhaAuto->addWidget(CheckBoxAutoConectar);
+    linhaAuto->addWidget(SpinEditTempoAutoConectar);
+    linhaAuto->addWidget(LabelSegundos);
+    f->addRow(linhaAuto);
+    connect(CheckBoxAutoConectar, &QCheckBox::toggled, this, [this](bool ligado) {
+        SpinEditTempoAutoConectar->setEnabled(ligado);
+        LabelSegundos->setEnabled(ligado);
+    });
+    CheckBoxOcultarJanela
+        = caixa(aba, "CheckBoxOcultarJanela", QStringLiteral("Ocultar janela do módulo cliente"));
+    f->addRow(CheckBoxOcultarJanela);
+    ComboBoxOperador = criar<QComboBox>(aba, "ComboBoxOperador");
+    ComboBoxOperador->setEditable(true);
+    ComboBoxOperador->addItem(QStringLiteral("%USERNAME%"));
+    connect(ComboBoxOperador, &QComboBox::editTextChanged, this, &TForm2::atualizarDicaOperador);
+    f->addRow(QStringLiteral("Nome do &operador:"), ComboBoxOperador);
+    CheckBoxClassificarConfirmacao = caixa(
+        aba, "CheckBoxClassificarConfirmacao", QStringLiteral("Classificar atendimento na confirmação"));
+    f->addRow(CheckBoxClassificarConfirmacao);
+    CheckBoxNaoExibirNumGuiche
+        = caixa(aba, "CheckBoxNaoExibirNumGuiche", QStringLiteral("Não exibir Nº do guichê"));
+    f->addRow(CheckBoxNaoExibirNumGuiche);
+    EditTxtGuiche = criar<QLineEdit>(aba, "EditTxtGuiche");
+    EditTxtGuiche->setMaxLength(20);
+    f->addRow(QStringLiteral("&Texto campo guichê:"), EditTxtGuiche);
+    SpinEditTempoAlerta = numero(aba, "SpinEditTempoAlerta", 1, 999999);
+    SpinEditTempoAlerta->setToolTip(QStringLiteral("em minutos"));
+    f->addRow(QStringLiteral("Tempo de &alerta de senhas em espera:"), SpinEditTempoAlerta);
+    CheckBoxEmitirAlertaSonoro
+        = caixa(aba, "CheckBoxEmitirAlertaSonoro", QStringLiteral("Emitir alerta sonoro"));
+    f->addRow(CheckBoxEmitirAlertaSonoro);
+    EditArquivoConfiguracao = criar<QLineEdit>(aba, "EditArquivoConfiguracao");
+    EditArquivoConfiguracao->setReadOnly(true);
+    EditArquivoConfiguracao->setAlignment(Qt::AlignCenter);
+    EditArquivoConfiguracao->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(EditArquivoConfiguracao, &QWidget::customContextMenuRequested, this, [this](const QPoint &ponto) {
+        QMenu menu(this);
+        QAction *titulo = menu.addAction(QStringLiteral("Arquivo de configuração"));
+        titulo->setEnabled(false);
+        menu.addSeparator();
+        QAction *excluir = menu.addAction(QStringLiteral("Excluir e sair"));
+        excluir->setObjectName(QStringLiteral("MenuItemExcluirSair"));
+        if (menu.exec(EditArquivoConfiguracao->mapToGlobal(ponto)) == excluir)
+            MenuItemExcluirSairClick();
+    });
+    f->addRow(EditArquivoConfiguracao);
+    LabelSenhasEmEsperaLista = criar<QLabel>(aba, "LabelSenhasEmEsperaLista");
+    LabelSenhasEmEsperaLista->setWordWrap(true);
+    f->addRow(LabelSenhasEmEsperaLista);
+}
+
+void TForm2::criarPermissoes(QWidget *aba)
+{
+    auto *c = new QVBoxLayout(aba);
+    const auto adicionar = [aba, c](QCheckBox *&membro, const char *nome, const QString &texto) {
+        membro = caixa(aba, nome, texto);
+        c->addWidget(membro);
+    };
+    adicionar(CheckBoxChamarNumeroEspecifico, "CheckBoxChamarNumeroEspecifico",
+        QStringLiteral("Permitir chamar número específico"));
+    adicionar(CheckBoxChamarSenhaForaOrdem, "CheckBoxChamarSenhaForaOrdem",
+        QStringLiteral("Permitir chamar senhas fora de ordem"));
+    adicionar(CheckBoxAssociarNomeSenha, "CheckBoxAssociarNomeSenha",
+        QStringLiteral("Permitir associar nome à senha"));
+    adicionar(CheckBoxExibirSenhasEmEsperaAtendimentos, "CheckBoxExibirSenhasEmEsperaAtendimentos",
+        QStringLiteral("Exibir senhas em espera apenas dos atendimentos selecionados"));
+    adicionar(CheckBoxPermitirExcluirSenha, "CheckBoxPermitirExcluirSenha",
+        QStringLiteral("Permitir excluir senha"));
+    adicionar(CheckBoxPermitirReiniciarDesligarServidor, "CheckBoxPermitirReiniciarDesligarServidor",
+        QStringLiteral("Permitir reiniciar/desligar computador do servidor"));
+    adicionar(CheckBoxPermitirAlterarLetreiroServidor, "CheckBoxPermitirAlterarLetreiroServidor",
+        QStringLiteral("Permitir alterar letreiro do servidor"));
+    adicionar(CheckBoxPermitirUmaInstancia, "CheckBoxPermitirUmaInstancia",
+        QStringLiteral("Permitir apenas uma instância do módulo cliente"));
+    adicionar(CheckBoxExibirNomeAssociadoNesteGuiche, "CheckBoxExibirNomeAssociadoNesteGuiche",
+        QStringLiteral("Exibir nome associado no campo \"neste guichê\""));
+    adicionar(CheckBoxNaoExibirSenhaListaEspera, "CheckBoxNaoExibirSenhaListaEspera",
+        QStringLiteral("Não exibir número da senha na lista de senhas em espera"));
+    adicionar(CheckBoxConfirmarDesconectado, "CheckBoxConfirmarDesconectado",
+        QStringLiteral("Confirmar atendimento desconectado"));
+    adicionar(CheckBoxPermitirDesBloquearImpressao, "CheckBoxPermitirDesBloquearImpressao",
+        QStringLiteral("Permitir bloquear/desbloquear impressão"));
+    adicionar(CheckBoxConfirmarSenhaEncaminhar, "CheckBoxConfirmarSenhaEncaminhar",
+        QStringLiteral("Confirmar senha ao encaminhar"));
+    adicionar(CheckBoxChamarProximoAposConfirmar, "CheckBoxChamarProximoAposConfirmar",
+        QStringLiteral("Chamar próximo após confirmar"));
+    c->addStretch();
+}
+
+void TForm2::criarImpressao(QWidget *aba)
+{
+    auto *f = new QFormLayout(aba);
+    CheckBoxImprimirConfirmacao
+        = caixa(aba, "CheckBoxImprimirConfirmacao", QStringLiteral("Imprimir confirmação de atendimento"));
+    f->addRow(CheckBoxImprimirConfirmacao);
+    CheckBoxImprimirConfirmacaoSolicitar
+        = caixa(aba, "CheckBoxImprimirConfirmacaoSolicitar", QStringLiteral("Solicitar confirmação"));
+    f->addRow(CheckBoxImprimirConfirmacaoSolicitar);
+    CheckBoxImprimirArquivo = caixa(aba, "CheckBoxImprimirArquivo", QStringLiteral("Imprimir para arquivo"));
+    EditImprimirArquivo = criar<QLineEdit>(aba, "EditImprimirArquivo");
+    f->addRow(CheckBoxImprimirArquivo, EditImprimirArquivo);
+    ComboBoxImpressora = criar<QComboBox>(aba, "ComboBoxImpressora");
+    f->addRow(QStringLiteral("&Impressora:"), ComboBoxImpressora);
+    CheckBoxSubstituirAcentos = caixa(aba, "CheckBoxSubstituirAcentos",
+        QStringLiteral("Substituir caracteres acentuados por não acentuados"));
+    f->addRow(CheckBoxSubstituirAcentos);
+    EditModeloImpressao = criar<QLineEdit>(aba, "EditModeloImpressao");
+    f->addRow(QStringLiteral("&Modelo:"), EditModeloImpressao);
+    MemoModeloImpressao = criar<QPlainTextEdit>(aba, "MemoModeloImpressao");
+    MemoModeloImpressao->setLineWrapMode(QPlainTextEdit::NoWrap);
+    f->addRow(MemoModeloImpressao);
+}
+
+void TForm2::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous())
+        FormShow();
+}
+
+void TForm2::FormShow()
+{
+    const TConfiguracao &c = m_cliente.Configuracao;
+    LabelErro->hide();
+    EditArquivoConfiguracao->setText(m_cliente.CaminhoConfiguracao());
+    ComboBoxGuiche->setEditText(c.guiche_id);
+    HostEdit->setText(c.host_ip);
+    PortaTcpSpinEdit->setValue(c.porta_tcp);
+
+    ListBoxAtendimento->clear();
+    ListBoxAtendimento->addItems(m_cliente.Servidor.AtendimentosOferecidos());
+    ListBoxAtendimento->setEnabled(ListBoxAtendimento->count() > 0);
+    const QStringList guiche = m_cliente.AtendimentosGuiche.stringList();
+    for (int i = 0; i < ListBoxAtendimento->count(); ++i)
+        ListBoxAtendimento->item(i)->setSelected(guiche.contains(ListBoxAtendimento->item(i)->text()));
+
+    ComboBoxComportamento->setCurrentIndex(
+        c.comportamento >= 0 && c.comportamento < 5 ? c.comportamento : -1);
+    ComboBoxComportamento->setToolTip(ComboBoxComportamento->currentText());
+    for (const ChaveCaixa &k : Caixas)
+        (this->*k.caixa)->setChecked(c.*k.chave);
+    SpinEditTempoAutoConectar->setValue(c.tempo_auto_conexao);
+    SpinEditTempoAutoConectar->setEnabled(c.auto_conectar);
+    LabelSegundos->setEnabled(c.auto_conectar);
+    ComboBoxOperador->setEditText(c.operador_nome);
+    atualizarDicaOperador();
+    EditTxtGuiche->setText(c.txt_guiche);
+    SpinEditTempoAlerta->setValue(c.tempo_alerta);
+    EditImprimirArquivo->setText(c.imprimir_arquivo_nome);
+    EditModeloImpressao->setText(c.modelo_impressao);
+    MemoModeloImpressao->setPlainText(m_cliente.ModeloImpressao.join(QLatin1Char('\n')));
+
+    const QStringList impressoras = m_impressoras.nomes();
+    m_semImpressoras = impressoras.isEmpty();
+    ComboBoxImpressora->clear();
+    ComboBoxImpressora->addItems(impressoras);
+    ComboBoxImpressora->setCurrentIndex(
+        c.impressora >= 0 && c.impressora < impressoras.size() ? c.impressora : -1);
+
+    const QString origem = m_cliente.Espera.OrigemListaEspera;
+    LabelSenhasEmEsperaLista->setText(origem);
+    LabelSenhasEmEsperaLista->setVisible(!origem.isEmpty());
+}
+
+void TForm2::atualizarDicaOperador()
+{
+    const bool marcador = ComboBoxOperador->currentText().toUpper() == QLatin1String("%USERNAME%");
+    ComboBoxOperador->setToolTip(marcador ? m_cliente.Ambiente.value(QStringLiteral("USERNAME")) : QString());
+}
+
+EdicaoConfiguracao TForm2::Edicao() const
+{
+    EdicaoConfiguracao e;
+    TConfiguracao &v = e.valores;
+    v = m_cliente.Configuracao;
+    v.guiche_id = ComboBoxGuiche->currentText();
+    v.host_ip = HostEdit->text();
+    v.porta_tcp = PortaTcpSpinEdit->value();
+    v.comportamento = qint8(
+        ComboBoxComportamento->currentIndex() < 0 ? v.comportamento : ComboBoxComportamento->currentIndex());
+    for (const ChaveCaixa &k : Caixas)
+        v.*k.chave = (this->*k.caixa)->isChecked();
+    v.tempo_auto_conexao = SpinEditTempoAutoConectar->value();
+    v.operador_nome = ComboBoxOperador->currentText();
+    v.txt_guiche = EditTxtGuiche->text();
+    v.tempo_alerta = SpinEditTempoAlerta->value();
+    v.imprimir_arquivo_nome = EditImprimirArquivo->text();
+    v.modelo_impressao = EditModeloImpressao->text();
+    v.impressora = qint16(ComboBoxImpressora->currentIndex());
+    e.semImpressoras = m_semImpressoras;
+    for (int i = 0; i < ListBoxAtendimento->count(); ++i) {
+        e.atendimentosDialogo << ListBoxAtendimento->item(i)->text();
+        if (ListBoxAtendimento->item(i)->isSelected())
+            e.atendimentosSelecionados << ListBoxAtendimento->item(i)->text();
+    }
+    e.modeloImpressao = MemoModeloImpressao->toPlainText().split(QLatin1Char('\n'));
+    return e;
+}
+
+void TForm2::confirmar()
+{
+    const QString erro = ConferirEdicao(Edicao(), m_cliente.Ambiente.value(QStringLiteral("USERNAME")));
+    if (!erro.isEmpty()) {
+        LabelErro->setText(erro);
+        LabelErro->show();
+        return; // the dialog stays open
+    }
+    accept();
+}
+
+std::optional<EdicaoConfiguracao> TForm2::Executar()
+{
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Edicao();
+}
+
+void TForm2::MenuItemExcluirSairClick()
+{
+    if (!m_cliente.dialogos().perguntar(QStringLiteral("Atenção"),
+            QStringLiteral("Deseja excluir o arquivo de configuração e fechar o programa?")))
+        return;
+    reject();
+    m_cliente.ExcluirConfiguracaoESair();
 }
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 #include "app/traducaoqt.h"
 #include "link/clientehttp.h"
 #include "link/urlhttp.h"
+#include "ports/impressoras.h"
 #include "relogioajustavel.h"
 #include "servidorhttproteirizado.h"
 #include "ui/dialogosjanela.h"
@@ -161,7 +162,14 @@ void TstJanelasAuxiliares::titulos_data()
     QTest::addColumn<Fabrica>("fabrica");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("titulo");
-    QTest::newRow("TForm2") << Fabrica([] { return new TForm2; }) << "Form2"
+    QTest::newRow("TForm2") << Fabrica([] {
+        struct SemImpressoras : Impressoras {
+            QStringList nomes() const override { return {}; }
+        };
+        static SemImpressoras impressoras;
+        static Cliente *cliente = new Cliente(Portas {}); // lives as long as the dialogs of this table
+        return new TForm2(*cliente, impressoras);
+    }) << "Form2"
                             << "Quorvel Cliente - Configuração";
     QTest::newRow("TForm7") << Fabrica([] { return new TForm7; }) << "Form7"
                             << "Encaminhar senha";

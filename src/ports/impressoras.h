@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+namespace quorvel {
+
+// The printers known to the system, in one stable order: the list the
+// configuration dialog offers and `impressora` indexes.
+class Impressoras {
+public:
+    virtual ~Impressoras() = default;
+    virtual QStringList nomes() const = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,277 @@
+// The configuration dialog, offscreen, through its controls' names: what it
+// shows, what OK applies and saves, what Cancel leaves, and "Excluir e sair".
+#include "app/cliente.h"
+#include "dialogosroteirizados.h"
+#include "operations/senhaacesso.h"
+#include "ports/impressoras.h"
+#include "processosgravados.h"
+#include "relogioajustavel.h"
+#include "state/arquivoconfiguracao.h"
+#include "ui/tform2.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorvel;
+
+namespace {
+
+struct ImpressorasFixas : Impressoras {
+    QStringList lista;
+    QStringList nomes() const override { return lista; }
+};
+
+} // namespace
+
+class TstTForm2 : public QObject {
+    Q_OBJECT
+    RelogioAjustavel relogio;
+    DialogosRoteirizados dialogos;
+    ProcessosGravados processos;
+    ImpressorasFixas impressoras;
+    std::unique_ptr<QTemporaryDir> pasta;
+    std::unique_ptr<Cliente> cliente;
+    std::unique_ptr<TForm2> dialogo;
+
+    // Opens the dialog as the menu item does; `agir` runs while it is up and
+    // closes it. True when it opened.
+    bool abrir(const std::function<void()> &agir)
+    {
+        bool aberto = false;
+        QTimer::singleShot(0, this, [&] {
+            aberto = dialogo->isVisible() && cliente->ConfiguracaoAberta && !cliente->JanelaLivre;
+            agir();
+        });
+        const bool liberado = cliente->AbrirConfiguracao([this] { return dialogo->Executar(); });
+        return liberado && aberto;
+    }
+    void ok() { dialogo->findChild<QPushButton *>(QStringLiteral("ButtonOk"))->click(); }
+    QString arquivo() const
+    {
+        QFile f(cliente->CaminhoConfiguracao());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private slots:
+    void init()
+    {
+        pasta = std::make_unique<QTemporaryDir>();
+        dialogos.respostasSimNao.clear();
+        dialogos.senhas.clear();
+        dialogos.perguntas.clear();
+        dialogos.avisos.clear();
+        dialogos.senhasPedidas = 0;
+        impressoras.lista = QStringList { "Balcao", "Caixa" };
+        cliente = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
+        cliente->DiretorioDados = pasta->path() + QLatin1Char('/');
+        cliente->Ambiente.insert(QStringLiteral("USERNAME"), QStringLiteral("ana"));
+        cliente->CarregarConfiguracao(); // first run
+        dialogo = std::make_unique<TForm2>(*cliente, impressoras);
+    }
+    void cleanup()
+    {
+        dialogo.reset();
+        cliente.reset();
+    }
+
+    void abasEControles()
+    {
+        QCOMPARE(dialogo->windowTitle(), QStringLiteral("Quorvel Cliente - Configuração"));
+        QStringList abas;
+        for (int i = 0; i < dialogo->PageControl->count(); ++i)
+            abas << dialogo->PageControl->tabText(i);
+        QCOMPARE(abas,
+            QStringList({ "Geral", "Atendimentos", "Permissões", "Receptor USB", "Ações do receptor USB",
+                "Impressão" }));
+        QCOMPARE(dialogo->ComboBoxComportamento->count(), 5);
+        QCOMPARE(dialogo->ComboBoxGuiche->count(), 50);
+
+        TConfiguracao &c = cliente->Configuracao;
+        c.host_ip = QStringLiteral("10.1.2.3");
+        c.porta_tcp = 7000;
+        c.guiche_id = QStringLiteral("12");
+        c.comportamento = 3;
+        c.permitir_reiniciar_desligar_servidor = true;
+        c.auto_conectar = false;
+        c.impressora = 1;
+        cliente->Servidor.setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" });
+        cliente->AtendimentosGuiche.setStringList({ "CAIXA", "GERAL" });
+        QVERIFY(abrir([this] {
+            QCOMPARE(dialogo->HostEdit->text(), QStringLiteral("10.1.2.3"));
+            QCOMPARE(dialogo->PortaTcpSpinEdit->value(), 7000);
+            QCOMPARE(dialogo->ComboBoxGuiche->currentText(), QStringLiteral("12"));
+            QCOMPARE(dialogo->ComboBoxComportamento->currentIndex(), 3);
+            QCOMPARE(dialogo->ComboBoxComportamento->toolTip(),
+                QStringLiteral("Chamar a primeira senha dentre os atendimentos listados"));
+            QVERIFY(dialogo->CheckBoxPermitirReiniciarDesligarServidor->isChecked());
+            QVERIFY(!dialogo->SpinEditTempoAutoConectar->isEnabled());
+            QCOMPARE(dialogo->ComboBoxImpressora->currentText(), QStringLiteral("Caixa"));
+            QCOMPARE(dialogo->ComboBoxOperador->toolTip(), QStringLiteral("ana")); // %USERNAME%
+            QCOMPARE(dialogo->EditArquivoConfiguracao->text(), cliente->CaminhoConfiguracao());
+            QVERIFY(dialogo->LabelSenhasEmEsperaLista->isHidden());
+            QList<QString> selecionados;
+            for (QListWidgetItem *i : dialogo->ListBoxAtendimento->selectedItems())
+                selecionados << i->text();
+            std::sort(selecionados.begin(), selecionados.end());
+            QCOMPARE(selecionados, QList<QString>({ "CAIXA", "GERAL" }));
+            dialogo->CheckBoxAutoConectar->setChecked(true);
+            QVERIFY(dialogo->SpinEditTempoAutoConectar->isEnabled());
+            dialogo->reject();
+        }));
+        QVERIFY(!cliente->ConfiguracaoAberta);
+        QVERIFY(cliente->JanelaLivre);
+    }
+
+    void mesclaDeAtendimentos_data()
+    {
+        QTest::addColumn<QStringList>("guiche");
+        QTest::addColumn<QStringList>("dialogo");
+        QTest::addColumn<QStringList>("selecionados");
+        QTest::addColumn<QStringList>("resultado");
+        QTest::newRow("C,A com A,B escolhidos") << QStringList { "C", "A" } << QStringList { "A", "B", "C" }
+                                                << QStringList { "A", "B" } << QStringList { "A", "B" };
+        QTest::newRow("nada oferecido")
+            << QStringList { "C", "A" } << QStringList {} << QStringList {} << QStringList { "C", "A" };
+        QTest::newRow("nada escolhido") << QStringList { "C", "A" } << QStringList { "A", "C" }
+                                        << QStringList {} << QStringList { "C", "A" };
+        QTest::newRow("ordem do guichê mantida")
+            << QStringList { "C", "A" } << QStringList { "A", "B", "C" } << QStringList { "A", "B", "C" }
+            << QStringList { "C", "A", "B" };
+    }
+    void mesclaDeAtendimentos()
+    {
+        QFETCH(QStringList, guiche);
+        QFETCH(QStringList, dialogo);
+        QFETCH(QStringList, selecionados);
+        QFETCH(QStringList, resultado);
+        QCOMPARE(MesclarAtendimentos(guiche, dialogo, selecionados), resultado);
+    }
+
+    // OK: the file holds the change, the values applied before the save are
+    // in it, the services merge, a rotation pointer past the list is reset,
+    // and the restart notice follows.
+    void okAplicaESalva()
+    {
+        cliente->Servidor.setAtendimentosServidor({ "1=A", "2=B", "3=C" });
+        cliente->AtendimentosGuiche.setStringList({ "C", "A" });
+        cliente->IndiceRodizio = 1;
+        QVERIFY(cliente->SalvarConfiguracao());
+        const QString antes = arquivo();
+        QVERIFY(antes.contains(QStringLiteral("permitir_reiniciar_desligar_servidor = 0")));
+        QSignalSpy aplicada(cliente.get(), &Cliente::configuracaoAplicada);
+        QVERIFY(abrir([this] {
+            dialogo->CheckBoxPermitirReiniciarDesligarServidor->setChecked(true);
+            dialogo->CheckBoxAutoConectar->setChecked(true);
+            dialogo->SpinEditTempoAutoConectar->setValue(7);
+            dialogo->ListBoxAtendimento->item(2)->setSelected(false); // C
+            dialogo->ListBoxAtendimento->item(1)->setSelected(false); // B
+            dialogo->ComboBoxComportamento->setCurrentIndex(4);
+            ok();
+        }));
+        QCOMPARE(aplicada.size(), 1);
+        const QString depois = arquivo();
+        QVERIFY(depois.contains(QStringLiteral("permitir_reiniciar_desligar_servidor = 1")));
+        QVERIFY(depois.contains(QStringLiteral("auto_conectar = 1")));
+        QVERIFY(depois.contains(QStringLiteral("tempo_auto_conexao = 7")));
+        QVERIFY(depois.contains(QStringLiteral("comportamento = 4")));
+        QCOMPARE(cliente->AtendimentosGuiche.stringList(), QStringList { "A" });
+        QCOMPARE(cliente->IndiceRodizio, -1);
+        QVERIFY(cliente->conexao().TimerAutoConectar.isActive());
+        QCOMPARE(cliente->conexao().TimerAutoConectar.interval(), 7000);
+        QCOMPARE(dialogos.avisos,
+            QStringList { "Reinicie o programa para que todas as alterações tenha efeito." });
+        // Only the changed keys differ (besides the header's time).
+        const QStringList a = antes.split(QLatin1Char('\n')).mid(1), d = depois.split(QLatin1Char('\n')).mid(1);
+        const QSet<QString> sa(a.cbegin(), a.cend()), sd(d.cbegin(), d.cend());
+        QCOMPARE(QSet<QString>(sd).subtract(sa),
+            QSet<QString>({ "permitir_reiniciar_desligar_servidor = 1", "auto_conectar = 1", "tempo_auto_conexao = 7",
+                "comportamento = 4" }));
+        QCOMPARE(QSet<QString>(sa).subtract(sd),
+            QSet<QString>({ "permitir_reiniciar_desligar_servidor = 0", "auto_conectar = 0", "tempo_auto_conexao = 10",
+                "comportamento = 0", "tipo_atendimento = C" }));
+    }
+
+    void cancelarNadaMuda()
+    {
+        cliente->Configuracao.auto_conectar = true;
+        cliente->Configuracao.tempo_auto_conexao = 3;
+        cliente->conexao().AplicarConfiguracao();
+        const QString antes = arquivo();
+        QVERIFY(abrir([this] {
+            QVERIFY(!cliente->conexao().TimerAutoConectar.isActive()); // stopped while open
+            dialogo->HostEdit->setText(QStringLiteral("outro"));
+            dialogo->reject();
+        }));
+        QCOMPARE(cliente->Configuracao.host_ip, QStringLiteral("127.0.0.1"));
+        QCOMPARE(arquivo(), antes);
+        QVERIFY(cliente->conexao().TimerAutoConectar.isActive());
+    }
+
+    // A value that would break a frame keeps the dialog open with a message.
+    void valorQueQuebraQuadro()
+    {
+        QVERIFY(abrir([this] {
+            dialogo->ComboBoxGuiche->setEditText(QStringLiteral("3;4"));
+            ok();
+            QVERIFY(dialogo->isVisible());
+            QVERIFY(dialogo->LabelErro->isVisible());
+            QVERIFY(dialogo->LabelErro->text().contains(QStringLiteral("Nº ou nome do guichê")));
+            dialogo->ComboBoxGuiche->setEditText(QStringLiteral("4"));
+            ok();
+        }));
+        QCOMPARE(cliente->Configuracao.guiche_id, QStringLiteral("4"));
+    }
+
+    void semImpressorasGuardaAEscolhida()
+    {
+        cliente->Configuracao.impressora = 1;
+        impressoras.lista.clear();
+        QVERIFY(abrir([this] { ok(); }));
+        QCOMPARE(cliente->Configuracao.impressora, qint16(1));
+    }
+
+    void senhaPedidaUmaVez()
+    {
+        cliente->Servidor.setHashSenhaAcesso(DigestoSenhaAcesso(QStringLiteral("segredo")));
+        dialogos.senhas << RespostaSenha { "errada", true };
+        QVERIFY(!cliente->AbrirConfiguracao([] { return std::optional<EdicaoConfiguracao>(); }));
+        QVERIFY(cliente->JanelaLivre);
+        dialogos.senhas << RespostaSenha { "segredo", true };
+        QVERIFY(abrir([this] { dialogo->reject(); }));
+        QCOMPARE(dialogos.senhasPedidas, 2);
+    }
+
+    void excluirESair()
+    {
+        cliente->GravarLog(QStringLiteral("chamar"));
+        cliente->AbrirArquivoLog();
+        QSignalSpy encerrar(cliente.get(), &Cliente::encerramentoPedido);
+        dialogos.respostasSimNao << true;
+        QVERIFY(abrir([this] { dialogo->MenuItemExcluirSairClick(); }));
+        QCOMPARE(dialogos.perguntas.value(0),
+            QStringLiteral("Atenção|Deseja excluir o arquivo de configuração e fechar o programa?"));
+        QCOMPARE(encerrar.size(), 1);
+        QVERIFY(!QFileInfo::exists(cliente->CaminhoConfiguracao()));
+        QVERIFY(!cliente->SalvarConfiguracao()); // the close does not bring it back
+        QVERIFY(!QFileInfo::exists(cliente->CaminhoConfiguracao()));
+        QVERIFY(cliente->LogPendente.isEmpty()); // written to the log
+        QFile log(cliente->DiretorioDados + QStringLiteral("QuorvelCli.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("<operacao>chamar</operacao>"));
+    }
+};
+
+QTEST_MAIN(TstTForm2)
+#include "tst_tform2.moc"
