@@ -6,7 +6,9 @@
 #include "app/tratadormensagens.h"
 #include "link/conexaotcp.h"
 #include "link/receptormensagens.h"
+#include "operations/administracaoservidor.h"
 #include "operations/chamador.h"
+#include "operations/impressaoservidor.h"
 #include "operations/contextooperacao.h"
 #include "operations/transporte.h"
 #include "ports/dialogos.h"
@@ -115,6 +117,8 @@ public:
     Transporte &transporte() { return m_transporte; }
     ConexaoServidor &conexao() { return m_conexao; }
     Chamador &chamador() { return m_chamador; }
+    ImpressaoServidor &impressao() { return m_impressao; }
+    AdministracaoServidor &administracao() { return m_administracao; }
     AlertaEspera &alerta() { return m_alerta; }
     // The one entry point for operator actions.
     AcoesOperador &acoes() { return m_acoes; }
@@ -188,7 +192,10 @@ private:
     ConexaoServidor m_conexao;
     TratadorMensagens m_tratador;
     AlertaEspera m_alerta;
-    AcoesOperador m_acoes { m_conexao, m_chamador };
+    // Printing at the server and server administration.
+    ImpressaoServidor m_impressao { m_contexto, DiretorioDados };
+    AdministracaoServidor m_administracao { m_contexto, { AtendimentosGuiche, SelecaoAtendimento } };
+    AcoesOperador m_acoes { m_conexao, m_chamador, m_impressao, m_administracao };
 };
 
 } // namespace quorvel
