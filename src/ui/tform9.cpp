@@ -24,7 +24,7 @@ namespace quorvel {
 
 namespace {
 
-const QString FiltroArquivos = QStringLiteral("Arquivos texto (*.txt);;Todos os arquivos (*)");
+const QString FiltroArquivos = QStringLiteral("Arquivos texto (*.txt);;Todos os arquivos (*.*)");
 
 QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
 {
