@@ -116,8 +116,8 @@ int main(int argc, char **argv)
     f.Form5 = new TForm5(cliente, &Form1);
     f.Form6 = new TForm6(&Form1);
     f.Form7 = new TForm7(&Form1);
-    f.Form8 = new TForm8(&Form1);
-    f.Form9 = new TForm9(&Form1);
+    f.Form8 = new TForm8(cliente, &Form1);
+    f.Form9 = new TForm9(cliente.Servidor, &Form1);
     f.Form10 = new TForm10(&Form1);
     f.Form11 = new TForm11(&Form1);
     f.Form12 = new TForm12(&Form1);
@@ -126,6 +126,7 @@ int main(int argc, char **argv)
     Form1.definirFormularios(f);
     dialogos.definirPai(&Form1);
     dialogos.definirDialogoSenha(f.Form4);
+    dialogos.definirListaNomes(f.Form9);
 
     // A signal closes the program as "Sair" does; the close of the main
     // window (by any way) ends the event loop.

@@ -4,8 +4,10 @@
 
 namespace quorvel {
 
+class AdministracaoServidor;
 class Chamador;
 class ConexaoServidor;
+class ImpressaoServidor;
 
 // What the operator can ask for from a button, a key, the popup menu, the
 // tray or the button box.
@@ -14,6 +16,15 @@ enum class AcaoOperador {
     ChamarProxima, // F8 and " F8 Chamar"
     ImprimirSenhaServidor, // F7 and "Imprimir senha no servidor"
     RepetirChamada, // R and the "R" button beside " F8 Chamar"
+    // Printing at the server and server administration (popup menu).
+    ImportarListaNomes, // "Importar lista de nomes associados"
+    DesligarServidor, // "Servidor" > "Desligar"
+    ReiniciarServidor, // "Servidor" > "Reiniciar"
+    LetreiroServidor, // "Servidor" > "Novo texto do letreiro"
+    ExecutarVlc, // "Servidor" > "VLC - Executar"
+    PararVlc, // "Servidor" > "VLC - Parar"
+    BloquearImpressao, // "Impressão de senha" > "Bloquear"
+    DesbloquearImpressao, // "Impressão de senha" > "Desbloquear"
 };
 
 // The one entry point for operator actions: every way of asking runs the
@@ -21,7 +32,8 @@ enum class AcaoOperador {
 class AcoesOperador : public QObject {
     Q_OBJECT
 public:
-    AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, QObject *parent = nullptr);
+    AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, ImpressaoServidor &impressao,
+        AdministracaoServidor &administracao, QObject *parent = nullptr);
 
     void Executar(AcaoOperador acao);
 
@@ -34,6 +46,8 @@ signals:
 private:
     ConexaoServidor &m_conexao;
     Chamador &m_chamador;
+    ImpressaoServidor &m_impressao;
+    AdministracaoServidor &m_administracao;
 };
 
 } // namespace quorvel

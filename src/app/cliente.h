@@ -10,7 +10,9 @@
 #include "link/codigoacesso.h"
 #include "link/conexaotcp.h"
 #include "link/receptormensagens.h"
+#include "operations/administracaoservidor.h"
 #include "operations/chamador.h"
+#include "operations/impressaoservidor.h"
 #include "operations/contextooperacao.h"
 #include "operations/transporte.h"
 #include "ports/dialogos.h"
@@ -123,6 +125,8 @@ public:
     ConexaoHttp &conexaoHttp() { return m_conexaoHttp; }
     ConexaoServidor &conexao() { return m_conexao; }
     Chamador &chamador() { return m_chamador; }
+    ImpressaoServidor &impressao() { return m_impressao; }
+    AdministracaoServidor &administracao() { return m_administracao; }
     AlertaEspera &alerta() { return m_alerta; }
     // The one entry point for operator actions.
     AcoesOperador &acoes() { return m_acoes; }
@@ -220,7 +224,10 @@ private:
     ConexaoHttp m_conexaoHttp;
     ConexaoServidor m_conexao;
     AlertaEspera m_alerta;
-    AcoesOperador m_acoes { m_conexao, m_chamador };
+    // Printing at the server and server administration.
+    ImpressaoServidor m_impressao { m_contexto, DiretorioDados };
+    AdministracaoServidor m_administracao { m_contexto, { AtendimentosGuiche, SelecaoAtendimento } };
+    AcoesOperador m_acoes { m_conexao, m_chamador, m_impressao, m_administracao };
 };
 
 } // namespace quorvel

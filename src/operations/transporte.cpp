@@ -26,6 +26,11 @@ bool Transporte::Disponivel() const
     return m_servidor.ModoHttp() || m_tcp.Conectado();
 }
 
+bool Transporte::ConectadoTcp() const
+{
+    return m_tcp.Conectado();
+}
+
 bool Transporte::Enviar(const PedidoServidor &pedido)
 {
     if (m_servidor.ModoHttp() && pedido.temFormaHttp())

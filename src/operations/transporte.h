@@ -46,6 +46,9 @@ public:
 
     // An operation can be sent: HTTP mode, or the TCP link is open.
     bool Disponivel() const;
+    // The TCP link is open (in HTTP mode too, where it carries the commands
+    // that have no HTTP form).
+    bool ConectadoTcp() const;
 
     // Sends `pedido` the way the mode asks. True when it left (TCP) or the
     // server accepted it (HTTP: a reply whose "err" is "0", shown as

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ports/linhanomeassociado.h"
+
 #include <QString>
 
 namespace quorvel {
@@ -8,6 +10,18 @@ namespace quorvel {
 struct RespostaSenha {
     QString texto;
     bool confirmada = false; // Enter or the close box; false for Escape
+};
+
+// What the operator typed in an input box; `confirmada` false when cancelled.
+struct RespostaTexto {
+    QString texto;
+    bool confirmada = false;
+};
+
+// The name list the operator confirmed with OK in TForm9.
+struct RespostaListaNomes {
+    ListaNomesAssociados linhas;
+    bool confirmada = false;
 };
 
 // Every question the core asks the operator goes through here. The windows
@@ -27,6 +41,10 @@ public:
     virtual QString pedirArquivoParaSalvar(
         const QString &titulo, const QString &extensao, const QString &filtro)
         = 0;
+    // An input box, its field initially empty and not masked.
+    virtual RespostaTexto pedirTexto(const QString &titulo, const QString &rotulo) = 0;
+    // TForm9, the name list to import: the rows of its grid after the header.
+    virtual RespostaListaNomes pedirListaNomes() = 0;
     // False when nobody can be asked: every question is declined unasked.
     virtual bool disponivel() const { return true; }
 };
@@ -39,6 +57,8 @@ public:
     void avisar(const QString &) override { }
     RespostaSenha pedirSenha() override { return {}; }
     QString pedirArquivoParaSalvar(const QString &, const QString &, const QString &) override { return {}; }
+    RespostaTexto pedirTexto(const QString &, const QString &) override { return {}; }
+    RespostaListaNomes pedirListaNomes() override { return {}; }
     bool disponivel() const override { return false; }
 };
 

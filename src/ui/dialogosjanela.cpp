@@ -3,7 +3,9 @@
 #include "ports/versao.h"
 #include "ui/dialogoarquivo.h"
 #include "ui/tform4.h"
+#include "ui/tform9.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace quorvel {
@@ -32,6 +34,23 @@ QString DialogosJanela::pedirArquivoParaSalvar(
     const QString &titulo, const QString &extensao, const QString &filtro)
 {
     return EscolherArquivoParaSalvar(m_pai, titulo, extensao, filtro);
+}
+
+RespostaTexto DialogosJanela::pedirTexto(const QString &titulo, const QString &rotulo)
+{
+    QInputDialog caixa(m_pai);
+    caixa.setObjectName(QStringLiteral("CaixaTexto"));
+    caixa.setWindowTitle(titulo);
+    caixa.setLabelText(rotulo);
+    caixa.setTextEchoMode(QLineEdit::Normal);
+    caixa.setTextValue(QString());
+    const bool ok = caixa.exec() == QDialog::Accepted;
+    return { ok ? caixa.textValue() : QString(), ok };
+}
+
+RespostaListaNomes DialogosJanela::pedirListaNomes()
+{
+    return m_form9 ? m_form9->pedirLista() : RespostaListaNomes {};
 }
 
 } // namespace quorvel

@@ -7,6 +7,7 @@ class QWidget;
 namespace quorvel {
 
 class TForm4;
+class TForm9;
 
 // The operator's questions and boxes as real message boxes.
 class DialogosJanela : public Dialogos {
@@ -23,13 +24,18 @@ public:
     RespostaSenha pedirSenha() override;
     QString pedirArquivoParaSalvar(
         const QString &titulo, const QString &extensao, const QString &filtro) override;
+    RespostaTexto pedirTexto(const QString &titulo, const QString &rotulo) override;
+    RespostaListaNomes pedirListaNomes() override;
 
     // The password dialog the main window created.
     void definirDialogoSenha(TForm4 *form4) { m_form4 = form4; }
+    // The name-list window the main window created.
+    void definirListaNomes(TForm9 *form9) { m_form9 = form9; }
 
 private:
     QWidget *m_pai;
     TForm4 *m_form4 = nullptr;
+    TForm9 *m_form9 = nullptr;
 };
 
 } // namespace quorvel

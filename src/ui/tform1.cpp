@@ -471,16 +471,25 @@ void TForm1::criarPopup()
     connect(MenuItemOcultarJanela2, &QAction::triggered, this, &TForm1::MenuItemOcultarJanela2Click);
     connect(SairMenuItem, &QAction::triggered, this, &TForm1::SairMenuItemClick);
     connect(ConfiguracaoMenuItem, &QAction::triggered, this, &TForm1::ConfiguracaoMenuItemClick);
-    // wired when printing at the server lands: MenuItemImportarListaNomesAssociados.
     // wired when repeat/reset/absent land: UltimoNumeroMenuItem, ReiniciaAtualMenuItem,
     //   ReiniciaTodosMenuItem, MenuItemAlterarAtendimento.
-    // wired when server administration lands: MenuItemBloquearImpressao, MenuItemDesbloquearImpressao,
-    //   MenuItemServidorLetreiro, MenuItemVlcParar, MenuItemVlcExecutar, MenuItemServidorReiniciar,
-    //   MenuItemServidorDesligar.
     // wired when calling a chosen ticket lands: MenuItemChamarSenha, MenuItemChamarSenhaSemRetirarFila,
     //   MenuItemChamarSenhaRetirarFila, MenuItemChamarSenhaEspecial.
     // wired when delete and name association land: MenuItemAssocNomeSenha, MenuItemExcluirSenha.
     connect(MenuItemLog, &QAction::triggered, this, &TForm1::MenuItemLogClick);
+
+    // Printing at the server and server administration.
+    const auto executar = [this, acoes](QAction *item, AcaoOperador acao) {
+        connect(item, &QAction::triggered, acoes, [acoes, acao] { acoes->Executar(acao); });
+    };
+    executar(MenuItemImportarListaNomesAssociados, AcaoOperador::ImportarListaNomes);
+    executar(MenuItemServidorDesligar, AcaoOperador::DesligarServidor);
+    executar(MenuItemServidorReiniciar, AcaoOperador::ReiniciarServidor);
+    executar(MenuItemServidorLetreiro, AcaoOperador::LetreiroServidor);
+    executar(MenuItemVlcExecutar, AcaoOperador::ExecutarVlc);
+    executar(MenuItemVlcParar, AcaoOperador::PararVlc);
+    executar(MenuItemBloquearImpressao, AcaoOperador::BloquearImpressao);
+    executar(MenuItemDesbloquearImpressao, AcaoOperador::DesbloquearImpressao);
 }
 
 void TForm1::criarBandeja()

@@ -17,6 +17,10 @@ public:
     QQueue<QString> arquivos; // empty queue answers Cancel
     QStringList arquivosPedidos; // "titulo|extensao|filtro" per save dialog
     int senhasPedidas = 0;
+    QQueue<RespostaTexto> textos; // empty queue answers Cancel
+    QStringList textosPedidos; // "titulo|rotulo" per input box
+    QQueue<RespostaListaNomes> listasNomes; // empty queue answers Cancel
+    int listasNomesPedidas = 0;
 
     bool perguntar(const QString &titulo, const QString &texto) override
     {
@@ -34,6 +38,16 @@ public:
     {
         arquivosPedidos << titulo + QLatin1Char('|') + extensao + QLatin1Char('|') + filtro;
         return arquivos.isEmpty() ? QString() : arquivos.dequeue();
+    }
+    RespostaTexto pedirTexto(const QString &titulo, const QString &rotulo) override
+    {
+        textosPedidos << titulo + QLatin1Char('|') + rotulo;
+        return textos.isEmpty() ? RespostaTexto {} : textos.dequeue();
+    }
+    RespostaListaNomes pedirListaNomes() override
+    {
+        ++listasNomesPedidas;
+        return listasNomes.isEmpty() ? RespostaListaNomes {} : listasNomes.dequeue();
     }
 };
 

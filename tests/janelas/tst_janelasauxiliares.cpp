@@ -173,9 +173,15 @@ void TstJanelasAuxiliares::titulos_data()
                             << "Quorvel Cliente - Configuração";
     QTest::newRow("TForm7") << Fabrica([] { return new TForm7; }) << "Form7"
                             << "Encaminhar senha";
-    QTest::newRow("TForm8") << Fabrica([] { return new TForm8; }) << "Form8"
+    QTest::newRow("TForm8") << Fabrica([] {
+        static Cliente cliente { Portas {} };
+        return new TForm8(cliente);
+    }) << "Form8"
                             << "Imprimir senha no servidor";
-    QTest::newRow("TForm9") << Fabrica([] { return new TForm9; }) << "Form9"
+    QTest::newRow("TForm9") << Fabrica([] {
+        static EstadoServidor servidor;
+        return new TForm9(servidor);
+    }) << "Form9"
                             << "Quorvel Cliente - Importar lista de nomes associados";
     QTest::newRow("TForm10") << Fabrica([] { return new TForm10; }) << "Form10"
                              << "Chamar senha especial";

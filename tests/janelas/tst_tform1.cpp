@@ -828,7 +828,7 @@ void TstTForm1::janelasAbertasPeloMenu()
     f.Form1 = &j;
     f.Form3 = new TForm3(*m_cliente, &j);
     f.Form6 = new TForm6(&j);
-    f.Form8 = new TForm8(&j);
+    f.Form8 = new TForm8(*m_cliente, &j);
     f.Form13 = new TForm13(&j);
     j.definirFormularios(f);
     exibir();
