@@ -5,7 +5,10 @@
 namespace quorvel {
 
 class Chamador;
+class ChamadaSenhaEscolhida;
 class ConexaoServidor;
+class ExclusaoAssociacao;
+class RepeticaoAusencia;
 
 // What the operator can ask for from a button, a key, the popup menu, the
 // tray or the button box.
@@ -14,6 +17,28 @@ enum class AcaoOperador {
     ChamarProxima, // F8 and " F8 Chamar"
     ImprimirSenhaServidor, // F7 and "Imprimir senha no servidor"
     RepetirChamada, // R and the "R" button beside " F8 Chamar"
+    // Calls and waiting tickets: the popup items, the double click on the
+    // waiting list and the buttons of the desk call list.
+    ChamarSenha, // "Chamar senha"
+    ChamarSenhaDireto, // double click on ListBoxSenha
+    ChamarSenhaSemRetirarFila, // "Chamar senha sem retirar da fila"
+    ChamarSenhaRetirarFila, // "Chamar senha e retirar das outras filas"
+    ChamarSenhaEspecial, // the special call (TForm10)
+    RepetirChamadaNesteGuiche, // ButtonNesteGuicheRepetir
+    ReiniciarContador, // "Reinicia contador" > the selected service
+    ReiniciarContadores, // "Reinicia contador" > "Todos"
+    UltimoNumero, // "Último número chamado"
+    InformarAusente, // ButtonAusente
+    AlterarAtendimento, // "Alterar atendimento" (TForm12)
+    ExcluirSenha, // "Excluir senha"
+    AssociarNomeSenha, // "Associar nome à senha" (TForm7)
+};
+
+// The operations on calls and waiting tickets the actions run.
+struct OperacoesSenha {
+    ChamadaSenhaEscolhida &escolhida;
+    RepeticaoAusencia &repeticao;
+    ExclusaoAssociacao &exclusao;
 };
 
 // The one entry point for operator actions: every way of asking runs the
@@ -21,7 +46,8 @@ enum class AcaoOperador {
 class AcoesOperador : public QObject {
     Q_OBJECT
 public:
-    AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, QObject *parent = nullptr);
+    AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, const OperacoesSenha &senhas,
+        QObject *parent = nullptr);
 
     void Executar(AcaoOperador acao);
 
@@ -34,6 +60,7 @@ signals:
 private:
     ConexaoServidor &m_conexao;
     Chamador &m_chamador;
+    OperacoesSenha m_senhas;
 };
 
 } // namespace quorvel

@@ -6,8 +6,11 @@
 #include "app/tratadormensagens.h"
 #include "link/conexaotcp.h"
 #include "link/receptormensagens.h"
+#include "operations/chamadasenhaescolhida.h"
 #include "operations/chamador.h"
 #include "operations/contextooperacao.h"
+#include "operations/exclusaoassociacao.h"
+#include "operations/repeticaoausencia.h"
 #include "operations/transporte.h"
 #include "ports/dialogos.h"
 #include "ports/processos.h"
@@ -116,6 +119,11 @@ public:
     ConexaoServidor &conexao() { return m_conexao; }
     Chamador &chamador() { return m_chamador; }
     AlertaEspera &alerta() { return m_alerta; }
+    // Calls of a chosen waiting ticket; repeat, reset, absent, change of
+    // service; delete and name association.
+    ChamadaSenhaEscolhida &senhaEscolhida() { return m_senhaEscolhida; }
+    RepeticaoAusencia &repeticao() { return m_repeticao; }
+    ExclusaoAssociacao &exclusao() { return m_exclusao; }
     // The one entry point for operator actions.
     AcoesOperador &acoes() { return m_acoes; }
     const ContextoOperacao &contexto() const { return m_contexto; }
@@ -175,6 +183,12 @@ private:
     void ligarEventos();
 
     static Portas completar(const Portas &portas);
+    // The desk's lists the operations work on.
+    ListasGuiche listasGuiche()
+    {
+        return { AtendimentosGuiche, SelecaoAtendimento, ChamadasNesteGuiche, Painel, Espera, IndiceRodizio,
+            DiretorioDados };
+    }
 
     Portas m_portas;
     bool m_selecaoMultipla = false;
@@ -188,7 +202,10 @@ private:
     ConexaoServidor m_conexao;
     TratadorMensagens m_tratador;
     AlertaEspera m_alerta;
-    AcoesOperador m_acoes { m_conexao, m_chamador };
+    ChamadaSenhaEscolhida m_senhaEscolhida { m_contexto, listasGuiche() };
+    RepeticaoAusencia m_repeticao { m_contexto, listasGuiche(), m_chamador };
+    ExclusaoAssociacao m_exclusao { m_contexto, listasGuiche() };
+    AcoesOperador m_acoes { m_conexao, m_chamador, { m_senhaEscolhida, m_repeticao, m_exclusao } };
 };
 
 } // namespace quorvel

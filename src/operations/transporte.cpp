@@ -21,6 +21,16 @@ bool Transporte::Disponivel() const
     return m_servidor.ModoHttp() || m_tcp.Conectado();
 }
 
+bool Transporte::ConectadoTcp() const
+{
+    return m_tcp.Conectado();
+}
+
+qint64 Transporte::EscreverTcpSemMensagem(const QString &texto)
+{
+    return m_tcp.Escrever(texto.toUtf8());
+}
+
 bool Transporte::Enviar(const PedidoServidor &pedido)
 {
     if (m_servidor.ModoHttp() && pedido.temFormaHttp())

@@ -44,6 +44,9 @@ public:
 
     // An operation can be sent: HTTP mode, or the TCP link is open.
     bool Disponivel() const;
+    // The TCP link is open, whatever the mode (the commands without an HTTP
+    // form need it).
+    bool ConectadoTcp() const;
 
     // Sends `pedido` the way the mode asks. True when it left.
     bool Enviar(const PedidoServidor &pedido);
@@ -57,6 +60,9 @@ public:
     // One write of the whole text on the TCP link; shows the error lines on
     // a short write.
     bool EscreverTcp(const QString &texto);
+    // One write of the whole text on the TCP link, showing nothing: the count
+    // the link accepted.
+    qint64 EscreverTcpSemMensagem(const QString &texto);
 
 private:
     bool enviarHttp(const PedidoServidor &pedido);
