@@ -7,6 +7,7 @@
 #include "operations/pedidossenha.h"
 #include "operations/senhaacesso.h"
 #include "operations/senhaescolhida.h"
+#include "state/estadoservidor.h"
 
 #include <QFile>
 #include <QtTest>
@@ -250,6 +251,217 @@ private slots:
             QCOMPARE(ExtrairTag(QStringLiteral("guiche"), reg), QStringLiteral("3"));
             QCOMPARE(ExtrairTag(QStringLiteral("operador"), reg), QStringLiteral("ANA"));
         }
+    }
+
+    // Absent: the entry leaves the list (and the store) only when the server
+    // got the notice; a call announced during the question moves it down.
+    void ausente_data()
+    {
+        QTest::addColumn<int>("ligacao");
+        QTest::addColumn<bool>("chmDuranteDialogo");
+        QTest::addColumn<bool>("removidaAntes");
+        QTest::addColumn<QStringList>("legendasDepois");
+        QTest::addColumn<bool>("avisoMantida");
+        QTest::newRow("tcp") << int(Ligacao::Tcp) << false << false << QStringList {} << false;
+        QTest::newRow("chm durante a pergunta")
+            << int(Ligacao::Tcp) << true << false << QStringList { "G010" } << false;
+        QTest::newRow("entrada sumiu durante a pergunta")
+            << int(Ligacao::Tcp) << false << true << QStringList {} << false;
+        QTest::newRow("http sem resposta")
+            << int(Ligacao::HttpSemTcp) << false << false << QStringList { "G009" } << true;
+    }
+    void ausente()
+    {
+        QFETCH(int, ligacao);
+        QFETCH(bool, chmDuranteDialogo);
+        QFETCH(bool, removidaAntes);
+        QFETCH(QStringList, legendasDepois);
+        QFETCH(bool, avisoMantida);
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QVERIFY(preparar(b, Ligacao(ligacao)));
+        b.dialogos.duranteDialogo = [&] {
+            if (chmDuranteDialogo) {
+                b.servidor->enviar(QByteArray("<cmd><des>chm</des><sen>G010</sen><gch>3</gch><atd>GERAL</atd>"
+                                              "<cod_atd>1</cod_atd><id>ID10</id><nme></nme><txt_gch>GUICHÊ"
+                                              "</txt_gch></cmd>"));
+                QVERIFY(QTest::qWaitFor([&] { return c.ChamadasNesteGuiche.count() == 2; }, 5000));
+            }
+            if (removidaAntes)
+                c.ChamadasNesteGuiche.remover(0);
+        };
+        c.acoes().Executar(AcaoOperador::InformarAusente);
+        QCOMPARE(c.ChamadasNesteGuiche.legendas(), legendasDepois);
+        QCOMPARE(
+            b.mostrou(QStringLiteral(": A senha G009 continua na lista deste guichê: o servidor não recebeu "
+                                     "o aviso de ausência.")),
+            avisoMantida);
+        QCOMPARE(operacoesLog(b).contains(QStringLiteral("ausente")), true);
+        if (!avisoMantida) {
+            QVERIFY(
+                recebidoAteMarcador(b).endsWith("<sen>G009</sen><id>ID9</id><cod_atd>1</cod_atd><atd>GERAL"
+                                                "</atd></cmd>"));
+            // Saved at once: the next load of the service list keeps it gone.
+            QFile sto(c.DiretorioDados + QStringLiteral("QuorvelCli.sto"));
+            QVERIFY(sto.open(QIODevice::ReadOnly));
+            const QString texto = QString::fromUtf8(sto.readAll());
+            QVERIFY(!texto.contains(QLatin1String("G009")));
+            QCOMPARE(texto.contains(QLatin1String("<cng>G010</cng>")), chmDuranteDialogo);
+        }
+    }
+
+    // A new waiting list and a call arriving while TForm10, TForm12 or the
+    // association dialog is open: the ticket chosen before is the one sent.
+    void entradaDuranteDialogo_data()
+    {
+        QTest::addColumn<int>("acao");
+        QTest::addColumn<QByteArray>("enviado");
+        QTest::newRow("especial") << int(AcaoOperador::ChamarSenhaEspecial) << prx("3", "2");
+        QTest::newRow("alterar") << int(AcaoOperador::AlterarAtendimento)
+                                 << "<cmd><des>alt</des><ope>ANA</ope><gch>3</gch><sen>G001</sen><id>"
+                + Id1.toLatin1() + "</id><cod_atd>2</cod_atd><atd>PREFERENCIAL</atd></cmd>";
+        QTest::newRow("associar") << int(AcaoOperador::AssociarNomeSenha)
+                                  << "QV@CMD;ASC;3;G001;1;" + Id1.toLatin1()
+                + ";JOSE SILVA;<ope>ANA</ope>%FDM%";
+    }
+    void entradaDuranteDialogo()
+    {
+        QFETCH(int, acao);
+        QFETCH(QByteArray, enviado);
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QVERIFY(preparar(b, Ligacao::Tcp));
+        b.dialogos.duranteDialogo = [&] {
+            b.servidor->enviar(QStringLiteral("<espera>") + listaTcp({ Linha2 })
+                + QStringLiteral(
+                    "</espera><cmd><des>chm</des><sen>G010</sen><gch>3</gch><atd>GERAL</atd>"
+                    "<cod_atd>1</cod_atd><id>ID10</id><nme></nme><txt_gch>GUICHÊ</txt_gch></cmd>"));
+            QVERIFY(QTest::qWaitFor([&] { return c.ChamadasNesteGuiche.count() == 2; }, 5000));
+            QCOMPARE(c.Espera.SenhasExibidas(), QStringList { Linha2 });
+            b.servidor->recebido.clear();
+        };
+        c.acoes().Executar(AcaoOperador(acao));
+        QCOMPARE(recebidoAteMarcador(b), enviado);
+    }
+
+    // Values that would break a ";" frame or a command are refused before
+    // anything is asked, sent or logged.
+    void valoresRecusados_data()
+    {
+        QTest::addColumn<int>("acao");
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("mensagem");
+        const QString nomeCom = QStringLiteral("G001|1|") + Id1 + QStringLiteral("|MA;RIA||GERAL|MA;RIA");
+        QTest::newRow("excluir: nome com ;")
+            << int(AcaoOperador::ExcluirSenha) << nomeCom << QString()
+            << ": Texto inválido no campo Nome associado: o caractere ; não é "
+               "permitido.";
+        QTest::newRow("associar: identidade com %FDM%")
+            << int(AcaoOperador::AssociarNomeSenha) << QStringLiteral("G001|1|12%FDM%34|||GERAL|")
+            << QString() << ": Texto inválido no campo Identidade: o texto %FDM% não é permitido.";
+        QTest::newRow("associar: nome com |")
+            << int(AcaoOperador::AssociarNomeSenha) << Linha0 << "JO|SE"
+            << ": Texto inválido no campo Nome associado a senha: o caractere | "
+               "não é permitido.";
+        QTest::newRow("associar: nome com quebra de linha")
+            << int(AcaoOperador::AssociarNomeSenha) << Linha0 << "JO\nSE"
+            << ": Texto inválido no campo Nome associado a senha: quebras de linha não são permitidas.";
+        QTest::newRow("reiniciar: numero com <")
+            << int(AcaoOperador::ReiniciarContador) << Linha0 << "<7"
+            << ": Texto inválido no campo Chamar número: o caractere < não é "
+               "permitido.";
+    }
+    void valoresRecusados()
+    {
+        QFETCH(int, acao);
+        QFETCH(QString, linha);
+        QFETCH(QString, digitado);
+        QFETCH(QString, mensagem);
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QVERIFY(preparar(b, Ligacao::Tcp));
+        c.Espera.ReceberEsperaTcp(listaTcp({ linha }));
+        c.Espera.SelecaoSenha.setCurrentIndex(
+            c.Espera.LinhasSenha.index(0), QItemSelectionModel::ClearAndSelect);
+        c.Painel.setEditChamar(digitado);
+        b.dialogos.nomesAssociados.clear();
+        b.dialogos.nomesAssociados.enqueue({ true, digitado });
+        c.acoes().Executar(AcaoOperador(acao));
+        QVERIFY2(b.mostrou(mensagem), qPrintable(c.Mensagens.stringList().join('\n')));
+        QCOMPARE(recebidoAteMarcador(b), QByteArray());
+        QCOMPARE(operacoesLog(b), QStringList());
+        QCOMPARE(b.dialogos.perguntas, QStringList());
+    }
+
+    // TForm12: no row selected, or the current service kept, sends nothing;
+    // a service the server does not offer has no row preselected.
+    void alterarSemEscolha_data()
+    {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<int>("escolha");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<bool>("envia");
+        QTest::newRow("nenhuma linha") << Linha0 << -1 << "G001|MARIA|0|GERAL,PREFERENCIAL" << false;
+        QTest::newRow("o mesmo atendimento") << Linha0 << 0 << "G001|MARIA|0|GERAL,PREFERENCIAL" << false;
+        QTest::newRow("codigo sem par")
+            << QStringLiteral("X001|9|ID7|||X|") << 0 << "X001||-1|GERAL,PREFERENCIAL" << true;
+    }
+    void alterarSemEscolha()
+    {
+        QFETCH(QString, linha);
+        QFETCH(int, escolha);
+        QFETCH(QString, mostrado);
+        QFETCH(bool, envia);
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QVERIFY(preparar(b, Ligacao::Tcp));
+        c.Servidor.setHashSenhaAcesso(QStringLiteral("<>"));
+        c.Espera.ReceberEsperaTcp(listaTcp({ linha }));
+        c.Espera.SelecaoSenha.setCurrentIndex(
+            c.Espera.LinhasSenha.index(0), QItemSelectionModel::ClearAndSelect);
+        b.dialogos.escolhasAtendimento.clear();
+        b.dialogos.escolhasAtendimento.enqueue({ true, escolha });
+        c.acoes().Executar(AcaoOperador::AlterarAtendimento);
+        QCOMPARE(b.dialogos.alteracoesAtendimento, QStringList { mostrado });
+        QCOMPARE(recebidoAteMarcador(b).startsWith("<cmd><des>alt</des>"), envia);
+        QCOMPARE(operacoesLog(b).size(), envia ? 1 : 0);
+    }
+
+    // The special call offers every other queue of the ticket, wherever its
+    // row stands, and TForm10 labels the ticket by field 7 only when present.
+    void outrasFilas()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QVERIFY(preparar(b, Ligacao::Tcp));
+        c.Espera.ReceberEsperaTcp(listaTcp({ Linha2, Linha0, Linha1 }));
+        QCOMPARE(c.Espera.SenhasEmAtendimento, QStringList({ Linha0, Linha1 }));
+        // Linha1 stands at position 1 of the named rows, the row selected below.
+        c.Espera.SelecaoSenha.setCurrentIndex(
+            c.Espera.LinhasSenha.index(1), QItemSelectionModel::ClearAndSelect);
+        c.Configuracao.exibir_nome_associado_neste_guiche = true;
+        c.acoes().Executar(AcaoOperador::ChamarSenhaEspecial);
+        QCOMPARE(b.dialogos.chamadasEspeciais, QStringList { "MARIA - 1|2" });
+        QCOMPARE(recebidoAteMarcador(b), prx("3", "2"));
+    }
+    void legendaEspecial_data()
+    {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<bool>("comNome");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("campo 7") << Linha0 << true << "MARIA - 1";
+        QTest::newRow("sem exibir nome") << Linha0 << false << "G001 - 1";
+        QTest::newRow("campo 7 em branco") << "G002|1|ID| ||GERAL| " << true << "G002 - 1";
+        QTest::newRow("cinco campos: nunca o estado") << "G003|1|ID|ANA|0" << true << "G003 - 1";
+    }
+    void legendaEspecial()
+    {
+        QFETCH(QString, linha);
+        QFETCH(bool, comNome);
+        QFETCH(QString, legenda);
+        EstadoServidor servidor;
+        QCOMPARE(SenhaEscolhida::Ler(linha, servidor).legendaEspecial(comNome), legenda);
     }
 
     // The request of each operation: the TCP bytes and the HTTP form, with
