@@ -127,6 +127,7 @@ int main(int argc, char **argv)
     dialogos.definirPai(&Form1);
     dialogos.definirDialogoSenha(f.Form4);
     dialogos.definirListaNomes(f.Form9);
+    dialogos.definirDialogosEscolha(f.Form7, f.Form10, f.Form12);
 
     // A signal closes the program as "Sair" does; the close of the main
     // window (by any way) ends the event loop.

@@ -2,16 +2,20 @@
 
 #include "app/conexaoservidor.h"
 #include "operations/administracaoservidor.h"
+#include "operations/chamadasenhaescolhida.h"
 #include "operations/chamador.h"
+#include "operations/exclusaoassociacao.h"
 #include "operations/impressaoservidor.h"
+#include "operations/repeticaoausencia.h"
 
 namespace quorvel {
 
-AcoesOperador::AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, ImpressaoServidor &impressao,
-    AdministracaoServidor &administracao, QObject *parent)
+AcoesOperador::AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, const OperacoesSenha &senhas,
+    ImpressaoServidor &impressao, AdministracaoServidor &administracao, QObject *parent)
     : QObject(parent)
     , m_conexao(conexao)
     , m_chamador(chamador)
+    , m_senhas(senhas)
     , m_impressao(impressao)
     , m_administracao(administracao)
 {
@@ -31,7 +35,46 @@ void AcoesOperador::Executar(AcaoOperador acao)
         emit impressaoServidorPedida();
         break;
     case AcaoOperador::RepetirChamada:
-        // The repeat operation has no handler yet: the request is only reported.
+        m_senhas.repeticao.RepetirChamada();
+        break;
+    case AcaoOperador::ChamarSenha:
+        m_senhas.escolhida.MenuItemChamarSenhaClick();
+        break;
+    case AcaoOperador::ChamarSenhaDireto:
+        m_senhas.escolhida.ListBoxSenhaDblClick();
+        break;
+    case AcaoOperador::ChamarSenhaSemRetirarFila:
+        m_senhas.escolhida.MenuItemChamarSenhaSemRetirarFilaClick();
+        break;
+    case AcaoOperador::ChamarSenhaRetirarFila:
+        m_senhas.escolhida.MenuItemChamarSenhaRetirarFilaClick();
+        break;
+    case AcaoOperador::ChamarSenhaEspecial:
+        m_senhas.escolhida.MenuItemChamarSenhaEspecialClick();
+        break;
+    case AcaoOperador::RepetirChamadaNesteGuiche:
+        m_senhas.repeticao.ButtonNesteGuicheRepetirClick();
+        break;
+    case AcaoOperador::ReiniciarContador:
+        m_senhas.repeticao.ReiniciaAtualMenuItemClick();
+        break;
+    case AcaoOperador::ReiniciarContadores:
+        m_senhas.repeticao.ReiniciaTodosMenuItemClick();
+        break;
+    case AcaoOperador::UltimoNumero:
+        m_senhas.repeticao.UltimoNumeroMenuItemClick();
+        break;
+    case AcaoOperador::InformarAusente:
+        m_senhas.repeticao.ButtonAusenteClick();
+        break;
+    case AcaoOperador::AlterarAtendimento:
+        m_senhas.repeticao.MenuItemAlterarAtendimentoClick();
+        break;
+    case AcaoOperador::ExcluirSenha:
+        m_senhas.exclusao.MenuItemExcluirSenhaClick();
+        break;
+    case AcaoOperador::AssociarNomeSenha:
+        m_senhas.exclusao.MenuItemAssocNomeSenhaClick();
         break;
     case AcaoOperador::ImportarListaNomes:
         m_impressao.ImportarListaNomesAssociados();

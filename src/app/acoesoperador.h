@@ -6,8 +6,11 @@ namespace quorvel {
 
 class AdministracaoServidor;
 class Chamador;
+class ChamadaSenhaEscolhida;
 class ConexaoServidor;
+class ExclusaoAssociacao;
 class ImpressaoServidor;
+class RepeticaoAusencia;
 
 // What the operator can ask for from a button, a key, the popup menu, the
 // tray or the button box.
@@ -25,6 +28,28 @@ enum class AcaoOperador {
     PararVlc, // "Servidor" > "VLC - Parar"
     BloquearImpressao, // "Impressão de senha" > "Bloquear"
     DesbloquearImpressao, // "Impressão de senha" > "Desbloquear"
+    // Calls and waiting tickets: the popup items, the double click on the
+    // waiting list and the buttons of the desk call list.
+    ChamarSenha, // "Chamar senha"
+    ChamarSenhaDireto, // double click on ListBoxSenha
+    ChamarSenhaSemRetirarFila, // "Chamar senha sem retirar da fila"
+    ChamarSenhaRetirarFila, // "Chamar senha e retirar das outras filas"
+    ChamarSenhaEspecial, // the special call (TForm10)
+    RepetirChamadaNesteGuiche, // ButtonNesteGuicheRepetir
+    ReiniciarContador, // "Reinicia contador" > the selected service
+    ReiniciarContadores, // "Reinicia contador" > "Todos"
+    UltimoNumero, // "Último número chamado"
+    InformarAusente, // ButtonAusente
+    AlterarAtendimento, // "Alterar atendimento" (TForm12)
+    ExcluirSenha, // "Excluir senha"
+    AssociarNomeSenha, // "Associar nome à senha" (TForm7)
+};
+
+// The operations on calls and waiting tickets the actions run.
+struct OperacoesSenha {
+    ChamadaSenhaEscolhida &escolhida;
+    RepeticaoAusencia &repeticao;
+    ExclusaoAssociacao &exclusao;
 };
 
 // The one entry point for operator actions: every way of asking runs the
@@ -32,8 +57,8 @@ enum class AcaoOperador {
 class AcoesOperador : public QObject {
     Q_OBJECT
 public:
-    AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, ImpressaoServidor &impressao,
-        AdministracaoServidor &administracao, QObject *parent = nullptr);
+    AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, const OperacoesSenha &senhas,
+        ImpressaoServidor &impressao, AdministracaoServidor &administracao, QObject *parent = nullptr);
 
     void Executar(AcaoOperador acao);
 
@@ -46,6 +71,7 @@ signals:
 private:
     ConexaoServidor &m_conexao;
     Chamador &m_chamador;
+    OperacoesSenha m_senhas;
     ImpressaoServidor &m_impressao;
     AdministracaoServidor &m_administracao;
 };

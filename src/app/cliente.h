@@ -11,9 +11,12 @@
 #include "link/conexaotcp.h"
 #include "link/receptormensagens.h"
 #include "operations/administracaoservidor.h"
+#include "operations/chamadasenhaescolhida.h"
 #include "operations/chamador.h"
 #include "operations/impressaoservidor.h"
 #include "operations/contextooperacao.h"
+#include "operations/exclusaoassociacao.h"
+#include "operations/repeticaoausencia.h"
 #include "operations/transporte.h"
 #include "ports/dialogos.h"
 #include "ports/processos.h"
@@ -128,6 +131,11 @@ public:
     ImpressaoServidor &impressao() { return m_impressao; }
     AdministracaoServidor &administracao() { return m_administracao; }
     AlertaEspera &alerta() { return m_alerta; }
+    // Calls of a chosen waiting ticket; repeat, reset, absent, change of
+    // service; delete and name association.
+    ChamadaSenhaEscolhida &senhaEscolhida() { return m_senhaEscolhida; }
+    RepeticaoAusencia &repeticao() { return m_repeticao; }
+    ExclusaoAssociacao &exclusao() { return m_exclusao; }
     // The one entry point for operator actions.
     AcoesOperador &acoes() { return m_acoes; }
     const ContextoOperacao &contexto() const { return m_contexto; }
@@ -208,6 +216,12 @@ private:
     void ligarEventos();
 
     static Portas completar(const Portas &portas);
+    // The desk's lists the operations work on.
+    ListasGuiche listasGuiche()
+    {
+        return { AtendimentosGuiche, SelecaoAtendimento, ChamadasNesteGuiche, Painel, Espera, IndiceRodizio,
+            DiretorioDados };
+    }
 
     Portas m_portas;
     bool m_selecaoMultipla = false;
@@ -224,10 +238,14 @@ private:
     ConexaoHttp m_conexaoHttp;
     ConexaoServidor m_conexao;
     AlertaEspera m_alerta;
+    ChamadaSenhaEscolhida m_senhaEscolhida { m_contexto, listasGuiche() };
+    RepeticaoAusencia m_repeticao { m_contexto, listasGuiche(), m_chamador };
+    ExclusaoAssociacao m_exclusao { m_contexto, listasGuiche() };
     // Printing at the server and server administration.
     ImpressaoServidor m_impressao { m_contexto, DiretorioDados };
     AdministracaoServidor m_administracao { m_contexto, { AtendimentosGuiche, SelecaoAtendimento } };
-    AcoesOperador m_acoes { m_conexao, m_chamador, m_impressao, m_administracao };
+    AcoesOperador m_acoes { m_conexao, m_chamador, { m_senhaEscolhida, m_repeticao, m_exclusao }, m_impressao,
+        m_administracao };
 };
 
 } // namespace quorvel

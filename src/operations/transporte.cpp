@@ -31,6 +31,11 @@ bool Transporte::ConectadoTcp() const
     return m_tcp.Conectado();
 }
 
+qint64 Transporte::EscreverTcpSemMensagem(const QString &texto)
+{
+    return m_tcp.Escrever(texto.toUtf8());
+}
+
 bool Transporte::Enviar(const PedidoServidor &pedido)
 {
     if (m_servidor.ModoHttp() && pedido.temFormaHttp())

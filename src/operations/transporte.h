@@ -65,6 +65,9 @@ public:
     // One write of the whole text on the TCP link; shows the error lines on
     // a short write.
     bool EscreverTcp(const QString &texto);
+    // One write of the whole text on the TCP link, showing nothing: the count
+    // the link accepted.
+    qint64 EscreverTcpSemMensagem(const QString &texto);
 
 private:
     bool enviarHttp(const PedidoServidor &pedido);

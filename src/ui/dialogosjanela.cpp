@@ -2,8 +2,11 @@
 
 #include "ports/versao.h"
 #include "ui/dialogoarquivo.h"
+#include "ui/tform10.h"
+#include "ui/tform12.h"
 #include "ui/tform4.h"
 #include "ui/tform9.h"
+#include "ui/tform7.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -51,6 +54,23 @@ RespostaTexto DialogosJanela::pedirTexto(const QString &titulo, const QString &r
 RespostaListaNomes DialogosJanela::pedirListaNomes()
 {
     return m_form9 ? m_form9->pedirLista() : RespostaListaNomes {};
+}
+
+EscolhaChamadaEspecial DialogosJanela::escolherChamadaEspecial(
+    const QString &senha, const QStringList &codigos)
+{
+    return m_form10 ? m_form10->escolher(senha, codigos) : EscolhaChamadaEspecial {};
+}
+
+EscolhaAtendimento DialogosJanela::escolherAtendimento(
+    const QString &senha, const QString &nome, const QStringList &atendimentos, int indiceAtual)
+{
+    return m_form12 ? m_form12->escolher(senha, nome, atendimentos, indiceAtual) : EscolhaAtendimento {};
+}
+
+RespostaNomeAssociado DialogosJanela::pedirNomeAssociado(const QString &nome, const QString &atendimento)
+{
+    return m_form7 ? m_form7->associar(nome, atendimento) : RespostaNomeAssociado {};
 }
 
 } // namespace quorvel

@@ -352,7 +352,10 @@ void TForm1::criarControles()
         [acoes] { acoes->Executar(AcaoOperador::ChamarProxima); });
     connect(ButtonRepetir, &QPushButton::clicked, acoes,
         [acoes] { acoes->Executar(AcaoOperador::RepetirChamada); });
-    // wired when the call list lands: ButtonNesteGuicheRepetir, ButtonAusente (repeat, absent).
+    connect(ButtonNesteGuicheRepetir, &QPushButton::clicked, acoes,
+        [acoes] { acoes->Executar(AcaoOperador::RepetirChamadaNesteGuiche); });
+    connect(ButtonAusente, &QPushButton::clicked, acoes,
+        [acoes] { acoes->Executar(AcaoOperador::InformarAusente); });
     // wired when forwarding lands: ButtonEncaminharSenha.
     // wired when confirmation lands: ButtonConfirmarAtendimento.
 
@@ -471,11 +474,21 @@ void TForm1::criarPopup()
     connect(MenuItemOcultarJanela2, &QAction::triggered, this, &TForm1::MenuItemOcultarJanela2Click);
     connect(SairMenuItem, &QAction::triggered, this, &TForm1::SairMenuItemClick);
     connect(ConfiguracaoMenuItem, &QAction::triggered, this, &TForm1::ConfiguracaoMenuItemClick);
-    // wired when repeat/reset/absent land: UltimoNumeroMenuItem, ReiniciaAtualMenuItem,
-    //   ReiniciaTodosMenuItem, MenuItemAlterarAtendimento.
-    // wired when calling a chosen ticket lands: MenuItemChamarSenha, MenuItemChamarSenhaSemRetirarFila,
-    //   MenuItemChamarSenhaRetirarFila, MenuItemChamarSenhaEspecial.
-    // wired when delete and name association land: MenuItemAssocNomeSenha, MenuItemExcluirSenha.
+    // Calls and waiting tickets.
+    const std::pair<QAction *, AcaoOperador> itensSenha[] = {
+        { UltimoNumeroMenuItem, AcaoOperador::UltimoNumero },
+        { ReiniciaAtualMenuItem, AcaoOperador::ReiniciarContador },
+        { ReiniciaTodosMenuItem, AcaoOperador::ReiniciarContadores },
+        { MenuItemAssocNomeSenha, AcaoOperador::AssociarNomeSenha },
+        { MenuItemChamarSenha, AcaoOperador::ChamarSenha },
+        { MenuItemChamarSenhaSemRetirarFila, AcaoOperador::ChamarSenhaSemRetirarFila },
+        { MenuItemChamarSenhaRetirarFila, AcaoOperador::ChamarSenhaRetirarFila },
+        { MenuItemChamarSenhaEspecial, AcaoOperador::ChamarSenhaEspecial },
+        { MenuItemAlterarAtendimento, AcaoOperador::AlterarAtendimento },
+        { MenuItemExcluirSenha, AcaoOperador::ExcluirSenha },
+    };
+    for (const auto &[item, acao] : itensSenha)
+        connect(item, &QAction::triggered, acoes, [acoes, acao = acao] { acoes->Executar(acao); });
     connect(MenuItemLog, &QAction::triggered, this, &TForm1::MenuItemLogClick);
 
     // Printing at the server and server administration.
@@ -536,6 +549,9 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
     } else if (evento->type() == QEvent::MouseButtonDblClick && objeto == ListBoxAtendimento->viewport()
         && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
         ListBoxAtendimentoDblClick();
+    } else if (evento->type() == QEvent::MouseButtonDblClick && objeto == ListBoxSenha->viewport()
+        && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
+        m_cliente.acoes().Executar(AcaoOperador::ChamarSenhaDireto);
     }
     return QMainWindow::eventFilter(objeto, evento);
 }

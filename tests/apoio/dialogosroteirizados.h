@@ -5,6 +5,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 namespace quorvel {
 
 // Answers the core's questions from queues and records what was asked.
@@ -21,10 +23,21 @@ public:
     QStringList textosPedidos; // "titulo|rotulo" per input box
     QQueue<RespostaListaNomes> listasNomes; // empty queue answers Cancel
     int listasNomesPedidas = 0;
+    // TForm10, TForm12 and TForm7 (association): scripted answers (empty
+    // queue: No / Cancel) and what each was shown.
+    QQueue<EscolhaChamadaEspecial> escolhasEspeciais;
+    QStringList chamadasEspeciais; // "senha|code,code,..."
+    QQueue<EscolhaAtendimento> escolhasAtendimento;
+    QStringList alteracoesAtendimento; // "senha|nome|indiceAtual|name,name,..."
+    QQueue<RespostaNomeAssociado> nomesAssociados;
+    QStringList associacoes; // "nome|atendimento"
+    // Runs while a dialog is open, before it answers (a server event arriving meanwhile).
+    std::function<void()> duranteDialogo;
 
     bool perguntar(const QString &titulo, const QString &texto) override
     {
         perguntas << titulo + QLatin1Char('|') + texto;
+        aberto();
         return respostasSimNao.isEmpty() ? false : respostasSimNao.dequeue();
     }
     void avisar(const QString &texto) override { avisos << texto; }
@@ -48,6 +61,33 @@ public:
     {
         ++listasNomesPedidas;
         return listasNomes.isEmpty() ? RespostaListaNomes {} : listasNomes.dequeue();
+    }
+    EscolhaChamadaEspecial escolherChamadaEspecial(const QString &senha, const QStringList &codigos) override
+    {
+        chamadasEspeciais << senha + QLatin1Char('|') + codigos.join(QLatin1Char(','));
+        aberto();
+        return escolhasEspeciais.isEmpty() ? EscolhaChamadaEspecial {} : escolhasEspeciais.dequeue();
+    }
+    EscolhaAtendimento escolherAtendimento(
+        const QString &senha, const QString &nome, const QStringList &atendimentos, int indiceAtual) override
+    {
+        alteracoesAtendimento << senha + QLatin1Char('|') + nome + QLatin1Char('|')
+                + QString::number(indiceAtual) + QLatin1Char('|') + atendimentos.join(QLatin1Char(','));
+        aberto();
+        return escolhasAtendimento.isEmpty() ? EscolhaAtendimento {} : escolhasAtendimento.dequeue();
+    }
+    RespostaNomeAssociado pedirNomeAssociado(const QString &nome, const QString &atendimento) override
+    {
+        associacoes << nome + QLatin1Char('|') + atendimento;
+        aberto();
+        return nomesAssociados.isEmpty() ? RespostaNomeAssociado {} : nomesAssociados.dequeue();
+    }
+
+private:
+    void aberto()
+    {
+        if (duranteDialogo)
+            duranteDialogo();
     }
 };
 

@@ -5,6 +5,7 @@
 #include "link/codec.h"
 #include "link/codigoacesso.h"
 #include "link/conexaotcp.h"
+#include "link/senhaespera.h"
 #include "operations/chamador.h"
 #include "operations/senhaacesso.h"
 #include "ports/relogio.h"
@@ -419,6 +420,104 @@ private slots:
         QVERIFY(!mesa.mostrou(QStringLiteral(": Conexão estabelecida via HTTP no host 127.0.0.1.")));
         QVERIFY(sim.log().contains(QStringLiteral("GET /quorvel?acao=cnx&guiche=3&ope=ANA&")));
         QVERIFY(!c.conexaoHttp().TimerGeral.isActive());
+    }
+
+    // One path of each operation on calls and waiting tickets: the server's
+    // queues really change.
+    void operacoesSenha()
+    {
+        Simulador sim;
+        QVERIFY(sim.iniciar());
+        Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 0);
+        Cliente &c = *mesa.cliente;
+        QVERIFY(mesa.conectar());
+        const auto g1 = sim.emitir(QStringLiteral("1"));
+        const auto p1 = sim.emitir(QStringLiteral("2"));
+        const auto g2 = sim.emitir(QStringLiteral("1"));
+        const auto duas
+            = sim.emitir(QStringLiteral("1&atd=2"), QStringLiteral("ROSA")); // GERAL and PREFERENCIAL
+        QVERIFY(!duas.id.isEmpty());
+        const auto linhaDe = [&c](const QString &sen, const QString &codigo) {
+            const QStringList senhas = c.Espera.SenhasExibidas();
+            for (int i = 0; i < senhas.size(); ++i)
+                if (ExtrairCampo(senhas.at(i), 1, QLatin1Char('|')) == sen
+                    && ExtrairCampo(senhas.at(i), 2, QLatin1Char('|')) == codigo)
+                    return i;
+            return -1;
+        };
+        const auto selecionar = [&](const QString &sen, const QString &codigo) {
+            const int i = linhaDe(sen, codigo);
+            c.Espera.SelecaoSenha.setCurrentIndex(
+                c.Espera.LinhasSenha.index(i), QItemSelectionModel::ClearAndSelect);
+            return i >= 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(linhaDe(duas.sen, QStringLiteral("2")) >= 0, 5000);
+
+        // Called out of turn: it leaves its queue and reaches this desk's list.
+        QVERIFY(selecionar(p1.sen, QStringLiteral("2")));
+        c.acoes().Executar(AcaoOperador::ChamarSenha);
+        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.legenda(0), p1.sen, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(linhaDe(p1.sen, QStringLiteral("2")), -1, 5000);
+
+        // The repeat of the desk call and of the service's last call.
+        c.acoes().Executar(AcaoOperador::RepetirChamadaNesteGuiche);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sim.log().contains(QStringLiteral("painel (repetição): senha ") + p1.sen), 5000);
+        c.SelecaoAtendimento.setCurrentIndex(
+            c.AtendimentosGuiche.index(1), QItemSelectionModel::ClearAndSelect);
+        const int repeticoes = int(sim.log().count(QStringLiteral("painel (repetição)")));
+        c.acoes().Executar(AcaoOperador::RepetirChamada);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            int(sim.log().count(QStringLiteral("painel (repetição)"))), repeticoes + 1, 5000);
+
+        // The special call takes the named ticket out of its other queue too.
+        QVERIFY(selecionar(duas.sen, QStringLiteral("1")));
+        mesa.dialogos.escolhasEspeciais.enqueue({ true, { 0 } });
+        c.acoes().Executar(AcaoOperador::ChamarSenhaEspecial);
+        QCOMPARE(mesa.dialogos.chamadasEspeciais.value(0), duas.sen + QStringLiteral(" - 1|2"));
+        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.legenda(0), duas.sen, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            linhaDe(duas.sen, QStringLiteral("1")) < 0 && linhaDe(duas.sen, QStringLiteral("2")) < 0, 5000);
+
+        // Absent: the server marks it, the call leaves the list and its store.
+        mesa.dialogos.respostasSimNao.enqueue(true);
+        c.acoes().Executar(AcaoOperador::InformarAusente);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.log().contains(QStringLiteral("ausente: senha ") + duas.sen), 5000);
+        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList { p1.sen });
+
+        // A changed ticket waits in the new service.
+        QVERIFY(selecionar(g1.sen, QStringLiteral("1")));
+        mesa.dialogos.escolhasAtendimento.enqueue({ true, 2 }); // CAIXA
+        c.acoes().Executar(AcaoOperador::AlterarAtendimento);
+        QTRY_VERIFY_WITH_TIMEOUT(linhaDe(g1.sen, QStringLiteral("3")) >= 0, 5000);
+
+        // An associated name comes back in the row.
+        QVERIFY(selecionar(g1.sen, QStringLiteral("3")));
+        mesa.dialogos.nomesAssociados.enqueue({ true, QStringLiteral("JOSE SILVA") });
+        c.acoes().Executar(AcaoOperador::AssociarNomeSenha);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            CampoSenhaEspera(c.Espera.SenhasExibidas().value(linhaDe(g1.sen, QStringLiteral("3"))), 4),
+            QStringLiteral("JOSE SILVA"), 5000);
+
+        // A deleted ticket is gone from the waiting list.
+        QVERIFY(selecionar(g2.sen, QStringLiteral("1")));
+        mesa.dialogos.respostasSimNao.enqueue(true);
+        c.acoes().Executar(AcaoOperador::ExcluirSenha);
+        QTRY_COMPARE_WITH_TIMEOUT(linhaDe(g2.sen, QStringLiteral("1")), -1, 5000);
+
+        // Last number and reset.
+        c.acoes().Executar(AcaoOperador::UltimoNumero);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            c.Mensagens.stringList().join('\n').contains(QStringLiteral("Última senha chamada")), 5000);
+        c.SelecaoAtendimento.setCurrentIndex(
+            c.AtendimentosGuiche.index(0), QItemSelectionModel::ClearAndSelect);
+        c.Painel.setEditChamar(QStringLiteral("50"));
+        mesa.dialogos.respostasSimNao.enqueue(true);
+        c.acoes().Executar(AcaoOperador::ReiniciarContador);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sim.log().contains(QStringLiteral("contador reiniciado: GERAL, próxima senha G050")), 5000);
+        QVERIFY(c.Painel.editChamar().isEmpty());
+        QVERIFY2(mesa.dialogos.avisos.isEmpty(), qPrintable(mesa.dialogos.avisos.join('\n')));
     }
 };
 

@@ -1,0 +1,99 @@
+#include "operations/exclusaoassociacao.h"
+
+#include "operations/conferenciaoperacao.h"
+#include "operations/pedidossenha.h"
+#include "ports/dialogos.h"
+#include "records/travalog.h"
+#include "state/configuracao.h"
+#include "state/listaespera.h"
+
+namespace quorvel {
+
+namespace {
+const DestinosTexto AmbosDestinos = DestinoTexto::ComandoTag | DestinoTexto::QuadroDelimitado;
+} // namespace
+
+ExclusaoAssociacao::ExclusaoAssociacao(
+    const ContextoOperacao &contexto, const ListasGuiche &guiche, QObject *parent)
+    : QObject(parent)
+    , m_ctx(contexto)
+    , m_guiche(guiche)
+{
+}
+
+std::pair<bool, std::optional<SenhaEscolhida>> ExclusaoAssociacao::inicio() const
+{
+    const ListaEspera &espera = m_guiche.espera;
+    const int linha = espera.SenhaSelecionada();
+    std::optional<SenhaEscolhida> senha;
+    if (linha >= 0 && linha < espera.SenhasExibidas().size())
+        senha = SenhaEscolhida::Ler(espera.SenhasExibidas().at(linha), m_ctx.servidor);
+    return { espera.SenhasExibidas().isEmpty(), senha };
+}
+
+void ExclusaoAssociacao::MenuItemExcluirSenhaClick()
+{
+    const ContextoOperacao &c = m_ctx;
+    const auto [listaVazia, senha] = inicio();
+    if (!c.configuracao.permitir_excluir_senha && !c.ConferirSenhaAcesso())
+        return;
+    if (!ConferirConectado(c, ViaConexao::SomenteTcp, true))
+        return;
+    if (listaVazia) {
+        c.dialogos.avisar(QStringLiteral("Não há senhas em espera."));
+        return;
+    }
+    if (!senha) {
+        c.dialogos.avisar(QStringLiteral("Selecione uma senha para excluir."));
+        return;
+    }
+    const SenhaEscolhida &s = *senha;
+    // Every field goes back to the server inside a ";" frame.
+    if (!ConferirValores(c,
+            { { s.sen, QStringLiteral("Senha") }, { s.codigo, QStringLiteral("Atendimento") },
+                { s.id, QStringLiteral("Identidade") }, { s.nome, QStringLiteral("Nome associado") } },
+            AmbosDestinos))
+        return;
+    if (!c.dialogos.perguntar(QStringLiteral("Atenção"),
+            QLatin1String("Deseja excluir a senha ") + s.sen + QStringLiteral(" da fila de atendimento?")))
+        return;
+    c.GravarLog(QStringLiteral("exclusao"), { s.sen, s.descricao, s.id });
+    c.transporte.Enviar(PedidoExcluirSenha(IdentificacaoOperacao(c), s));
+}
+
+void ExclusaoAssociacao::MenuItemAssocNomeSenhaClick()
+{
+    const ContextoOperacao &c = m_ctx;
+    const auto [listaVazia, senha] = inicio();
+    if (!c.configuracao.associar_nome_senha && !c.ConferirSenhaAcesso())
+        return;
+    if (!ConferirConectado(c, ViaConexao::QualquerVia, false))
+        return;
+    if (listaVazia) {
+        c.ExibirMensagem(QStringLiteral(": Não há senhas em espera."));
+        return;
+    }
+    if (!senha) {
+        c.ExibirMensagem(QStringLiteral(": Selecione uma senha para associar um nome."));
+        return;
+    }
+    const SenhaEscolhida &s = *senha;
+    if (!ConferirValores(c,
+            { { s.sen, QStringLiteral("Senha") }, { s.codigo, QStringLiteral("Atendimento") },
+                { s.id, QStringLiteral("Identidade") } },
+            AmbosDestinos))
+        return;
+    const RespostaNomeAssociado resposta = c.dialogos.pedirNomeAssociado(s.nome, s.descricao);
+    if (!resposta.ok || resposta.nome.trimmed().isEmpty())
+        return;
+    // The name comes back in every desk's waiting-list rows, split at "|".
+    if (!ConferirValores(c, { { resposta.nome, QStringLiteral("Nome associado a senha") } }, AmbosDestinos))
+        return;
+    {
+        const TravaLog trava(c.registro);
+        c.GravarLog(QStringLiteral("associacao"), { s.sen, s.descricao, s.id });
+    }
+    c.transporte.Enviar(PedidoAssociarNome(IdentificacaoOperacao(c), s, resposta.nome));
+}
+
+} // namespace quorvel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "operations/chamador.h"
+#include "operations/contextooperacao.h"
+#include "operations/senhaescolhida.h"
+
+#include <QObject>
+#include <optional>
+
+namespace quorvel {
+
+// Two operations on a waiting ticket that do not call it: delete it from its
+// queue ("DEL") and associate a person's name with it ("ASC"). Both go by
+// TCP in either mode; the ticket stays in ListBoxSenha until the next list.
+class ExclusaoAssociacao : public QObject {
+    Q_OBJECT
+public:
+    ExclusaoAssociacao(
+        const ContextoOperacao &contexto, const ListasGuiche &guiche, QObject *parent = nullptr);
+
+    // "Excluir senha": password unless permitir_excluir_senha.
+    void MenuItemExcluirSenhaClick();
+    // "Associar nome à senha": password unless associar_nome_senha, then
+    // TForm7 in association mode.
+    void MenuItemAssocNomeSenhaClick();
+
+private:
+    // Whether the list was empty and the row selected, when the operator started.
+    std::pair<bool, std::optional<SenhaEscolhida>> inicio() const;
+
+    ContextoOperacao m_ctx;
+    ListasGuiche m_guiche;
+};
+
+} // namespace quorvel

@@ -1,0 +1,98 @@
+// The dialogs that return a choice: TForm10 (special call), TForm12 (change
+// of service) and TForm7 in association mode, driven as the operator would.
+#include "ui/tform10.h"
+#include "ui/tform12.h"
+#include "ui/tform7.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace quorvel;
+
+class TstDialogosEscolha : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tform10()
+    {
+        TForm10 f;
+        QTimer::singleShot(0, &f, [&f] {
+            QCOMPARE(f.EditSenha->text(), QStringLiteral("MARIA - 1"));
+            QVERIFY(f.EditSenha->isReadOnly());
+            QCOMPARE(f.ListBoxAtendimento->count(), 3);
+            QVERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
+            f.ListBoxAtendimento->item(2)->setSelected(true);
+            f.ListBoxAtendimento->item(0)->setSelected(true);
+            f.BitBtn1->click();
+        });
+        const EscolhaChamadaEspecial e = f.escolher(QStringLiteral("MARIA - 1"), { "2", "3", "4" });
+        QVERIFY(e.sim);
+        QCOMPARE(e.selecionados, QList<int>({ 0, 2 }));
+
+        QTimer::singleShot(0, &f, [&f] { f.BitBtn2->click(); });
+        QVERIFY(!f.escolher(QStringLiteral("G001 - 1"), {}).sim);
+    }
+
+    void tform12_data()
+    {
+        QTest::addColumn<bool>("desmarcar");
+        QTest::addColumn<int>("indice");
+        QTest::newRow("linha atual") << false << 1;
+        QTest::newRow("ctrl-clique desmarca") << true << -1;
+    }
+    void tform12()
+    {
+        QFETCH(bool, desmarcar);
+        QFETCH(int, indice);
+        TForm12 f;
+        QTimer::singleShot(0, &f, [&f, desmarcar] {
+            QCOMPARE(f.windowTitle(), QStringLiteral("Alterar atendimento da senha G001 (MARIA)"));
+            QCOMPARE(f.ListBoxAtendimento->currentRow(), 1);
+            if (desmarcar) {
+                const QRect r = f.ListBoxAtendimento->visualItemRect(f.ListBoxAtendimento->item(1));
+                QTest::mouseClick(
+                    f.ListBoxAtendimento->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+            }
+            f.BitBtn1->click();
+        });
+        const EscolhaAtendimento e
+            = f.escolher(QStringLiteral("G001"), QStringLiteral("MARIA"), { "GERAL", "CAIXA" }, 1);
+        QVERIFY(e.sim);
+        QCOMPARE(e.indice, indice);
+        QCOMPARE(TForm12::Legenda(QStringLiteral(" "), QString()), QStringLiteral("Alterar atendimento"));
+    }
+
+    void tform7Associacao()
+    {
+        TForm7 f;
+        QTimer::singleShot(0, &f, [&f] {
+            QCOMPARE(f.windowTitle(), QStringLiteral("Associar nome à senha"));
+            QCOMPARE(f.LabeledEditNome->text(), QStringLiteral("MARIA"));
+            QCOMPARE(f.ListBoxAtendimento->count(), 1);
+            QVERIFY(f.ListBoxAtendimento->item(0)->isSelected());
+            QCOMPARE(f.ListBoxAtendimento->item(0)->text(), QStringLiteral("GERAL"));
+            QVERIFY(!f.ListBoxAtendimento->isEnabled());
+            QVERIFY(!f.CheckBoxEncaminharMultiplasFilas->isEnabled());
+            QVERIFY(!f.ButtonAtendimentosLimpar->isEnabled());
+            QVERIFY(!f.ComboBoxPosicao->isEnabled());
+            QVERIFY(!f.MaskEditHorario->isEnabled());
+            QVERIFY(f.BitBtnOk->isEnabled());
+            f.LabeledEditNome->setText(QStringLiteral(" JOSE "));
+            f.BitBtnOk->click();
+        });
+        const RespostaNomeAssociado r = f.associar(QStringLiteral("MARIA"), QStringLiteral("GERAL"));
+        QVERIFY(r.ok);
+        QCOMPARE(r.nome, QStringLiteral(" JOSE "));
+
+        QTimer::singleShot(0, &f, [&f] { f.BitBtnCancelar->click(); });
+        QVERIFY(!f.associar(QString(), QStringLiteral("GERAL")).ok);
+    }
+};
+
+QTEST_MAIN(TstDialogosEscolha)
+#include "tst_dialogosescolha.moc"
