@@ -10,7 +10,8 @@ namespace quorvel {
 constexpr qint64 TamanhoMaximoLista = 32 * 1024 * 1024;
 
 // One HTTP GET of `url` ("host:porta/caminho", "http://" assumed when the URL
-// names no scheme; only http and https are fetched). Waits at most
+// names no scheme; only http and https are fetched), as ClienteHttp does it
+// (no proxy, no redirects followed). Waits at most
 // `tempoLimite` ms in a local event loop that keeps the window painting but
 // takes no user input. True when a reply arrived, whatever its status code:
 // `linhas` then holds the body (UTF-8) split into lines. False when no reply
