@@ -5,6 +5,7 @@
 #include "link/codec.h"
 #include "link/conexaotcp.h"
 #include "link/elementos.h"
+#include "link/eventosservidor.h"
 #include "link/urlhttp.h"
 #include "ports/versao.h"
 #include "state/configuracao.h"
@@ -77,10 +78,7 @@ bool ConexaoHttp::ConectarHttp()
     if (m_tratador.CarregarAtendimentos(atendimentos, QStringLiteral("conectado-http")))
         m_ctx.ExibirMensagem(QStringLiteral(": Lista de atendimentos carregada com sucesso via HTTP."));
 
-    QStringList impressoras;
-    for (const QString &prn : ExtrairElementosRemovendo(QStringLiteral("prn"), r, &r))
-        if (!prn.trimmed().isEmpty())
-            impressoras << prn;
+    const QStringList impressoras = ExtrairImpressoras(r);
     m_servidor.setImpressorasServidor(impressoras);
     if (!impressoras.isEmpty())
         m_ctx.ExibirMensagem(QStringLiteral(": Lista de impressoras do servidor carregada com sucesso."));

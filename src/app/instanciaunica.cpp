@@ -4,7 +4,6 @@
 #include "state/arquivoconfiguracao.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 namespace quorvel {
@@ -41,12 +40,8 @@ bool InstanciaUnica::OpcaoAtivaNoTexto(const QString &textoIni)
 
 bool InstanciaUnica::OpcaoAtiva(const QString &caminhoIni)
 {
-    QFile arquivo(caminhoIni);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return false;
     TConfiguracao cfg;
-    ArquivoConfiguracao::Ler(ArquivoConfiguracao::Linhas(arquivo.readAll()), cfg);
-    return cfg.permitir_uma_instancia;
+    return ArquivoConfiguracao::Carregar(caminhoIni, cfg) && cfg.permitir_uma_instancia;
 }
 
 } // namespace quorvel

@@ -5,13 +5,19 @@
 
 namespace quorvel {
 
+QStringList ExtrairImpressoras(QString &texto)
+{
+    QStringList impressoras;
+    for (const QString &prn : ExtrairElementosRemovendo(QStringLiteral("prn"), texto, &texto))
+        if (!prn.trimmed().isEmpty())
+            impressoras << prn;
+    return impressoras;
+}
+
 ListaAtendimentosServidor LerQuadroAtendimentos(QString texto, int maximo)
 {
     ListaAtendimentosServidor lista;
-    const QStringList impressoras = ExtrairElementosRemovendo(QStringLiteral("prn"), texto, &texto);
-    for (const QString &prn : impressoras)
-        if (!prn.trimmed().isEmpty())
-            lista.impressoras << prn;
+    lista.impressoras = ExtrairImpressoras(texto);
     lista.versao = ExtrairTag(QStringLiteral("ver"), texto);
     texto.remove(QLatin1String("<ver>") + lista.versao + QLatin1String("</ver>"));
     lista.hashSenha = ExtrairCampo(texto, 2, QLatin1Char(';'));

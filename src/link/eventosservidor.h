@@ -26,6 +26,10 @@ struct ListaAtendimentosServidor {
     QStringList atendimentos; // one "codigo=nome" text per service
 };
 
+// The non-blank "<prn>" values of `texto`, in order; every "<prn>" element
+// (letter case ignored) is removed from `texto`.
+QStringList ExtrairImpressoras(QString &texto);
+
 // Reads a "QV@ATO" frame: "<prn>" elements and "<ver>" may stand anywhere;
 // then field 2 by ";" is the digest and, by "|", field 2 the desk, field 3
 // the count and the fields after it the services (numbers past the end give

@@ -29,9 +29,7 @@ ChamadaSenhaEscolhida::Inicio ChamadaSenhaEscolhida::inicio() const
     Inicio i;
     const ListaEspera &espera = m_guiche.espera;
     i.listaVazia = espera.SenhasExibidas().isEmpty();
-    const int linha = espera.SenhaSelecionada();
-    if (linha >= 0 && linha < espera.SenhasExibidas().size())
-        i.senha = SenhaEscolhida::Ler(espera.SenhasExibidas().at(linha), m_ctx.servidor);
+    i.senha = SenhaEscolhida::Selecionada(espera, m_ctx.servidor);
     return i;
 }
 

@@ -24,11 +24,7 @@ ExclusaoAssociacao::ExclusaoAssociacao(
 std::pair<bool, std::optional<SenhaEscolhida>> ExclusaoAssociacao::inicio() const
 {
     const ListaEspera &espera = m_guiche.espera;
-    const int linha = espera.SenhaSelecionada();
-    std::optional<SenhaEscolhida> senha;
-    if (linha >= 0 && linha < espera.SenhasExibidas().size())
-        senha = SenhaEscolhida::Ler(espera.SenhasExibidas().at(linha), m_ctx.servidor);
-    return { espera.SenhasExibidas().isEmpty(), senha };
+    return { espera.SenhasExibidas().isEmpty(), SenhaEscolhida::Selecionada(espera, m_ctx.servidor) };
 }
 
 void ExclusaoAssociacao::MenuItemExcluirSenhaClick()

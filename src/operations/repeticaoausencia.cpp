@@ -182,10 +182,7 @@ void RepeticaoAusencia::MenuItemAlterarAtendimentoClick()
     const ContextoOperacao &c = m_ctx;
     const ListaEspera &espera = m_guiche.espera;
     const bool listaVazia = espera.SenhasExibidas().isEmpty();
-    const int linha = espera.SenhaSelecionada();
-    const std::optional<SenhaEscolhida> senha = linha >= 0 && linha < espera.SenhasExibidas().size()
-        ? std::optional(SenhaEscolhida::Ler(espera.SenhasExibidas().at(linha), c.servidor))
-        : std::nullopt;
+    const std::optional<SenhaEscolhida> senha = SenhaEscolhida::Selecionada(espera, c.servidor);
     // The services as offered now: the dialog's rows are indexes into these.
     const QStringList servicos = c.servidor.AtendimentosServidor();
 

@@ -3,6 +3,7 @@
 #include "link/codec.h"
 #include "link/senhaespera.h"
 #include "state/estadoservidor.h"
+#include "state/listaespera.h"
 
 namespace quorvel {
 
@@ -18,6 +19,15 @@ SenhaEscolhida SenhaEscolhida::Ler(const QString &entrada, const EstadoServidor 
     s.nome = CampoSenhaEspera(entrada, 4);
     s.campo7 = CampoSenhaEspera(entrada, 7);
     return s;
+}
+
+std::optional<SenhaEscolhida> SenhaEscolhida::Selecionada(
+    const ListaEspera &espera, const EstadoServidor &servidor)
+{
+    const int linha = espera.SenhaSelecionada();
+    if (linha < 0 || linha >= espera.SenhasExibidas().size())
+        return std::nullopt;
+    return Ler(espera.SenhasExibidas().at(linha), servidor);
 }
 
 QString SenhaEscolhida::legendaEspecial(bool comNome) const

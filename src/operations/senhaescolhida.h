@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace quorvel {
 
 class EstadoServidor;
@@ -20,6 +22,9 @@ struct SenhaEscolhida {
     QString campo7; // field 7; empty when the row has no field 7
 
     static SenhaEscolhida Ler(const QString &entrada, const EstadoServidor &servidor);
+    // The row selected in the waiting list, when there is one.
+    static std::optional<SenhaEscolhida> Selecionada(
+        const ListaEspera &espera, const EstadoServidor &servidor);
 
     // What TForm10 shows: field 7 when `comNome` and field 7 is present and
     // not blank, else field 1; then " - " and field 2.

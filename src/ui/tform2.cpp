@@ -154,15 +154,15 @@ void TForm2::criarGeral(QWidget *aba)
 {
     auto *f = new QFormLayout(aba);
     HostEdit = criar<QLineEdit>(aba, "HostEdit");
-    f->addRow(QStringLiteral("Nome do &host ou IP:"), HostEdit);
+    f->addRow(QStringLiteral("Nome do host ou IP:"), HostEdit);
     PortaTcpSpinEdit = numero(aba, "PortaTcpSpinEdit", 0, 65535);
-    f->addRow(QStringLiteral("&Porta TCP:"), PortaTcpSpinEdit);
+    f->addRow(QStringLiteral("Porta TCP:"), PortaTcpSpinEdit);
     ComboBoxGuiche = criar<QComboBox>(aba, "ComboBoxGuiche");
     ComboBoxGuiche->setEditable(true);
     for (int i = 1; i <= 50; ++i)
         ComboBoxGuiche->addItem(QString::number(i));
     ComboBoxGuiche->lineEdit()->setMaxLength(20);
-    f->addRow(QStringLiteral("Nº ou nome do &guichê:"), ComboBoxGuiche);
+    f->addRow(QStringLiteral("Nº ou nome do guichê:"), ComboBoxGuiche);
     ComboBoxComportamento = criar<QComboBox>(aba, "ComboBoxComportamento");
     for (const char *texto : Comportamentos)
         ComboBoxComportamento->addItem(QString::fromUtf8(texto));
@@ -170,7 +170,7 @@ void TForm2::criarGeral(QWidget *aba)
     ComboBoxComportamento->setToolTip(ComboBoxComportamento->currentText());
     connect(ComboBoxComportamento, qOverload<int>(&QComboBox::currentIndexChanged), this,
         [this] { ComboBoxComportamento->setToolTip(ComboBoxComportamento->currentText()); });
-    f->addRow(QStringLiteral("&Comportamento:"), ComboBoxComportamento);
+    f->addRow(QStringLiteral("Comportamento:"), ComboBoxComportamento);
     CheckBoxRestaurarJanela = caixa(aba, "CheckBoxRestaurarJanela",
         QStringLiteral("Restaurar janela quando houver senhas aguardando atendimento"));
     f->addRow(CheckBoxRestaurarJanela);
@@ -197,7 +197,7 @@ void TForm2::criarGeral(QWidget *aba)
     ComboBoxOperador->setEditable(true);
     ComboBoxOperador->addItem(QStringLiteral("%USERNAME%"));
     connect(ComboBoxOperador, &QComboBox::editTextChanged, this, &TForm2::atualizarDicaOperador);
-    f->addRow(QStringLiteral("Nome do &operador:"), ComboBoxOperador);
+    f->addRow(QStringLiteral("Nome do operador:"), ComboBoxOperador);
     CheckBoxClassificarConfirmacao = caixa(
         aba, "CheckBoxClassificarConfirmacao", QStringLiteral("Classificar atendimento na confirmação"));
     f->addRow(CheckBoxClassificarConfirmacao);
@@ -206,10 +206,10 @@ void TForm2::criarGeral(QWidget *aba)
     f->addRow(CheckBoxNaoExibirNumGuiche);
     EditTxtGuiche = criar<QLineEdit>(aba, "EditTxtGuiche");
     EditTxtGuiche->setMaxLength(20);
-    f->addRow(QStringLiteral("&Texto campo guichê:"), EditTxtGuiche);
+    f->addRow(QStringLiteral("Texto campo guichê:"), EditTxtGuiche);
     SpinEditTempoAlerta = numero(aba, "SpinEditTempoAlerta", 1, 999999);
     SpinEditTempoAlerta->setToolTip(QStringLiteral("em minutos"));
-    f->addRow(QStringLiteral("Tempo de &alerta de senhas em espera:"), SpinEditTempoAlerta);
+    f->addRow(QStringLiteral("Tempo de alerta de senhas em espera:"), SpinEditTempoAlerta);
     CheckBoxEmitirAlertaSonoro
         = caixa(aba, "CheckBoxEmitirAlertaSonoro", QStringLiteral("Emitir alerta sonoro"));
     f->addRow(CheckBoxEmitirAlertaSonoro);
@@ -284,12 +284,12 @@ void TForm2::criarImpressao(QWidget *aba)
     EditImprimirArquivo = criar<QLineEdit>(aba, "EditImprimirArquivo");
     f->addRow(CheckBoxImprimirArquivo, EditImprimirArquivo);
     ComboBoxImpressora = criar<QComboBox>(aba, "ComboBoxImpressora");
-    f->addRow(QStringLiteral("&Impressora:"), ComboBoxImpressora);
+    f->addRow(QStringLiteral("Impressora:"), ComboBoxImpressora);
     CheckBoxSubstituirAcentos = caixa(aba, "CheckBoxSubstituirAcentos",
         QStringLiteral("Substituir caracteres acentuados por não acentuados"));
     f->addRow(CheckBoxSubstituirAcentos);
     EditModeloImpressao = criar<QLineEdit>(aba, "EditModeloImpressao");
-    f->addRow(QStringLiteral("&Modelo:"), EditModeloImpressao);
+    f->addRow(QStringLiteral("Modelo:"), EditModeloImpressao);
     MemoModeloImpressao = criar<QPlainTextEdit>(aba, "MemoModeloImpressao");
     MemoModeloImpressao->setLineWrapMode(QPlainTextEdit::NoWrap);
     f->addRow(MemoModeloImpressao);
