@@ -4,6 +4,7 @@
 #include "operations/administracaoservidor.h"
 #include "operations/chamadasenhaescolhida.h"
 #include "operations/chamador.h"
+#include "operations/encaminhamentosenha.h"
 #include "operations/exclusaoassociacao.h"
 #include "operations/impressaoservidor.h"
 #include "operations/repeticaoausencia.h"
@@ -75,6 +76,9 @@ void AcoesOperador::Executar(AcaoOperador acao)
         break;
     case AcaoOperador::AssociarNomeSenha:
         m_senhas.exclusao.MenuItemAssocNomeSenhaClick();
+        break;
+    case AcaoOperador::EncaminharSenha:
+        m_senhas.encaminhamento.ButtonEncaminharSenhaClick();
         break;
     case AcaoOperador::ImportarListaNomes:
         m_impressao.ImportarListaNomesAssociados();

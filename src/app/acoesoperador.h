@@ -8,6 +8,7 @@ class AdministracaoServidor;
 class Chamador;
 class ChamadaSenhaEscolhida;
 class ConexaoServidor;
+class EncaminhamentoSenha;
 class ExclusaoAssociacao;
 class ImpressaoServidor;
 class RepeticaoAusencia;
@@ -43,6 +44,7 @@ enum class AcaoOperador {
     AlterarAtendimento, // "Alterar atendimento" (TForm12)
     ExcluirSenha, // "Excluir senha"
     AssociarNomeSenha, // "Associar nome à senha" (TForm7)
+    EncaminharSenha, // ButtonEncaminharSenha (TForm7 in forwarding mode)
 };
 
 // The operations on calls and waiting tickets the actions run.
@@ -50,6 +52,7 @@ struct OperacoesSenha {
     ChamadaSenhaEscolhida &escolhida;
     RepeticaoAusencia &repeticao;
     ExclusaoAssociacao &exclusao;
+    EncaminhamentoSenha &encaminhamento;
 };
 
 // The one entry point for operator actions: every way of asking runs the

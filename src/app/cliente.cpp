@@ -44,7 +44,8 @@ Cliente::Cliente(const Portas &portas, QObject *parent)
     , m_conexaoHttp(
           m_contexto, m_http, m_tcp, Servidor, Painel, m_tratador, Espera, EsquemaAcesso, VersaoConstrucao)
     , m_conexao(m_contexto, m_tcp, m_http, m_conexaoHttp, Servidor, Painel)
-    , m_alerta(Configuracao, Espera, Mensagens, *m_portas.processos, JanelaLivre, EncaminhamentoAberto)
+    , m_alerta(Configuracao, Espera, Mensagens, *m_portas.processos, JanelaLivre,
+          m_encaminhamento.EncaminhamentoAberto)
 {
     ligarEventos();
 }
@@ -76,6 +77,11 @@ void Cliente::ligarEventos()
 
     // EditChamar's text decides the confirmation button under confirmar_desconectado.
     connect(&Painel, &EstadoPainel::editChamarMudou, &m_chamador, &Chamador::EditChamarChange);
+
+    // A forward written to another server takes its call off the desk call list.
+    connect(&m_secundario, &ServidorSecundario::comandoEnviado, &m_encaminhamento,
+        &EncaminhamentoSenha::ComandoSecundarioEnviado);
+    // EncaminhamentoSenha::confirmacaoPedida is connected to the attendance confirmation where it is built.
 }
 
 int Cliente::AbrirArquivoLog()

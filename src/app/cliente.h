@@ -13,9 +13,10 @@
 #include "operations/administracaoservidor.h"
 #include "operations/chamadasenhaescolhida.h"
 #include "operations/chamador.h"
-#include "operations/impressaoservidor.h"
 #include "operations/contextooperacao.h"
+#include "operations/encaminhamentosenha.h"
 #include "operations/exclusaoassociacao.h"
+#include "operations/impressaoservidor.h"
 #include "operations/repeticaoausencia.h"
 #include "operations/transporte.h"
 #include "ports/dialogos.h"
@@ -78,7 +79,6 @@ public:
     // What is open: the windows' flags the handlers look at.
     bool CarregandoJanela = false;
     bool JanelaLivre = true;
-    bool EncaminhamentoAberto = false;
     bool ConfiguracaoAberta = false;
     // The rotation pointer of behaviours 0, 2 and 3.
     int IndiceRodizio = -1;
@@ -136,6 +136,10 @@ public:
     ChamadaSenhaEscolhida &senhaEscolhida() { return m_senhaEscolhida; }
     RepeticaoAusencia &repeticao() { return m_repeticao; }
     ExclusaoAssociacao &exclusao() { return m_exclusao; }
+    // Forwarding a desk call, and the link to the other servers it may go to
+    // (EncaminhamentoAberto lives there).
+    EncaminhamentoSenha &encaminhamento() { return m_encaminhamento; }
+    ServidorSecundario &servidorSecundario() { return m_secundario; }
     // The one entry point for operator actions.
     AcoesOperador &acoes() { return m_acoes; }
     const ContextoOperacao &contexto() const { return m_contexto; }
@@ -237,6 +241,9 @@ private:
     TratadorMensagens m_tratador;
     ConexaoHttp m_conexaoHttp;
     ConexaoServidor m_conexao;
+    ServidorSecundario m_secundario { m_contexto, Painel };
+    EncaminhamentoSenha m_encaminhamento { m_contexto, Configuracao, listasGuiche(), m_chamador,
+        m_secundario };
     AlertaEspera m_alerta;
     ChamadaSenhaEscolhida m_senhaEscolhida { m_contexto, listasGuiche() };
     RepeticaoAusencia m_repeticao { m_contexto, listasGuiche(), m_chamador };
@@ -244,8 +251,8 @@ private:
     // Printing at the server and server administration.
     ImpressaoServidor m_impressao { m_contexto, DiretorioDados };
     AdministracaoServidor m_administracao { m_contexto, { AtendimentosGuiche, SelecaoAtendimento } };
-    AcoesOperador m_acoes { m_conexao, m_chamador, { m_senhaEscolhida, m_repeticao, m_exclusao }, m_impressao,
-        m_administracao };
+    AcoesOperador m_acoes { m_conexao, m_chamador,
+        { m_senhaEscolhida, m_repeticao, m_exclusao, m_encaminhamento }, m_impressao, m_administracao };
 };
 
 } // namespace quorvel

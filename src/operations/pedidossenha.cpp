@@ -115,4 +115,22 @@ PedidoServidor PedidoAssociarNome(const IdentificacaoGuiche &id, const SenhaEsco
     return Tcp(ComandoAssociarNome(id.gch, s.sen, s.codigo, s.id, nome, id.ope));
 }
 
+PedidoServidor PedidoEncaminhar(const IdentificacaoGuiche &id, const ChamadaEscolhida &c, const QString &con,
+    const QString &nome, bool mul, const QStringList &codigos)
+{
+    PedidoServidor p = Tcp(ComandoEncaminhar(id, c.sen, nome, c.id, con, mul, codigos));
+    p.acaoHttp = QStringLiteral("enc");
+    for (const QString &codigo : codigos)
+        p.http(QStringLiteral("atd"), codigo);
+    p.http(QStringLiteral("guiche"), id.gch)
+        .http(QStringLiteral("txtgch"), id.txt_gch)
+        .http(QStringLiteral("ope"), id.ope)
+        .http(QStringLiteral("nme"), nome)
+        .http(QStringLiteral("mul"), mul ? QStringLiteral("1") : QStringLiteral("0"))
+        .http(QStringLiteral("id"), c.id)
+        .http(QStringLiteral("cdc"), con)
+        .http(QStringLiteral("sen"), c.sen);
+    return p;
+}
+
 } // namespace quorvel

@@ -43,5 +43,10 @@ PedidoServidor PedidoAlterarAtendimento(
 PedidoServidor PedidoExcluirSenha(const IdentificacaoGuiche &id, const SenhaEscolhida &s);
 PedidoServidor PedidoAssociarNome(
     const IdentificacaoGuiche &id, const SenhaEscolhida &s, const QString &nome);
+// "enc" of a desk call (confirmation code `con`, empty when not confirmed) to
+// the services `codigos`, with the name `nome`; its HTTP form carries the
+// plain desk and the codes as "atd".
+PedidoServidor PedidoEncaminhar(const IdentificacaoGuiche &id, const ChamadaEscolhida &c, const QString &con,
+    const QString &nome, bool mul, const QStringList &codigos);
 
 } // namespace quorvel

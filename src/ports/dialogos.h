@@ -45,6 +45,23 @@ struct RespostaNomeAssociado {
     QString nome;
 };
 
+// TForm7 in forwarding mode: what it shows, and what the operator chose.
+struct PedidoEncaminhamento {
+    QString nome; // LabeledEditNome's first text
+    QStringList servidores; // ComboBoxServidor's items, "host:port"
+    int indiceServidor = 0; // selected when it is one of them
+    QStringList atendimentos; // ListBoxAtendimento: the server's service names, in its order
+    bool multiplasFilas = false; // "Múltiplas filas" on showing
+};
+struct EscolhaEncaminhamento {
+    bool ok = false;
+    QString nome;
+    QString servidor; // the server as typed or chosen
+    int indiceServidor = -1; // its row in the list, -1 when typed
+    bool multiplasFilas = false;
+    QList<int> selecionados; // rows of the service list, in list order
+};
+
 // Every question the core asks the operator goes through here. The windows
 // implement it with real dialogs; tests answer from a script.
 class Dialogos {
@@ -79,6 +96,8 @@ public:
     // TForm7 in association mode: the name starts as `nome`, the one service
     // shown is `atendimento`.
     virtual RespostaNomeAssociado pedirNomeAssociado(const QString &nome, const QString &atendimento) = 0;
+    // TForm7 in forwarding mode.
+    virtual EscolhaEncaminhamento escolherEncaminhamento(const PedidoEncaminhamento &pedido) = 0;
     // False when nobody can be asked: every question is declined unasked.
     virtual bool disponivel() const { return true; }
 };
@@ -103,6 +122,7 @@ public:
         return {};
     }
     RespostaNomeAssociado pedirNomeAssociado(const QString &, const QString &) override { return {}; }
+    EscolhaEncaminhamento escolherEncaminhamento(const PedidoEncaminhamento &) override { return {}; }
     bool disponivel() const override { return false; }
 };
 

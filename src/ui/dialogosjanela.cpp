@@ -5,8 +5,8 @@
 #include "ui/tform10.h"
 #include "ui/tform12.h"
 #include "ui/tform4.h"
-#include "ui/tform9.h"
 #include "ui/tform7.h"
+#include "ui/tform9.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -71,6 +71,11 @@ EscolhaAtendimento DialogosJanela::escolherAtendimento(
 RespostaNomeAssociado DialogosJanela::pedirNomeAssociado(const QString &nome, const QString &atendimento)
 {
     return m_form7 ? m_form7->associar(nome, atendimento) : RespostaNomeAssociado {};
+}
+
+EscolhaEncaminhamento DialogosJanela::escolherEncaminhamento(const PedidoEncaminhamento &pedido)
+{
+    return m_form7 ? m_form7->encaminhar(pedido) : EscolhaEncaminhamento {};
 }
 
 } // namespace quorvel

@@ -148,6 +148,8 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
     // Tickets waiting with restaurar_janela on bring the window back.
     connect(&m_cliente.alerta(), &AlertaEspera::restauracaoJanelaSolicitada, this,
         &TForm1::MenuItemExibirJanelaClick);
+    connect(&m_cliente.encaminhamento(), &EncaminhamentoSenha::estiloNormalPedido, this,
+        &TForm1::AplicarEstiloNormal);
     connect(
         &m_cliente.acoes(), &AcoesOperador::impressaoServidorPedida, this, &TForm1::MostrarImpressaoServidor);
 }
@@ -356,7 +358,8 @@ void TForm1::criarControles()
         [acoes] { acoes->Executar(AcaoOperador::RepetirChamadaNesteGuiche); });
     connect(ButtonAusente, &QPushButton::clicked, acoes,
         [acoes] { acoes->Executar(AcaoOperador::InformarAusente); });
-    // wired when forwarding lands: ButtonEncaminharSenha.
+    connect(ButtonEncaminharSenha, &QPushButton::clicked, acoes,
+        [acoes] { acoes->Executar(AcaoOperador::EncaminharSenha); });
     // wired when confirmation lands: ButtonConfirmarAtendimento.
 
     // A right click on labels, buttons, the message list and the background
@@ -658,7 +661,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     if (m_formularios.Form8)
         c.TamanhoJanelaImprimir = m_formularios.Form8->size();
     c.CarregarConfiguracao();
-    // wired when forwarding lands: load ListaServidoresEncaminhamento.
+    c.encaminhamento().CarregarServidoresEncaminhamento();
 
     setWindowTitle(TituloJanelaPrincipal(cfg.guiche_id, c.NomeOperador));
     EditGuiche->setText(cfg.guiche_id);
@@ -779,7 +782,7 @@ void TForm1::abrirPopup(const QPoint &posicaoGlobal)
     QuorvelPopupMenu->popup(posicaoGlobal);
 }
 
-void TForm1::QuorvelPopupMenuPopup()
+void TForm1::AplicarEstiloNormal()
 {
     if (windowFlags() & Qt::WindowStaysOnTopHint) {
         const bool visivel = isVisible();
@@ -789,6 +792,11 @@ void TForm1::QuorvelPopupMenuPopup()
             raise();
         }
     }
+}
+
+void TForm1::QuorvelPopupMenuPopup()
+{
+    AplicarEstiloNormal();
 
     std::optional<QString> senha;
     const int linhaSenha = m_cliente.Espera.SenhaSelecionada();

@@ -143,6 +143,8 @@ public:
     void MenuItemAcessoRemotoClick();
     void MenuItemMsgComunicServidorClick();
     void MostrarImpressaoServidor();
+    // FormStyle back to normal: the window is no longer kept above the others.
+    void AplicarEstiloNormal();
 
     // Opens QuorvelPopupMenu at a point of the screen.
     void abrirPopup(const QPoint &posicaoGlobal);

@@ -102,6 +102,28 @@ RespostaNomeAssociado TForm7::associar(const QString &nome, const QString &atend
     return resposta;
 }
 
+EscolhaEncaminhamento TForm7::encaminhar(const PedidoEncaminhamento &pedido)
+{
+    ModoEncaminhamento = true;
+    Atendimentos = pedido.atendimentos;
+    Servidores = pedido.servidores;
+    IndiceServidor = pedido.indiceServidor;
+    MultiplasFilas = pedido.multiplasFilas;
+    LabeledEditNome->setText(pedido.nome);
+    EscolhaEncaminhamento escolha;
+    escolha.ok = exec() == QDialog::Accepted;
+    escolha.nome = LabeledEditNome->text();
+    escolha.servidor = ComboBoxServidor->currentText();
+    // A server typed rather than picked has no row.
+    escolha.indiceServidor = ComboBoxServidor->findText(escolha.servidor, Qt::MatchExactly);
+    escolha.multiplasFilas = CheckBoxEncaminharMultiplasFilas->isChecked();
+    for (int i = 0; i < ListBoxAtendimento->count(); ++i) {
+        if (ListBoxAtendimento->item(i)->isSelected())
+            escolha.selecionados << i;
+    }
+    return escolha;
+}
+
 void TForm7::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
@@ -128,6 +150,10 @@ void TForm7::FormShow()
         LabelPosicao->setEnabled(true);
         ComboBoxPosicao->setEnabled(true);
         ComboBoxPosicaoChange();
+        {
+            const QSignalBlocker bloqueio(ListBoxAtendimento);
+            ListBoxAtendimento->addItems(Atendimentos);
+        }
         ListBoxAtendimento->setEnabled(true);
         CheckBoxEncaminharMultiplasFilas->setEnabled(true);
         ListBoxAtendimento->setFocus();
@@ -147,6 +173,9 @@ void TForm7::FormShow()
         LabeledEditNome->setFocus();
     }
     AplicarMultiplasFilas();
+    ComboBoxServidor->clear();
+    ComboBoxServidor->addItems(Servidores);
+    ComboBoxServidor->setCurrentIndex(IndiceServidor < ComboBoxServidor->count() ? IndiceServidor : -1);
     LabelAtendimento->setEnabled(ModoEncaminhamento);
 }
 

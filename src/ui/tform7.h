@@ -26,10 +26,18 @@ public:
     QString AtendimentoAssociacao;
     // encaminhar_multiplas-filas: the check box's state on showing.
     bool MultiplasFilas = false;
+    // Forwarding mode: the services offered and the servers with the row
+    // preselected when it is one of them.
+    QStringList Atendimentos;
+    QStringList Servidores;
+    int IndiceServidor = 0;
 
     // Association mode: LabeledEditNome starts as `nome`, the list holds only
     // `atendimento`; OK and the name as typed.
     RespostaNomeAssociado associar(const QString &nome, const QString &atendimento);
+    // Forwarding mode: OK or not, and the name, server, check box and the
+    // services selected as the operator left them.
+    EscolhaEncaminhamento encaminhar(const PedidoEncaminhamento &pedido);
 
     QLabel *LabelNome = nullptr;
     QLineEdit *LabeledEditNome = nullptr;

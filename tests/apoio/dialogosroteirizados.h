@@ -31,6 +31,8 @@ public:
     QStringList alteracoesAtendimento; // "senha|nome|indiceAtual|name,name,..."
     QQueue<RespostaNomeAssociado> nomesAssociados;
     QStringList associacoes; // "nome|atendimento"
+    QQueue<EscolhaEncaminhamento> encaminhamentos; // empty queue answers Cancel
+    QList<PedidoEncaminhamento> encaminhamentosPedidos; // what TForm7 was shown with
     // Runs while a dialog is open, before it answers (a server event arriving meanwhile).
     std::function<void()> duranteDialogo;
 
@@ -81,6 +83,12 @@ public:
         associacoes << nome + QLatin1Char('|') + atendimento;
         aberto();
         return nomesAssociados.isEmpty() ? RespostaNomeAssociado {} : nomesAssociados.dequeue();
+    }
+    EscolhaEncaminhamento escolherEncaminhamento(const PedidoEncaminhamento &pedido) override
+    {
+        encaminhamentosPedidos << pedido;
+        aberto();
+        return encaminhamentos.isEmpty() ? EscolhaEncaminhamento {} : encaminhamentos.dequeue();
     }
 
 private:

@@ -373,7 +373,7 @@ private slots:
         auto c = novoCliente();
         c->Configuracao.restaurar_janela = restaurar;
         c->JanelaLivre = livre;
-        c->EncaminhamentoAberto = encaminhando;
+        c->encaminhamento().EncaminhamentoAberto = encaminhando;
         QSignalSpy restauracao(&c->alerta(), &AlertaEspera::restauracaoJanelaSolicitada);
         c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
         QCOMPARE(restauracao.count(), pedidos);
