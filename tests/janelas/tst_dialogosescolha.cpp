@@ -1,11 +1,13 @@
 // The dialogs that return a choice: TForm10 (special call), TForm12 (change
-// of service) and TForm7 in association mode, driven as the operator would.
+// of service) and TForm7 in association and forwarding modes, driven as the
+// operator would.
 #include "ui/tform10.h"
 #include "ui/tform12.h"
 #include "ui/tform7.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -91,6 +93,76 @@ private slots:
 
         QTimer::singleShot(0, &f, [&f] { f.BitBtnCancelar->click(); });
         QVERIFY(!f.associar(QString(), QStringLiteral("GERAL")).ok);
+    }
+
+    void tform7Encaminhamento()
+    {
+        TForm7 f;
+        PedidoEncaminhamento pedido;
+        pedido.nome = QStringLiteral("MARIA");
+        pedido.servidores = QStringList { "127.0.0.1:6502", "10.0.0.5:6502" };
+        pedido.indiceServidor = 1;
+        pedido.atendimentos = QStringList { "GERAL", "PREFERENCIAL", "CAIXA" };
+        QTimer::singleShot(0, &f, [&f] {
+            QCOMPARE(f.windowTitle(), QStringLiteral("Encaminhar senha para"));
+            QCOMPARE(f.LabeledEditNome->text(), QStringLiteral("MARIA"));
+            QCOMPARE(f.ComboBoxServidor->count(), 2);
+            QCOMPARE(f.ComboBoxServidor->currentText(), QStringLiteral("10.0.0.5:6502"));
+            QCOMPARE(f.ListBoxAtendimento->count(), 3);
+            QVERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
+            QVERIFY(f.ListBoxAtendimento->isEnabled());
+            QVERIFY(f.LabelAtendimento->isEnabled());
+            QVERIFY(f.ComboBoxPosicao->isEnabled());
+            QVERIFY(!f.MaskEditHorario->isEnabled());
+            QVERIFY(!f.BitBtnOk->isEnabled());
+            QVERIFY(!f.CheckBoxEncaminharMultiplasFilas->isChecked());
+            QVERIFY(!f.ButtonAtendimentosLimpar->isEnabled());
+            // One service at a time without "Múltiplas filas".
+            f.ListBoxAtendimento->item(1)->setSelected(true);
+            QCOMPARE(f.EditAtendimentosSelecionados->text(), QStringLiteral("PREFERENCIAL"));
+            QVERIFY(f.BitBtnOk->isEnabled());
+            // Ticking it clears the choice and allows several, shown in list order.
+            f.CheckBoxEncaminharMultiplasFilas->click();
+            QVERIFY(f.EditAtendimentosSelecionados->text().isEmpty());
+            QVERIFY(f.ButtonAtendimentosLimpar->isEnabled());
+            f.ListBoxAtendimento->item(2)->setSelected(true);
+            f.ListBoxAtendimento->item(0)->setSelected(true);
+            QCOMPARE(f.EditAtendimentosSelecionados->text(), QStringLiteral("GERAL, CAIXA"));
+            QCOMPARE(f.EditAtendimentosSelecionados->toolTip(), QStringLiteral("GERAL, CAIXA"));
+            f.ButtonAtendimentosLimpar->click();
+            QVERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
+            QVERIFY(!f.BitBtnOk->isEnabled());
+            f.ListBoxAtendimento->item(2)->setSelected(true);
+            f.ListBoxAtendimento->item(1)->setSelected(true);
+            f.ComboBoxPosicao->setCurrentIndex(2);
+            QVERIFY(f.MaskEditHorario->isEnabled());
+            f.ComboBoxServidor->setEditText(QStringLiteral("10.0.0.6"));
+            f.LabeledEditNome->setText(QStringLiteral("MARIA SILVA"));
+            f.BitBtnOk->click();
+        });
+        const EscolhaEncaminhamento e = f.encaminhar(pedido);
+        QVERIFY(e.ok);
+        QCOMPARE(e.nome, QStringLiteral("MARIA SILVA"));
+        QCOMPARE(e.servidor, QStringLiteral("10.0.0.6"));
+        QCOMPARE(e.indiceServidor, -1); // typed, not one of the list
+        QVERIFY(e.multiplasFilas);
+        QCOMPARE(e.selecionados, QList<int>({ 1, 2 }));
+
+        // Shown again: the check box as the setting says, the server row
+        // preselected, nothing chosen; Cancel.
+        pedido.multiplasFilas = true;
+        pedido.indiceServidor = 0;
+        QTimer::singleShot(0, &f, [&f] {
+            QVERIFY(f.CheckBoxEncaminharMultiplasFilas->isChecked());
+            QVERIFY(f.ButtonAtendimentosLimpar->isEnabled());
+            QCOMPARE(f.ComboBoxServidor->currentText(), QStringLiteral("127.0.0.1:6502"));
+            QVERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
+            QVERIFY(f.EditAtendimentosSelecionados->text().isEmpty());
+            f.BitBtnCancelar->click();
+        });
+        const EscolhaEncaminhamento cancelada = f.encaminhar(pedido);
+        QVERIFY(!cancelada.ok);
+        QCOMPARE(cancelada.indiceServidor, 0);
     }
 };
 

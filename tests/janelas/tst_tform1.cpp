@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,7 @@ private slots:
     void sairFechaEAvisa();
     void janelasAbertasPeloMenu();
     void geometriaAcompanhaConfiguracao();
+    void encaminharPeloBotao();
 
 private:
     QAction *acaoPorNome(const char *nome) const;
@@ -877,6 +879,36 @@ void TstTForm1::geometriaAcompanhaConfiguracao()
     QCOMPARE(m_cliente->Configuracao.form_top, 45);
     QTRY_COMPARE(m_cliente->Configuracao.form_width, 640);
     QCOMPARE(m_cliente->Configuracao.form_height, 480);
+}
+
+// The first showing loads the forwarding servers; the button runs the
+// forward, whose dialog takes the window out of "stay on top".
+void TstTForm1::encaminharPeloBotao()
+{
+    TForm1 &j = *m_janela;
+    {
+        QFile f(m_cliente->DiretorioDados + QStringLiteral("QuorvelCliEncServidor.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("10.0.0.9:6502\n");
+    }
+    exibir();
+    QCOMPARE(m_cliente->encaminhamento().ListaServidoresEncaminhamento,
+        QStringList({ "127.0.0.1:6502", "10.0.0.9:6502" }));
+    acaoPorNome("MenuItemExibirJanela2")->trigger();
+    QVERIFY(j.windowFlags() & Qt::WindowStaysOnTopHint);
+
+    m_cliente->Servidor.setModoHttp(true);
+    m_cliente->chamador().InserirChamadaNesteGuiche("G009", "GERAL", "1", "ID9", "MARIA");
+    QSignalSpy acoes(&m_cliente->acoes(), &AcoesOperador::acaoPedida);
+    j.ButtonEncaminharSenha->setEnabled(true);
+    j.ButtonEncaminharSenha->click();
+    QCOMPARE(acoes.size(), 1);
+    QCOMPARE(acoes.first().at(0).value<AcaoOperador>(), AcaoOperador::EncaminharSenha);
+    QCOMPARE(m_dialogos->encaminhamentosPedidos.size(), 1);
+    QCOMPARE(m_dialogos->encaminhamentosPedidos.first().servidores,
+        m_cliente->encaminhamento().ListaServidoresEncaminhamento);
+    QVERIFY(!(j.windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(j.isVisible());
 }
 
 QTEST_MAIN(TstTForm1)
