@@ -39,7 +39,8 @@ bool ServidorSecundario::doAlvo(const ComandoSecundario &comando) const
 
 void ServidorSecundario::conectarProximo()
 {
-    if (m_emEnvio) // the connection ended before its bytes were seen to leave
+    // The connection ended before the bytes in flight were seen to leave.
+    if (m_emEnvio && !m_ltcpSec.Ocupada())
         descartar(*std::exchange(m_emEnvio, std::nullopt));
     if (m_fila.isEmpty() || m_ltcpSec.Ocupada())
         return;
