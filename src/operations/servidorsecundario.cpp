@@ -72,7 +72,7 @@ void ServidorSecundario::escreverProximo()
                 QStringLiteral("Erro enviando [%1] p/ servidor secundário").arg(qMax<qint64>(aceitos, 0))
             };
             descartar(c);
-            // Part of a command may have left: nothing more on this stream.
+            // Some of its bytes may have left: nothing more on this stream.
             m_ltcpSec.Abortar();
             return;
         }
