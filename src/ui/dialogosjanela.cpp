@@ -8,6 +8,7 @@
 #include "ui/tform9.h"
 #include "ui/tform7.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -71,6 +72,15 @@ EscolhaAtendimento DialogosJanela::escolherAtendimento(
 RespostaNomeAssociado DialogosJanela::pedirNomeAssociado(const QString &nome, const QString &atendimento)
 {
     return m_form7 ? m_form7->associar(nome, atendimento) : RespostaNomeAssociado {};
+}
+
+} // namespace quorvel
+
+namespace quorvel {
+
+bool DialogosJanela::modalAberto() const
+{
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 } // namespace quorvel
