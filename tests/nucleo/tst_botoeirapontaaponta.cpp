@@ -66,14 +66,15 @@ private slots:
             b.relogio.momento = b.relogio.momento.addSecs(1);
         };
         toque(0);
-        QTRY_VERIFY_WITH_TIMEOUT(sim.log().contains(QStringLiteral("emitida: ")), 5000);
-        QVERIFY2(sim.log().contains(QStringLiteral("BALCAO")), qPrintable(sim.log()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sim.log().contains(QStringLiteral("impressão em \"BALCAO\": senha G001 (GERAL)")), 5000);
         toque(1);
-        QTRY_VERIFY_WITH_TIMEOUT(c.ChamadasNesteGuiche.rowCount() == 1, 5000);
-        QVERIFY(sim.log().contains(QStringLiteral("painel: senha ")));
+        QTRY_VERIFY2_WITH_TIMEOUT(c.ChamadasNesteGuiche.rowCount() == 1, qPrintable(sim.log()), 5000);
+        QVERIFY2(sim.log().contains(QStringLiteral("painel: senha G001")), qPrintable(sim.log()));
         toque(2);
-        QTRY_VERIFY_WITH_TIMEOUT(sim.log().contains(QStringLiteral("painel (repetição): senha ")), 5000);
-        QCOMPARE(sim.log().count(QStringLiteral("emitida: ")), 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(sim.log().contains(QStringLiteral("painel (repetição): senha G001")),
+            qPrintable(sim.log()), 5000);
+        QCOMPARE(sim.log().count(QStringLiteral("impressão em ")), 1);
         QCOMPARE(sim.log().count(QStringLiteral("painel: senha ")), 1);
     }
 };
