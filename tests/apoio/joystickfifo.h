@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -48,6 +49,19 @@ public:
         for (int i = 0; i < eixos.size(); ++i)
             evento(JS_EVENT_AXIS | JS_EVENT_INIT, static_cast<unsigned char>(i),
                 static_cast<short>(eixos.at(i)));
+    }
+    // Bytes as they are (part of a record).
+    void bruto(const QByteArray &bytes)
+    {
+        [[maybe_unused]] const ssize_t n = ::write(m_fd, bytes.constData(), size_t(bytes.size()));
+    }
+    static QByteArray registro(unsigned char tipo, unsigned char numero, short valor)
+    {
+        js_event e {};
+        e.value = valor;
+        e.type = tipo;
+        e.number = numero;
+        return QByteArray(reinterpret_cast<const char *>(&e), sizeof e);
     }
     void botao(int i, bool abaixo) { evento(JS_EVENT_BUTTON, static_cast<unsigned char>(i), abaixo ? 1 : 0); }
     void eixo(int i, int valor)

@@ -4,6 +4,7 @@
 #include "app/diretorios.h"
 #include "bancadaligacao.h"
 #include "joystickfifo.h"
+#include "ports/leitorjoystick.h"
 #include "servidorhttproteirizado.h"
 #include "state/acaobotao.h"
 
@@ -191,6 +192,33 @@ private slots:
         QCOMPARE(b.dialogos.avisos, avisos);
         QVERIFY(box.BotoesDetectados.isEmpty());
         QVERIFY(!box.TimerReceptorComFio.isActive());
+    }
+
+    // The reader: counts from the initial-state events, a record split over
+    // two reads, a button down at opening that is no press.
+    void leitor()
+    {
+        JoystickFifo fifo;
+        fifo.estadoInicial(3, { 10, -20, 30 }, { 1 });
+        LeitorJoystick l;
+        QVERIFY(l.Abrir(fifo.caminho));
+        QCOMPARE(l.Botoes(), 3);
+        QCOMPARE(l.Eixos(), 3);
+        QCOMPARE(l.ValorEixo(1), std::optional<int>(-20));
+        QCOMPARE(l.ValorEixo(3), std::optional<int>());
+        QVERIFY(!l.FaixaEixo(0)); // not moved since opening
+        QVERIFY(!l.Pressionado(1));
+        const QByteArray r = JoystickFifo::registro(JS_EVENT_BUTTON, 2, 1);
+        fifo.bruto(r.left(5));
+        QVERIFY(l.Ler());
+        QVERIFY(!l.Pressionado(2));
+        fifo.bruto(r.mid(5));
+        QVERIFY(l.Ler());
+        QVERIFY(l.Pressionado(2));
+        fifo.fecharEscritor();
+        QVERIFY(!l.Ler());
+        QVERIFY(!l.Aberto());
+        QVERIFY(!l.Abrir(fifo.caminho + "x"));
     }
 
     // Held for two seconds: nothing while held, one call at release.
