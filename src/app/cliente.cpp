@@ -82,6 +82,9 @@ void Cliente::ligarEventos()
     connect(&m_secundario, &ServidorSecundario::comandoEnviado, &m_encaminhamento,
         &EncaminhamentoSenha::ComandoSecundarioEnviado);
     // EncaminhamentoSenha::confirmacaoPedida is connected to the attendance confirmation where it is built.
+    // An accepted press of the button box runs the action configured for its code.
+    connect(&m_botoeira, &BotoeiraUsb::botaoAceito, &m_execucaoBotao, &ExecucaoBotao::ExecutarAcaoBotao);
+    // ExecucaoBotao::classificacaoPedida goes to the confirmation's classification wait.
 }
 
 int Cliente::AbrirArquivoLog()
@@ -118,6 +121,7 @@ void Cliente::DefinirDiretorios(const Diretorios &diretorios)
     VersaoConstrucao = diretorios.VersaoConstrucao;
     HashSenhaInicial = diretorios.HashSenhaInicial;
     EsquemaAcesso = diretorios.EsquemaAcesso;
+    m_botoeira.Dispositivo = diretorios.DispositivoReceptorUsb;
 }
 
 QString Cliente::CaminhoConfiguracao() const
@@ -205,6 +209,7 @@ bool Cliente::AbrirConfiguracao(const std::function<std::optional<EdicaoConfigur
     if (const std::optional<EdicaoConfiguracao> edicao = exibir())
         AplicarEdicaoConfiguracao(*edicao);
     m_conexao.AplicarConfiguracao();
+    m_botoeira.AplicarConfiguracao(); // failures ignored
     ConfiguracaoAberta = false;
     JanelaLivre = true;
     return true;
@@ -217,6 +222,15 @@ void Cliente::AplicarEdicaoConfiguracao(const EdicaoConfiguracao &e)
     c.guiche_id = v.guiche_id;
     c.host_ip = v.host_ip;
     c.porta_tcp = v.porta_tcp;
+
+    c.receptor_usb_com_fio_ativar = v.receptor_usb_com_fio_ativar;
+    c.receptor_usb_com_fio_botoes_extras = v.receptor_usb_com_fio_botoes_extras;
+    c.receptor_usb_temporizacao = v.receptor_usb_temporizacao;
+    c.receptor_usb_intervalo_apos_pressionar = v.receptor_usb_intervalo_apos_pressionar;
+    c.receptor_usb_capturar_comandos = v.receptor_usb_capturar_comandos;
+    c.receptor_usb_acao = v.receptor_usb_acao;
+    if (e.botoesDetectados)
+        m_botoeira.BotoesDetectados = *e.botoesDetectados;
 
     c.imprimir_confirmacao = v.imprimir_confirmacao;
     c.imprimir_solicitar_confirmacao = v.imprimir_solicitar_confirmacao;

@@ -6,6 +6,7 @@
 #include "app/conexaoservidor.h"
 #include "app/edicaoconfiguracao.h"
 #include "app/tratadormensagens.h"
+#include "buttonbox/botoeirausb.h"
 #include "link/clientehttp.h"
 #include "link/codigoacesso.h"
 #include "link/conexaotcp.h"
@@ -16,6 +17,7 @@
 #include "operations/contextooperacao.h"
 #include "operations/encaminhamentosenha.h"
 #include "operations/exclusaoassociacao.h"
+#include "operations/execucaobotao.h"
 #include "operations/impressaoservidor.h"
 #include "operations/repeticaoausencia.h"
 #include "operations/transporte.h"
@@ -142,6 +144,9 @@ public:
     ServidorSecundario &servidorSecundario() { return m_secundario; }
     // The one entry point for operator actions.
     AcoesOperador &acoes() { return m_acoes; }
+    // The wired button box and what its buttons do.
+    BotoeiraUsb &botoeira() { return m_botoeira; }
+    ExecucaoBotao &execucaoBotao() { return m_execucaoBotao; }
     const ContextoOperacao &contexto() const { return m_contexto; }
 
     // --- Settings file and directories ---------------------------------------
@@ -253,6 +258,11 @@ private:
     AdministracaoServidor m_administracao { m_contexto, { AtendimentosGuiche, SelecaoAtendimento } };
     AcoesOperador m_acoes { m_conexao, m_chamador,
         { m_senhaEscolhida, m_repeticao, m_exclusao, m_encaminhamento }, m_impressao, m_administracao };
+    ExecucaoBotao m_execucaoBotao { m_contexto };
+    BotoeiraUsb m_botoeira { Configuracao,
+        OcupacaoCliente { ConfiguracaoAberta, JanelaLivre, m_encaminhamento.EncaminhamentoAberto,
+            *m_portas.dialogos, m_http },
+        *m_portas.dialogos, *m_portas.relogio, Mensagens };
 };
 
 } // namespace quorvel

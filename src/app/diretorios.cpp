@@ -73,6 +73,10 @@ Diretorios Diretorios::Decidir(
             const QString tabela = ExtrairTag(QStringLiteral("tabela_codigo_acesso"), texto).trimmed();
             if (!tabela.isEmpty())
                 d.EsquemaAcesso.tabela = tabela;
+            const QString dispositivo
+                = ExtrairTag(QStringLiteral("dispositivo_receptor_usb"), texto).trimmed();
+            if (!dispositivo.isEmpty())
+                d.DispositivoReceptorUsb = dispositivo;
             // Absent: no password. Present but not a digest: refuse, rather
             // than silently turning the password off.
             if (texto.contains(QLatin1String("<hash_senha_administrador>"))) {

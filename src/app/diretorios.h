@@ -24,6 +24,8 @@ struct Diretorios {
     // The access-code scheme of the HTTP logon: `segredo_acesso` and
     // `tabela_codigo_acesso` when the deployment sets them, else built-in.
     EsquemaCodigoAcesso EsquemaAcesso = EsquemaCodigoAcesso::Padrao();
+    // The joystick device node of the wired button box: `dispositivo_receptor_usb`.
+    QString DispositivoReceptorUsb = QStringLiteral("/dev/input/js0");
 
     // `diretorioPrograma`: the directory of the program file. `argumentos`:
     // the command-line arguments without the program itself.

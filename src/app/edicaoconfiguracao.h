@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace quorvel {
 
 // What the configuration dialog hands back on OK.
@@ -19,6 +21,9 @@ struct EdicaoConfiguracao {
     bool semImpressoras = false;
     // The receipt template's lines.
     QStringList modeloImpressao;
+    // The codes of the button box's detection in the dialog, when it ran one
+    // or showed the list.
+    std::optional<QStringList> botoesDetectados;
 };
 
 // The desk's services after OK: with services in the dialog and at least one

@@ -49,6 +49,8 @@ bool Transporte::enviarHttp(const PedidoServidor &pedido)
     parametros += pedido.parametrosHttp;
     const QUrl url = MontarUrlHttp(
         m_configuracao.host_ip, m_configuracao.porta_tcp, QStringLiteral("/quorvel"), parametros);
+    if (!pedido.relatarHttp)
+        return m_http.Requisitar(url);
     if (m_http.Requisitar(url)
         && ExtrairTag(QStringLiteral("err"), m_http.TextoResposta()) == QLatin1String("0")) {
         m_mensagens.ExibirMensagem(QStringLiteral(": Comando enviado com sucesso via HTTP."));

@@ -26,6 +26,9 @@ struct PedidoServidor {
     // both modes).
     QString acaoHttp;
     QList<std::pair<QString, QString>> parametrosHttp;
+    // The HTTP reply is looked at and reported in the message list; without
+    // it the request only has to be answered (the button box's requests).
+    bool relatarHttp = true;
 
     bool temFormaHttp() const { return !acaoHttp.isEmpty(); }
     PedidoServidor &http(const QString &nome, const QString &valor)

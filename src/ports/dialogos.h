@@ -100,6 +100,8 @@ public:
     virtual EscolhaEncaminhamento escolherEncaminhamento(const PedidoEncaminhamento &pedido) = 0;
     // False when nobody can be asked: every question is declined unasked.
     virtual bool disponivel() const { return true; }
+    // A modal question or window is up (its nested event loop is running).
+    virtual bool modalAberto() const { return false; }
 };
 
 // Where no operator can be asked (a client built without windows): No to

@@ -8,6 +8,7 @@
 #include "ui/tform7.h"
 #include "ui/tform9.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -76,6 +77,15 @@ RespostaNomeAssociado DialogosJanela::pedirNomeAssociado(const QString &nome, co
 EscolhaEncaminhamento DialogosJanela::escolherEncaminhamento(const PedidoEncaminhamento &pedido)
 {
     return m_form7 ? m_form7->encaminhar(pedido) : EscolhaEncaminhamento {};
+}
+
+} // namespace quorvel
+
+namespace quorvel {
+
+bool DialogosJanela::modalAberto() const
+{
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 } // namespace quorvel

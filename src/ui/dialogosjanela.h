@@ -34,6 +34,8 @@ public:
         const QString &senha, const QString &nome, const QStringList &atendimentos, int indiceAtual) override;
     RespostaNomeAssociado pedirNomeAssociado(const QString &nome, const QString &atendimento) override;
     EscolhaEncaminhamento escolherEncaminhamento(const PedidoEncaminhamento &pedido) override;
+    // Any modal window of the application is up.
+    bool modalAberto() const override;
 
     // The password dialog the main window created.
     void definirDialogoSenha(TForm4 *form4) { m_form4 = form4; }

@@ -667,7 +667,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     EditGuiche->setText(cfg.guiche_id);
 
     c.CarregarModeloImpressao();
-    // wired when the button box lands: inventory of the wired button box.
+    // The button box's inventory is taken with its switch-on, below.
 
     const int indice = cfg.indice_atendimento;
     if (indice < c.AtendimentosGuiche.rowCount()) {
@@ -705,8 +705,10 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
         show();
     }
 
-    // wired when the button box lands: switch it on per receptor_usb_com_fio_ativar
-    //   ("Erro ao ativar receptor USB com fio!") and start its timer.
+    // Inventory of the wired button box, then switched on per
+    // receptor_usb_com_fio_ativar ("Erro ao ativar receptor USB com fio!"); its
+    // timer runs while a reader is open. It ends after the window is up.
+    c.botoeira().IniciarNaAbertura();
 
     c.CarregandoJanela = false;
 }

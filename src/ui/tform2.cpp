@@ -4,6 +4,7 @@
 #include "ports/dialogos.h"
 #include "ports/impressoras.h"
 #include "ports/versao.h"
+#include "ui/abasreceptorusb.h"
 #include "ui/centralizar.h"
 
 #include <QCheckBox>
@@ -125,6 +126,7 @@ TForm2::TForm2(Cliente &cliente, const Impressoras &impressoras, QWidget *parent
     colunaAtendimentos->addWidget(ListBoxAtendimento);
     criarPermissoes(permissoes);
     criarImpressao(impressao);
+    AbasReceptor = new AbasReceptorUsb(cliente, PageControl, TabReceptorUsb, TabAcoesReceptorUsb, this);
 
     LabelErro = criar<QLabel>(this, "LabelErro");
     LabelErro->setStyleSheet(QStringLiteral("color: red"));
@@ -344,6 +346,8 @@ void TForm2::FormShow()
     const QString origem = m_cliente.Espera.OrigemListaEspera;
     LabelSenhasEmEsperaLista->setText(origem);
     LabelSenhasEmEsperaLista->setVisible(!origem.isEmpty());
+
+    AbasReceptor->FormShow();
 }
 
 void TForm2::atualizarDicaOperador()
@@ -378,6 +382,7 @@ EdicaoConfiguracao TForm2::Edicao() const
             e.atendimentosSelecionados << ListBoxAtendimento->item(i)->text();
     }
     e.modeloImpressao = MemoModeloImpressao->toPlainText().split(QLatin1Char('\n'));
+    AbasReceptor->Edicao(e);
     return e;
 }
 

@@ -18,6 +18,7 @@ class QTabWidget;
 
 namespace quorvel {
 
+class AbasReceptorUsb;
 class Cliente;
 class Impressoras;
 
@@ -79,6 +80,7 @@ public:
     // Receptor USB and Ações do receptor USB: filled by the button box.
     QWidget *TabReceptorUsb = nullptr;
     QWidget *TabAcoesReceptorUsb = nullptr;
+    AbasReceptorUsb *AbasReceptor = nullptr;
     // Impressão.
     QCheckBox *CheckBoxImprimirConfirmacao = nullptr;
     QCheckBox *CheckBoxImprimirConfirmacaoSolicitar = nullptr;

@@ -35,6 +35,9 @@ public:
     QList<PedidoEncaminhamento> encaminhamentosPedidos; // what TForm7 was shown with
     // Runs while a dialog is open, before it answers (a server event arriving meanwhile).
     std::function<void()> duranteDialogo;
+    // A modal window is up (the button box holds its presses meanwhile).
+    bool modal = false;
+    bool modalAberto() const override { return modal; }
 
     bool perguntar(const QString &titulo, const QString &texto) override
     {
