@@ -8,6 +8,7 @@ class AdministracaoServidor;
 class Chamador;
 class ChamadaSenhaEscolhida;
 class ConexaoServidor;
+class ConfirmacaoAtendimento;
 class ExclusaoAssociacao;
 class ImpressaoServidor;
 class RepeticaoAusencia;
@@ -43,6 +44,7 @@ enum class AcaoOperador {
     AlterarAtendimento, // "Alterar atendimento" (TForm12)
     ExcluirSenha, // "Excluir senha"
     AssociarNomeSenha, // "Associar nome à senha" (TForm7)
+    ConfirmarAtendimento, // ButtonConfirmarAtendimento: the selected desk call
 };
 
 // The operations on calls and waiting tickets the actions run.
@@ -58,7 +60,8 @@ class AcoesOperador : public QObject {
     Q_OBJECT
 public:
     AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, const OperacoesSenha &senhas,
-        ImpressaoServidor &impressao, AdministracaoServidor &administracao, QObject *parent = nullptr);
+        ImpressaoServidor &impressao, AdministracaoServidor &administracao,
+        ConfirmacaoAtendimento &confirmacao, QObject *parent = nullptr);
 
     void Executar(AcaoOperador acao);
 
@@ -74,6 +77,7 @@ private:
     OperacoesSenha m_senhas;
     ImpressaoServidor &m_impressao;
     AdministracaoServidor &m_administracao;
+    ConfirmacaoAtendimento &m_confirmacao;
 };
 
 } // namespace quorvel

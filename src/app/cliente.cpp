@@ -18,6 +18,8 @@ Portas Cliente::completar(const Portas &portas)
     static DialogosAusentes semDialogos;
     static Relogio relogioDoSistema;
     static Processos processosDoSistema;
+    static ImpressorasAusentes semImpressoras;
+    static ImpressaoBrutaAusente semImpressao;
     Portas p = portas;
     if (!p.dialogos)
         p.dialogos = &semDialogos;
@@ -25,6 +27,10 @@ Portas Cliente::completar(const Portas &portas)
         p.relogio = &relogioDoSistema;
     if (!p.processos)
         p.processos = &processosDoSistema;
+    if (!p.impressoras)
+        p.impressoras = &semImpressoras;
+    if (!p.impressaoBruta)
+        p.impressaoBruta = &semImpressao;
     return p;
 }
 
@@ -76,6 +82,19 @@ void Cliente::ligarEventos()
 
     // EditChamar's text decides the confirmation button under confirmar_desconectado.
     connect(&Painel, &EstadoPainel::editChamarMudou, &m_chamador, &Chamador::EditChamarChange);
+
+    // The sound settings TForm11 was closed with go to the settings file.
+    connect(&m_confirmacao, &ConfirmacaoAtendimento::avisosClassificacaoEscolhidos, this,
+        &Cliente::GuardarAvisosClassificacao);
+}
+
+void Cliente::GuardarAvisosClassificacao(const AvisosClassificacao &avisos)
+{
+    Configuracao.classificar_aviso_inicio = avisos.inicio;
+    Configuracao.classificar_aviso_fim = avisos.fim;
+    Configuracao.classificar_som_aviso_inicio = avisos.somInicio;
+    Configuracao.classificar_som_aviso_fim = avisos.somFim;
+    SalvarConfiguracao();
 }
 
 int Cliente::AbrirArquivoLog()
@@ -218,8 +237,10 @@ void Cliente::AplicarEdicaoConfiguracao(const EdicaoConfiguracao &e)
     c.imprimir_arquivo_nome = v.imprimir_arquivo_nome;
     c.imprimir_substituir_acentos = v.imprimir_substituir_acentos;
     c.modelo_impressao = v.modelo_impressao;
-    if (!e.semImpressoras) // an empty printer list keeps the printer chosen before
+    if (!e.semImpressoras) { // an empty printer list keeps the printer chosen before
         c.impressora = v.impressora;
+        c.impressora_nome = v.impressora_nome;
+    }
     c.operador_nome = v.operador_nome;
     NomeOperador = ArquivoConfiguracao::ResolverNomeOperador(
         c.operador_nome, Ambiente.value(QStringLiteral("USERNAME")));
@@ -317,10 +338,16 @@ void Cliente::PrepararModeloImpressao()
 
 void Cliente::CarregarModeloImpressao()
 {
-    if (!ModeloImpressao.isEmpty())
+    // A template file of its own is read even when the default file was just
+    // created: otherwise the next save would write the built-in template over it.
+    const bool proprio
+        = Configuracao.modelo_impressao != DiretorioDados + QStringLiteral("modelo_impressao_cliente.txt");
+    if (!ModeloImpressao.isEmpty() && !proprio)
         return;
-    ModeloImpressao
-        = ArquivoModeloImpressao::Ler(Configuracao.modelo_impressao).value_or(ModeloImpressaoPadrao());
+    if (const std::optional<QStringList> lido = ArquivoModeloImpressao::Ler(Configuracao.modelo_impressao))
+        ModeloImpressao = *lido;
+    else if (ModeloImpressao.isEmpty())
+        ModeloImpressao = ModeloImpressaoPadrao();
 }
 
 } // namespace quorvel

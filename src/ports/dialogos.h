@@ -45,6 +45,15 @@ struct RespostaNomeAssociado {
     QString nome;
 };
 
+// TForm11's sound settings: whether a sound marks the start and the end of
+// the wait for a classification, and the two sound files.
+struct AvisosClassificacao {
+    bool inicio = false;
+    bool fim = false;
+    QString somInicio;
+    QString somFim;
+};
+
 // Every question the core asks the operator goes through here. The windows
 // implement it with real dialogs; tests answer from a script.
 class Dialogos {
@@ -81,6 +90,11 @@ public:
     virtual RespostaNomeAssociado pedirNomeAssociado(const QString &nome, const QString &atendimento) = 0;
     // False when nobody can be asked: every question is declined unasked.
     virtual bool disponivel() const { return true; }
+    // TForm11, modal, showing `avisos`, until a classification, "Confirmar sem
+    // classificar", "Cancelar" or the close box ends it (the result is in
+    // EsperaClassificacao). Returns the sound settings as the window left them.
+    // Without a window it closes at once: nothing classified.
+    virtual AvisosClassificacao aguardarClassificacao(const AvisosClassificacao &avisos) { return avisos; }
 };
 
 // Where no operator can be asked (a client built without windows): No to

@@ -3,10 +3,11 @@
 #include "ports/versao.h"
 #include "ui/dialogoarquivo.h"
 #include "ui/tform10.h"
+#include "ui/tform11.h"
 #include "ui/tform12.h"
 #include "ui/tform4.h"
-#include "ui/tform9.h"
 #include "ui/tform7.h"
+#include "ui/tform9.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -71,6 +72,11 @@ EscolhaAtendimento DialogosJanela::escolherAtendimento(
 RespostaNomeAssociado DialogosJanela::pedirNomeAssociado(const QString &nome, const QString &atendimento)
 {
     return m_form7 ? m_form7->associar(nome, atendimento) : RespostaNomeAssociado {};
+}
+
+AvisosClassificacao DialogosJanela::aguardarClassificacao(const AvisosClassificacao &avisos)
+{
+    return m_form11 ? m_form11->aguardar(avisos) : avisos;
 }
 
 } // namespace quorvel

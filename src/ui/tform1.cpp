@@ -357,7 +357,8 @@ void TForm1::criarControles()
     connect(ButtonAusente, &QPushButton::clicked, acoes,
         [acoes] { acoes->Executar(AcaoOperador::InformarAusente); });
     // wired when forwarding lands: ButtonEncaminharSenha.
-    // wired when confirmation lands: ButtonConfirmarAtendimento.
+    connect(ButtonConfirmarAtendimento, &QPushButton::clicked, acoes,
+        [acoes] { acoes->Executar(AcaoOperador::ConfirmarAtendimento); });
 
     // A right click on labels, buttons, the message list and the background
     // opens the popup menu; the waiting list opens it only over a row.

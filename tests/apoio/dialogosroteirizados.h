@@ -31,6 +31,11 @@ public:
     QStringList alteracoesAtendimento; // "senha|nome|indiceAtual|name,name,..."
     QQueue<RespostaNomeAssociado> nomesAssociados;
     QStringList associacoes; // "nome|atendimento"
+    // TForm11: the sound settings it was shown with, and what it returns
+    // (empty queue: what it was shown). A classification during the wait is
+    // scripted in duranteDialogo (EsperaClassificacao::Classificar).
+    QList<AvisosClassificacao> classificacoesPedidas;
+    QQueue<AvisosClassificacao> avisosClassificacao;
     // Runs while a dialog is open, before it answers (a server event arriving meanwhile).
     std::function<void()> duranteDialogo;
 
@@ -81,6 +86,13 @@ public:
         associacoes << nome + QLatin1Char('|') + atendimento;
         aberto();
         return nomesAssociados.isEmpty() ? RespostaNomeAssociado {} : nomesAssociados.dequeue();
+    }
+
+    AvisosClassificacao aguardarClassificacao(const AvisosClassificacao &avisos) override
+    {
+        classificacoesPedidas << avisos;
+        aberto();
+        return avisosClassificacao.isEmpty() ? avisos : avisosClassificacao.dequeue();
     }
 
 private:
