@@ -139,7 +139,7 @@ void ConfirmacaoAtendimento::confirmar(const QString &chamada, int linha, bool d
         bool lida = false;
         const int guardada = tag("clas").toInt(&lida);
         const int classificacao = lida ? guardada : m_espera.ClassificacaoAtendimento();
-        c.ExibirMensagem(QLatin1String(": Confirmação ") + codigo + QLatin1String(" da senha ") + sen
+        c.ExibirMensagem(QStringLiteral(": Confirmação ") + codigo + QLatin1String(" da senha ") + sen
             + QStringLiteral(" foi enviada anteriormente (re-impressão)."));
         imprimir({ quando, sen, codigo, cfg.guiche_id, c.nomeOperador, tag("atd"), nme, classificacao });
         return;
@@ -171,7 +171,7 @@ void ConfirmacaoAtendimento::confirmar(const QString &chamada, int linha, bool d
     if (desconectado) {
         imprimir(recibo);
         c.GravarLog(QStringLiteral("confirmacao"), campos);
-        c.ExibirMensagem(QLatin1String(": Confirmação ") + codigo + QLatin1String(" da senha ") + sen
+        c.ExibirMensagem(QStringLiteral(": Confirmação ") + codigo + QLatin1String(" da senha ") + sen
             + QStringLiteral(" gerada com sucesso."));
         return;
     }
@@ -192,8 +192,8 @@ void ConfirmacaoAtendimento::confirmar(const QString &chamada, int linha, bool d
         .http(QStringLiteral("sen"), sen);
     if (!c.transporte.Enviar(pedido)) {
         // No receipt for a code the server never got.
-        c.ExibirMensagem(QLatin1String(": Erro ao enviar confirmação ") + codigo + QLatin1String(" da senha ")
-            + sen + u'.');
+        c.ExibirMensagem(QStringLiteral(": Erro ao enviar confirmação ") + codigo
+            + QLatin1String(" da senha ") + sen + u'.');
         return;
     }
 
@@ -206,7 +206,7 @@ void ConfirmacaoAtendimento::confirmar(const QString &chamada, int linha, bool d
     c.GravarLog(QStringLiteral("confirmacao"), campos);
     if (classificacao >= 1 && classificacao <= 4)
         c.GravarLog(QStringLiteral("classificacao"), campos);
-    c.ExibirMensagem(QLatin1String(": Confirmação ") + codigo + QLatin1String(" da senha ") + sen
+    c.ExibirMensagem(QStringLiteral(": Confirmação ") + codigo + QLatin1String(" da senha ") + sen
         + QStringLiteral(" enviada com sucesso."));
     imprimir(recibo);
 }
