@@ -15,6 +15,7 @@
 #include "state/listachamadasguiche.h"
 #include "state/selecao.h"
 
+#include <QScopeGuard>
 #include <QStringListModel>
 
 #include <cstdlib>
@@ -53,6 +54,13 @@ void ConfirmacaoAtendimento::ConfirmarAtendimento()
         const QString senha = m_guiche.painel.editChamar().trimmed();
         if (senha.isEmpty()) {
             c.ExibirMensagem(QStringLiteral(": É necessário informar uma senha."));
+            return;
+        }
+        // The typed number goes into the log's tagged records.
+        const ConferenciaTexto conferencia
+            = ConferirTextoDigitado(senha, QStringLiteral("Chamar número"), DestinoTexto::ComandoTag);
+        if (!conferencia) {
+            c.ExibirMensagem(conferencia.mensagem);
             return;
         }
         const int linha = LinhaSelecionada(m_guiche.selecao);
@@ -123,6 +131,12 @@ void ConfirmacaoAtendimento::imprimir(const DadosRecibo &dados)
 
 void ConfirmacaoAtendimento::confirmar(const QString &chamada, int linha, bool desconectado)
 {
+    // One confirmation at a time: the classification wait and the HTTP wait
+    // let timers (the button box) run, and they must not start another.
+    if (m_emAndamento)
+        return;
+    m_emAndamento = true;
+    const auto fim = qScopeGuard([this] { m_emAndamento = false; });
     const ContextoOperacao &c = m_ctx;
     const TConfiguracao &cfg = c.configuracao;
     const auto tag = [&chamada](const char *nome) { return ExtrairTag(QLatin1String(nome), chamada); };

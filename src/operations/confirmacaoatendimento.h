@@ -58,6 +58,7 @@ private:
     EsperaClassificacao &m_espera;
     ImpressaoConfirmacao &m_impressao;
     Processos &m_processos;
+    bool m_emAndamento = false;
 };
 
 } // namespace quorvel

@@ -324,6 +324,13 @@ private slots:
         c.Painel.setEditChamar(QStringLiteral("  "));
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
         QVERIFY(b.mostrou(QStringLiteral(": É necessário informar uma senha.")));
+
+        // A typed number that would break the log's records is refused.
+        b.marcarLog();
+        c.Painel.setEditChamar(QStringLiteral("1</senha>"));
+        c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
+        QCOMPARE(operacoesLog(b), QStringList());
+        QCOMPARE(c.Painel.editConfirmacao(), x);
     }
 
     void semSelecao()
@@ -364,10 +371,13 @@ private slots:
             QCOMPARE(c.Painel.indiceConfirmarAtendimento(), 1);
             if (removida)
                 c.ChamadasNesteGuiche.remover(1);
+            // A second request meanwhile (the button box) starts nothing.
+            c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
             c.Classificacao.Classificar(3);
         };
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
 
+        QCOMPARE(b.dialogos.classificacoesPedidas.size(), 1);
         QCOMPARE(recebidoAteMarcador(b), comandoCon(3));
         const QString novo = c.ChamadasNesteGuiche.entrada(0);
         QCOMPARE(ExtrairTag(QStringLiteral("sen"), novo), QStringLiteral("P010"));
