@@ -237,10 +237,8 @@ void Cliente::AplicarEdicaoConfiguracao(const EdicaoConfiguracao &e)
     c.imprimir_arquivo_nome = v.imprimir_arquivo_nome;
     c.imprimir_substituir_acentos = v.imprimir_substituir_acentos;
     c.modelo_impressao = v.modelo_impressao;
-    if (!e.semImpressoras) { // an empty printer list keeps the printer chosen before
+    if (!e.semImpressoras) // an empty printer list keeps the printer chosen before
         c.impressora = v.impressora;
-        c.impressora_nome = v.impressora_nome;
-    }
     c.operador_nome = v.operador_nome;
     NomeOperador = ArquivoConfiguracao::ResolverNomeOperador(
         c.operador_nome, Ambiente.value(QStringLiteral("USERNAME")));

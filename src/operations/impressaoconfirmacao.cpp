@@ -22,9 +22,7 @@ ImpressaoConfirmacao::ImpressaoConfirmacao(const TConfiguracao &configuracao, co
 QString ImpressaoConfirmacao::ImpressoraEscolhida()
 {
     const QStringList nomes = m_impressoras.nomes();
-    if (!m_cfg.impressora_nome.isEmpty() && nomes.contains(m_cfg.impressora_nome))
-        m_escolhida = m_cfg.impressora_nome;
-    else if (m_cfg.impressora >= 0 && m_cfg.impressora < nomes.size())
+    if (m_cfg.impressora >= 0 && m_cfg.impressora < nomes.size())
         m_escolhida = nomes.at(m_cfg.impressora);
     return m_escolhida;
 }

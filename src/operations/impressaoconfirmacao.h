@@ -24,9 +24,8 @@ public:
     // empty template, or a failure, is one line in the message list.
     bool ImprimirConfirmacao(const DadosRecibo &dados);
 
-    // The queue a job goes to: the one named by `impressora_nome` while it
-    // exists, else row `impressora` of the printer list, else the queue
-    // chosen before in this run (the system's default until one was).
+    // The queue a job goes to: row `impressora` of the printer list, else the
+    // queue chosen before in this run (the system's default until one was).
     QString ImpressoraEscolhida();
 
 private:

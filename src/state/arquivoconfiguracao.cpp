@@ -195,7 +195,6 @@ const QHash<QString, Aplicar> &tabelaChaves()
         booleano("imprimir_arquivo_ativar", &TConfiguracao::imprimir_arquivo_ativar, false);
         texto("imprimir_arquivo_nome", &TConfiguracao::imprimir_arquivo_nome);
         pequeno("impressora", &TConfiguracao::impressora, -1);
-        texto("impressora_nome", &TConfiguracao::impressora_nome);
         pequeno("impressora_servidor", &TConfiguracao::impressora_servidor, 0);
         booleano("imprimir_substituir_acentos", &TConfiguracao::imprimir_substituir_acentos, true);
         texto("modelo_impressao", &TConfiguracao::modelo_impressao);
@@ -347,7 +346,6 @@ QByteArray ArquivoConfiguracao::Gerar(const TConfiguracao &c, const QDateTime &m
     e.chave("imprimir_arquivo_ativar", c.imprimir_arquivo_ativar);
     e.chave("imprimir_arquivo_nome", c.imprimir_arquivo_nome);
     e.chave("impressora", int(c.impressora));
-    e.chave("impressora_nome", c.impressora_nome);
     e.chave("impressora_servidor", int(c.impressora_servidor));
     e.chave("imprimir_substituir_acentos", c.imprimir_substituir_acentos);
     e.chave("modelo_impressao", c.modelo_impressao);

@@ -59,9 +59,6 @@ struct TConfiguracao {
     bool imprimir_arquivo_ativar = false;
     QString imprimir_arquivo_nome; // data directory + "impressao_cliente.txt"
     int16_t impressora = -1;
-    // The name of the queue at row `impressora` when it was chosen: a queue
-    // added later moves the rows, never the choice.
-    QString impressora_nome;
     int16_t impressora_servidor = 0;
     bool imprimir_substituir_acentos = true;
     QString modelo_impressao; // data directory + "modelo_impressao_cliente.txt"

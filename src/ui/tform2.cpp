@@ -453,11 +453,8 @@ void TForm2::FormShow()
     m_semImpressoras = impressoras.isEmpty();
     ComboBoxImpressora->clear();
     ComboBoxImpressora->addItems(impressoras);
-    // The queue chosen by name while it exists; else the row, as stored.
-    const int porNome = c.impressora_nome.isEmpty() ? -1 : int(impressoras.indexOf(c.impressora_nome));
-    ComboBoxImpressora->setCurrentIndex(porNome >= 0                 ? porNome
-            : c.impressora >= 0 && c.impressora < impressoras.size() ? c.impressora
-                                                                     : -1);
+    ComboBoxImpressora->setCurrentIndex(
+        c.impressora >= 0 && c.impressora < impressoras.size() ? c.impressora : -1);
 
     const QString origem = m_cliente.Espera.OrigemListaEspera;
     LabelSenhasEmEsperaLista->setText(origem);
@@ -489,8 +486,6 @@ EdicaoConfiguracao TForm2::Edicao() const
     v.imprimir_arquivo_nome = EditImprimirArquivo->text();
     v.modelo_impressao = EditModeloImpressao->text();
     v.impressora = qint16(ComboBoxImpressora->currentIndex());
-    v.impressora_nome
-        = ComboBoxImpressora->currentIndex() < 0 ? QString() : ComboBoxImpressora->currentText();
     e.semImpressoras = m_semImpressoras;
     for (int i = 0; i < ListBoxAtendimento->count(); ++i) {
         e.atendimentosDialogo << ListBoxAtendimento->item(i)->text();

@@ -154,23 +154,22 @@ private slots:
             QStringLiteral("|txt|Arquivos texto (*.txt);;Todos os arquivos (*.*)")));
     }
 
-    // The printer chosen is remembered by name: a queue added before it moves
-    // its row, not the choice.
-    void impressoraPorNome()
+    // The printer is stored as its row in the printer list; a row past the
+    // list shows no printer.
+    void impressoraPorLinha()
     {
         dialogo->ComboBoxImpressora->setCurrentIndex(1);
         EdicaoConfiguracao e = dialogo->Edicao();
         QCOMPARE(e.valores.impressora, qint16(1));
-        QCOMPARE(e.valores.impressora_nome, QStringLiteral("Caixa"));
         cliente->AplicarEdicaoConfiguracao(e);
-        QCOMPARE(cliente->Configuracao.impressora_nome, QStringLiteral("Caixa"));
-
-        impressoras.lista.prepend(QStringLiteral("Adicionada"));
+        QCOMPARE(cliente->Configuracao.impressora, qint16(1));
         dialogo->FormShow();
         QCOMPARE(dialogo->ComboBoxImpressora->currentText(), QStringLiteral("Caixa"));
-        impressoras.lista.removeAll(QStringLiteral("Caixa"));
+
+        impressoras.lista = QStringList { QStringLiteral("Balcao") };
         dialogo->FormShow();
-        QCOMPARE(dialogo->ComboBoxImpressora->currentIndex(), 1); // the stored row
+        QCOMPARE(dialogo->ComboBoxImpressora->currentIndex(), -1);
+        impressoras.lista = QStringList { "Balcao", "Caixa", "Termica" };
     }
 };
 

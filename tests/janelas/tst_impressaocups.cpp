@@ -170,9 +170,8 @@ private slots:
         QCOMPARE(formato, QStringLiteral("application/vnd.cups-raw"));
     }
 
-    // The queue chosen by name keeps receiving the jobs though the rows move;
-    // a name no longer offered falls back to the row; no row keeps the queue
-    // chosen before; with nothing chosen and no default queue, one line says so.
+    // `impressora` is a row of the sorted queue list; no row, or a row past
+    // the list, keeps the queue chosen before; with nothing chosen and no default queue, one line says so.
     void escolhaDaFila()
     {
         TConfiguracao cfg;
@@ -193,18 +192,14 @@ private slots:
 
         const struct {
             int indice;
-            const char *nome;
             const char *fila;
         } casos[] = {
-            { 0, "b_fila", "b_fila" }, // by name, whatever the row
-            { 2, "sumiu", "c_fila" }, // the name is gone: by row
-            { -1, "", "c_fila" }, // no row: the queue chosen before
-            { 7, "", "c_fila" }, // a row past the list: likewise
+            { 1, "b_fila" }, { 2, "c_fila" }, { -1, "c_fila" }, // no row: the queue chosen before
+            { 7, "c_fila" }, // a row past the list: likewise
         };
         int n = 1;
         for (const auto &caso : casos) {
             cfg.impressora = qint16(caso.indice);
-            cfg.impressora_nome = QLatin1String(caso.nome);
             dados.senha = QStringLiteral("S%1").arg(n++);
             const QString arquivo = saida(QLatin1String(caso.fila));
             QFile::remove(arquivo);

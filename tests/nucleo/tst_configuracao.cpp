@@ -103,7 +103,6 @@ TConfiguracao registroConhecido()
     c.imprimir_arquivo_ativar = true;
     c.imprimir_arquivo_nome = QStringLiteral("/dados/impressao_cliente.txt");
     c.impressora = 2;
-    c.impressora_nome = QStringLiteral("TERMICA_1");
     c.impressora_servidor = 5;
     c.imprimir_substituir_acentos = false;
     c.modelo_impressao = QStringLiteral("/dados/modelo.txt");
@@ -177,7 +176,6 @@ imprimir_solicitar_confirmacao = 1
 imprimir_arquivo_ativar = 1
 imprimir_arquivo_nome = /dados/impressao_cliente.txt
 impressora = 2
-impressora_nome = TERMICA_1
 impressora_servidor = 5
 imprimir_substituir_acentos = 0
 modelo_impressao = /dados/modelo.txt
