@@ -9,6 +9,7 @@
 #include "ports/versao.h"
 #include "ui/dialogosjanela.h"
 #include "ui/formularios.h"
+#include "ui/impressaobrutacups.h"
 #include "ui/impressorascups.h"
 #include "ui/tform1.h"
 #include "ui/tform10.h"
@@ -84,6 +85,10 @@ int main(int argc, char **argv)
     portas.relogio = &relogio;
     portas.processos = &processos;
     portas.dialogos = &dialogos;
+    ImpressorasCups impressoras;
+    ImpressaoBrutaCups impressaoBruta;
+    portas.impressoras = &impressoras;
+    portas.impressaoBruta = &impressaoBruta;
     Cliente cliente(portas);
     cliente.DefinirDiretorios(diretorios);
     cliente.ModoCartorio = argumentos.cartorio;
@@ -109,7 +114,6 @@ int main(int argc, char **argv)
     TForm1 Form1(cliente);
     f.Form1 = &Form1;
     QApplication::setWindowIcon(Form1.windowIcon());
-    ImpressorasCups impressoras;
     f.Form2 = new TForm2(cliente, impressoras, &Form1);
     f.Form3 = new TForm3(cliente, &Form1);
     f.Form4 = new TForm4(&Form1);
@@ -119,7 +123,7 @@ int main(int argc, char **argv)
     f.Form8 = new TForm8(cliente, &Form1);
     f.Form9 = new TForm9(cliente.Servidor, &Form1);
     f.Form10 = new TForm10(&Form1);
-    f.Form11 = new TForm11(&Form1);
+    f.Form11 = new TForm11(cliente, &Form1);
     f.Form12 = new TForm12(&Form1);
     f.Form13 = new TForm13(&Form1);
     f.Form13->ligar(cliente.http());
@@ -128,6 +132,7 @@ int main(int argc, char **argv)
     dialogos.definirDialogoSenha(f.Form4);
     dialogos.definirListaNomes(f.Form9);
     dialogos.definirDialogosEscolha(f.Form7, f.Form10, f.Form12);
+    dialogos.definirClassificacao(f.Form11);
 
     // A signal closes the program as "Sair" does; the close of the main
     // window (by any way) ends the event loop.

@@ -4,6 +4,7 @@
 #include "operations/administracaoservidor.h"
 #include "operations/chamadasenhaescolhida.h"
 #include "operations/chamador.h"
+#include "operations/confirmacaoatendimento.h"
 #include "operations/encaminhamentosenha.h"
 #include "operations/exclusaoassociacao.h"
 #include "operations/impressaoservidor.h"
@@ -12,13 +13,15 @@
 namespace quorvel {
 
 AcoesOperador::AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, const OperacoesSenha &senhas,
-    ImpressaoServidor &impressao, AdministracaoServidor &administracao, QObject *parent)
+    ImpressaoServidor &impressao, AdministracaoServidor &administracao, ConfirmacaoAtendimento &confirmacao,
+    QObject *parent)
     : QObject(parent)
     , m_conexao(conexao)
     , m_chamador(chamador)
     , m_senhas(senhas)
     , m_impressao(impressao)
     , m_administracao(administracao)
+    , m_confirmacao(confirmacao)
 {
 }
 
@@ -103,6 +106,9 @@ void AcoesOperador::Executar(AcaoOperador acao)
         break;
     case AcaoOperador::DesbloquearImpressao:
         m_administracao.DesbloquearImpressao();
+        break;
+    case AcaoOperador::ConfirmarAtendimento:
+        m_confirmacao.ConfirmarAtendimento();
         break;
     }
 }

@@ -9,6 +9,7 @@ class Chamador;
 class ChamadaSenhaEscolhida;
 class ConexaoServidor;
 class EncaminhamentoSenha;
+class ConfirmacaoAtendimento;
 class ExclusaoAssociacao;
 class ImpressaoServidor;
 class RepeticaoAusencia;
@@ -45,6 +46,7 @@ enum class AcaoOperador {
     ExcluirSenha, // "Excluir senha"
     AssociarNomeSenha, // "Associar nome à senha" (TForm7)
     EncaminharSenha, // ButtonEncaminharSenha (TForm7 in forwarding mode)
+    ConfirmarAtendimento, // ButtonConfirmarAtendimento: the selected desk call
 };
 
 // The operations on calls and waiting tickets the actions run.
@@ -61,7 +63,8 @@ class AcoesOperador : public QObject {
     Q_OBJECT
 public:
     AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, const OperacoesSenha &senhas,
-        ImpressaoServidor &impressao, AdministracaoServidor &administracao, QObject *parent = nullptr);
+        ImpressaoServidor &impressao, AdministracaoServidor &administracao,
+        ConfirmacaoAtendimento &confirmacao, QObject *parent = nullptr);
 
     void Executar(AcaoOperador acao);
 
@@ -77,6 +80,7 @@ private:
     OperacoesSenha m_senhas;
     ImpressaoServidor &m_impressao;
     AdministracaoServidor &m_administracao;
+    ConfirmacaoAtendimento &m_confirmacao;
 };
 
 } // namespace quorvel

@@ -18,6 +18,8 @@ Portas Cliente::completar(const Portas &portas)
     static DialogosAusentes semDialogos;
     static Relogio relogioDoSistema;
     static Processos processosDoSistema;
+    static ImpressorasAusentes semImpressoras;
+    static ImpressaoBrutaAusente semImpressao;
     Portas p = portas;
     if (!p.dialogos)
         p.dialogos = &semDialogos;
@@ -25,6 +27,10 @@ Portas Cliente::completar(const Portas &portas)
         p.relogio = &relogioDoSistema;
     if (!p.processos)
         p.processos = &processosDoSistema;
+    if (!p.impressoras)
+        p.impressoras = &semImpressoras;
+    if (!p.impressaoBruta)
+        p.impressaoBruta = &semImpressao;
     return p;
 }
 
@@ -81,10 +87,26 @@ void Cliente::ligarEventos()
     // A forward written to another server takes its call off the desk call list.
     connect(&m_secundario, &ServidorSecundario::comandoEnviado, &m_encaminhamento,
         &EncaminhamentoSenha::ComandoSecundarioEnviado);
-    // EncaminhamentoSenha::confirmacaoPedida is connected to the attendance confirmation where it is built.
+    // A forward to this desk's own server may end with the confirmation of the forwarded call.
+    connect(&m_encaminhamento, &EncaminhamentoSenha::confirmacaoPedida, &m_confirmacao,
+        &ConfirmacaoAtendimento::ConfirmarChamada);
     // An accepted press of the button box runs the action configured for its code.
     connect(&m_botoeira, &BotoeiraUsb::botaoAceito, &m_execucaoBotao, &ExecucaoBotao::ExecutarAcaoBotao);
-    // ExecucaoBotao::classificacaoPedida goes to the confirmation's classification wait.
+    // The classification buttons answer the confirmation's classification wait.
+    connect(&m_execucaoBotao, &ExecucaoBotao::classificacaoPedida, &Classificacao,
+        &EsperaClassificacao::Classificar);
+    // The sound settings TForm11 was closed with go to the settings file.
+    connect(&m_confirmacao, &ConfirmacaoAtendimento::avisosClassificacaoEscolhidos, this,
+        &Cliente::GuardarAvisosClassificacao);
+}
+
+void Cliente::GuardarAvisosClassificacao(const AvisosClassificacao &avisos)
+{
+    Configuracao.classificar_aviso_inicio = avisos.inicio;
+    Configuracao.classificar_aviso_fim = avisos.fim;
+    Configuracao.classificar_som_aviso_inicio = avisos.somInicio;
+    Configuracao.classificar_som_aviso_fim = avisos.somFim;
+    SalvarConfiguracao();
 }
 
 int Cliente::AbrirArquivoLog()
@@ -337,10 +359,16 @@ void Cliente::PrepararModeloImpressao()
 
 void Cliente::CarregarModeloImpressao()
 {
-    if (!ModeloImpressao.isEmpty())
+    // A template file of its own is read even when the default file was just
+    // created: otherwise the next save would write the built-in template over it.
+    const bool proprio
+        = Configuracao.modelo_impressao != DiretorioDados + QStringLiteral("modelo_impressao_cliente.txt");
+    if (!ModeloImpressao.isEmpty() && !proprio)
         return;
-    ModeloImpressao
-        = ArquivoModeloImpressao::Ler(Configuracao.modelo_impressao).value_or(ModeloImpressaoPadrao());
+    if (const std::optional<QStringList> lido = ArquivoModeloImpressao::Ler(Configuracao.modelo_impressao))
+        ModeloImpressao = *lido;
+    else if (ModeloImpressao.isEmpty())
+        ModeloImpressao = ModeloImpressaoPadrao();
 }
 
 } // namespace quorvel

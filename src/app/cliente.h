@@ -14,18 +14,23 @@
 #include "operations/administracaoservidor.h"
 #include "operations/chamadasenhaescolhida.h"
 #include "operations/chamador.h"
+#include "operations/confirmacaoatendimento.h"
 #include "operations/contextooperacao.h"
 #include "operations/encaminhamentosenha.h"
 #include "operations/exclusaoassociacao.h"
 #include "operations/execucaobotao.h"
+#include "operations/impressaoconfirmacao.h"
 #include "operations/impressaoservidor.h"
 #include "operations/repeticaoausencia.h"
 #include "operations/transporte.h"
 #include "ports/dialogos.h"
+#include "ports/impressaobruta.h"
+#include "ports/impressoras.h"
 #include "ports/processos.h"
 #include "ports/relogio.h"
 #include "records/registroatividades.h"
 #include "state/configuracao.h"
+#include "state/esperaclassificacao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
 #include "state/listachamadasguiche.h"
@@ -52,6 +57,9 @@ struct Portas {
     Dialogos *dialogos = nullptr;
     Relogio *relogio = nullptr;
     Processos *processos = nullptr;
+    // The local printers and their raw jobs (none without them).
+    const Impressoras *impressoras = nullptr;
+    ImpressaoBruta *impressaoBruta = nullptr;
 };
 
 // One running client: builds the owners of state, the link and the
@@ -82,6 +90,9 @@ public:
     bool CarregandoJanela = false;
     bool JanelaLivre = true;
     bool ConfiguracaoAberta = false;
+    // AguardandoClassificacao and ClassificacaoAtendimento: TForm11 and the
+    // button box's classification buttons act on it.
+    EsperaClassificacao Classificacao;
     // The rotation pointer of behaviours 0, 2 and 3.
     int IndiceRodizio = -1;
 
@@ -142,6 +153,9 @@ public:
     // (EncaminhamentoAberto lives there).
     EncaminhamentoSenha &encaminhamento() { return m_encaminhamento; }
     ServidorSecundario &servidorSecundario() { return m_secundario; }
+    // Attendance confirmation and its receipt.
+    ConfirmacaoAtendimento &confirmacao() { return m_confirmacao; }
+    ImpressaoConfirmacao &impressaoConfirmacao() { return m_impressaoConfirmacao; }
     // The one entry point for operator actions.
     AcoesOperador &acoes() { return m_acoes; }
     // The wired button box and what its buttons do.
@@ -172,8 +186,9 @@ public:
     // First showing, before the settings are read: a missing template file at
     // the default path gets the built-in template (errors ignored).
     void PrepararModeloImpressao();
-    // After the settings are read: a still empty template is read from
-    // `modelo_impressao`, else the built-in one is used.
+    // After the settings are read: a still empty template, or one kept in a
+    // file of its own, is read from `modelo_impressao`; the built-in one when
+    // there is nothing else.
     void CarregarModeloImpressao();
 
     // Copies the decided directories, build number and initial digest.
@@ -209,6 +224,9 @@ public:
     // file is deleted and never written again in this run, and the program
     // is asked to end.
     void ExcluirConfiguracaoESair();
+    // TForm11 closed with a classification: its sound settings are kept and
+    // the settings file is written.
+    void GuardarAvisosClassificacao(const AvisosClassificacao &avisos);
 
 signals:
     void selecaoMultiplaMudou(bool multipla);
@@ -256,13 +274,18 @@ private:
     // Printing at the server and server administration.
     ImpressaoServidor m_impressao { m_contexto, DiretorioDados };
     AdministracaoServidor m_administracao { m_contexto, { AtendimentosGuiche, SelecaoAtendimento } };
-    AcoesOperador m_acoes { m_conexao, m_chamador,
-        { m_senhaEscolhida, m_repeticao, m_exclusao, m_encaminhamento }, m_impressao, m_administracao };
     ExecucaoBotao m_execucaoBotao { m_contexto };
     BotoeiraUsb m_botoeira { Configuracao,
         OcupacaoCliente { ConfiguracaoAberta, JanelaLivre, m_encaminhamento.EncaminhamentoAberto,
             *m_portas.dialogos, m_http },
         *m_portas.dialogos, *m_portas.relogio, Mensagens };
+    ImpressaoConfirmacao m_impressaoConfirmacao { Configuracao, ModeloImpressao, Mensagens,
+        *m_portas.impressoras, *m_portas.impressaoBruta };
+    ConfirmacaoAtendimento m_confirmacao { m_contexto, listasGuiche(), m_chamador, Classificacao,
+        m_impressaoConfirmacao, *m_portas.processos };
+    AcoesOperador m_acoes { m_conexao, m_chamador,
+        { m_senhaEscolhida, m_repeticao, m_exclusao, m_encaminhamento }, m_impressao, m_administracao,
+        m_confirmacao };
 };
 
 } // namespace quorvel

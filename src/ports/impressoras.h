@@ -12,4 +12,10 @@ public:
     virtual QStringList nomes() const = 0;
 };
 
+// Where the system offers no printer.
+class ImpressorasAusentes final : public Impressoras {
+public:
+    QStringList nomes() const override { return {}; }
+};
+
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include "ports/versao.h"
 #include "ui/dialogoarquivo.h"
 #include "ui/tform10.h"
+#include "ui/tform11.h"
 #include "ui/tform12.h"
 #include "ui/tform4.h"
 #include "ui/tform7.h"
@@ -86,6 +87,9 @@ namespace quorvel {
 bool DialogosJanela::modalAberto() const
 {
     return QApplication::activeModalWidget() != nullptr;
-}
+    AvisosClassificacao DialogosJanela::aguardarClassificacao(const AvisosClassificacao &avisos)
+    {
+        return m_form11 ? m_form11->aguardar(avisos) : avisos;
+    }
 
 } // namespace quorvel

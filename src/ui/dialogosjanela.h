@@ -10,6 +10,7 @@ class TForm4;
 class TForm9;
 class TForm7;
 class TForm10;
+class TForm11;
 class TForm12;
 
 // The operator's questions and boxes as real message boxes.
@@ -36,6 +37,7 @@ public:
     EscolhaEncaminhamento escolherEncaminhamento(const PedidoEncaminhamento &pedido) override;
     // Any modal window of the application is up.
     bool modalAberto() const override;
+    AvisosClassificacao aguardarClassificacao(const AvisosClassificacao &avisos) override;
 
     // The password dialog the main window created.
     void definirDialogoSenha(TForm4 *form4) { m_form4 = form4; }
@@ -49,6 +51,8 @@ public:
     }
     // The name-list window the main window created.
     void definirListaNomes(TForm9 *form9) { m_form9 = form9; }
+    // The classification window. Without one, nothing is classified.
+    void definirClassificacao(TForm11 *form11) { m_form11 = form11; }
 
 private:
     QWidget *m_pai;
@@ -57,6 +61,7 @@ private:
     TForm7 *m_form7 = nullptr;
     TForm10 *m_form10 = nullptr;
     TForm12 *m_form12 = nullptr;
+    TForm11 *m_form11 = nullptr;
 };
 
 } // namespace quorvel

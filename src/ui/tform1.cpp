@@ -360,7 +360,8 @@ void TForm1::criarControles()
         [acoes] { acoes->Executar(AcaoOperador::InformarAusente); });
     connect(ButtonEncaminharSenha, &QPushButton::clicked, acoes,
         [acoes] { acoes->Executar(AcaoOperador::EncaminharSenha); });
-    // wired when confirmation lands: ButtonConfirmarAtendimento.
+    connect(ButtonConfirmarAtendimento, &QPushButton::clicked, acoes,
+        [acoes] { acoes->Executar(AcaoOperador::ConfirmarAtendimento); });
 
     // A right click on labels, buttons, the message list and the background
     // opens the popup menu; the waiting list opens it only over a row.

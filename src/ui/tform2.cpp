@@ -4,12 +4,14 @@
 #include "ports/dialogos.h"
 #include "ports/impressoras.h"
 #include "ports/versao.h"
+#include "records/arquivomodeloimpressao.h"
 #include "ui/abasreceptorusb.h"
 #include "ui/centralizar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -33,6 +36,31 @@ const char *const Comportamentos[] = {
     "Chamar um atendimento e quando ocorrer fila limpa selecionar o próximo",
     "Chamar a primeira senha dentre os atendimentos listados",
     "Chamar senha em ordem cronológica por atendimento",
+};
+
+const QString FiltroModelo = QStringLiteral("Arquivos texto (*.txt);;Todos os arquivos (*.*)");
+
+// The items of the template memo's menu: caption and the text inserted; a
+// null caption is a separator.
+const std::pair<const char *, const char *> ItensModelo[] = {
+    { "Atendimento", "%ATENDIMENTO%" },
+    { "Data", "%DATA%" },
+    { "Hora", "%HORA%" },
+    { "Data e Hora", "%DATAHORA%" },
+    { "Ficha/Senha", "%SENHA%" },
+    { "Guichê", "%GUICHE%" },
+    { "Confirmação", "%CONFIRMACAO%" },
+    { "Operador", "%OPERADOR%" },
+    { "Classificado", "%CLASSIFICADO%" },
+    { nullptr, nullptr },
+    { "Guilhotina Bematech", "%ASCII[27]%w" },
+    { "Guilhotina Bematech 2500/4000/4200", "%ASCII[27]%i" },
+    { "Guilhotina Epson TM-T81", "%ASCII[29]%%ASCII[86]%%ASCII[00]%" },
+    { "Guilhotina Diebold", "%ASCII[17]%" },
+    { nullptr, nullptr },
+    { "Código ASCII", "%ASCII[00]%" },
+    { "Centraliza Texto", "%CENT[40]%" },
+    { "Nome associado", "%NOME_ASSOCIADO%" },
 };
 
 template <typename T> T *criar(QWidget *pai, const char *nome)
@@ -284,17 +312,104 @@ void TForm2::criarImpressao(QWidget *aba)
     f->addRow(CheckBoxImprimirConfirmacaoSolicitar);
     CheckBoxImprimirArquivo = caixa(aba, "CheckBoxImprimirArquivo", QStringLiteral("Imprimir para arquivo"));
     EditImprimirArquivo = criar<QLineEdit>(aba, "EditImprimirArquivo");
-    f->addRow(CheckBoxImprimirArquivo, EditImprimirArquivo);
+    ButtonImprimirArquivo = criar<QPushButton>(aba, "ButtonImprimirArquivo");
+    ButtonImprimirArquivo->setText(QStringLiteral("..."));
+    ButtonImprimirArquivo->setAutoDefault(false);
+    connect(ButtonImprimirArquivo, &QPushButton::clicked, this, &TForm2::ButtonImprimirArquivoClick);
+    auto *linhaArquivo = new QHBoxLayout;
+    linhaArquivo->addWidget(EditImprimirArquivo);
+    linhaArquivo->addWidget(ButtonImprimirArquivo);
+    f->addRow(CheckBoxImprimirArquivo, linhaArquivo);
     ComboBoxImpressora = criar<QComboBox>(aba, "ComboBoxImpressora");
     f->addRow(QStringLiteral("Impressora:"), ComboBoxImpressora);
     CheckBoxSubstituirAcentos = caixa(aba, "CheckBoxSubstituirAcentos",
         QStringLiteral("Substituir caracteres acentuados por não acentuados"));
     f->addRow(CheckBoxSubstituirAcentos);
     EditModeloImpressao = criar<QLineEdit>(aba, "EditModeloImpressao");
-    f->addRow(QStringLiteral("Modelo:"), EditModeloImpressao);
+    ButtonModeloImpressao = criar<QPushButton>(aba, "ButtonModeloImpressao");
+    ButtonModeloImpressao->setText(QStringLiteral("Modelo de Impressão"));
+    ButtonModeloImpressao->setAutoDefault(false);
+    connect(ButtonModeloImpressao, &QPushButton::clicked, this, &TForm2::ButtonModeloImpressaoClick);
+    ButtonModeloImpressaoInicial = criar<QPushButton>(aba, "ButtonModeloImpressaoInicial");
+    ButtonModeloImpressaoInicial->setText(QStringLiteral("Modelo Inicial"));
+    ButtonModeloImpressaoInicial->setAutoDefault(false);
+    connect(ButtonModeloImpressaoInicial, &QPushButton::clicked, this,
+        &TForm2::ButtonModeloImpressaoInicialClick);
+    auto *linhaModelo = new QHBoxLayout;
+    linhaModelo->addWidget(EditModeloImpressao);
+    linhaModelo->addWidget(ButtonModeloImpressao);
+    linhaModelo->addWidget(ButtonModeloImpressaoInicial);
+    f->addRow(QStringLiteral("Modelo:"), linhaModelo);
     MemoModeloImpressao = criar<QPlainTextEdit>(aba, "MemoModeloImpressao");
     MemoModeloImpressao->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Fixed pitch, so the operator sees the columns the printer will.
+    QFont fixa(QStringLiteral("Courier New"));
+    fixa.setStyleHint(QFont::TypeWriter);
+    fixa.setFixedPitch(true);
+    MemoModeloImpressao->setFont(fixa);
     f->addRow(MemoModeloImpressao);
+
+    PopupModeloImpressao = new QMenu(this);
+    PopupModeloImpressao->setObjectName(QStringLiteral("PopupModeloImpressao"));
+    PopupModeloImpressao->addAction(QStringLiteral("Variáveis"))->setEnabled(false);
+    for (const auto &[legenda, texto] : ItensModelo) {
+        if (!legenda) {
+            PopupModeloImpressao->addSeparator();
+            continue;
+        }
+        const QString inserido = QString::fromUtf8(texto);
+        PopupModeloImpressao->addAction(
+            QString::fromUtf8(legenda), this, [this, inserido] { InserirNoModelo(inserido); });
+    }
+    MemoModeloImpressao->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MemoModeloImpressao, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &ponto) { PopupModeloImpressao->exec(MemoModeloImpressao->mapToGlobal(ponto)); });
+}
+
+void TForm2::InserirNoModelo(const QString &texto)
+{
+    const int posicao = MemoModeloImpressao->textCursor().position();
+    const QString atual = MemoModeloImpressao->toPlainText();
+    const QString inserido = QLatin1Char(' ') + texto + QLatin1Char(' ');
+    MemoModeloImpressao->setPlainText(atual.left(posicao) + inserido + atual.mid(posicao));
+    QTextCursor cursor = MemoModeloImpressao->textCursor();
+    cursor.setPosition(posicao + int(inserido.size()));
+    MemoModeloImpressao->setTextCursor(cursor);
+}
+
+void TForm2::ButtonModeloImpressaoClick()
+{
+    QFileDialog dialogo(this, QString(), EditModeloImpressao->text(), FiltroModelo);
+    dialogo.setObjectName(QStringLiteral("OpenDialogModeloImpressao"));
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+        CarregarModelo(dialogo.selectedFiles().constFirst());
+}
+
+bool TForm2::CarregarModelo(const QString &caminho)
+{
+    EditModeloImpressao->setText(caminho);
+    const std::optional<QStringList> linhas = ArquivoModeloImpressao::Ler(caminho);
+    if (!linhas)
+        return false; // the memo stays as it was
+    MemoModeloImpressao->setPlainText(linhas->join(QLatin1Char('\n')));
+    return true;
+}
+
+void TForm2::ButtonModeloImpressaoInicialClick()
+{
+    if (m_cliente.dialogos().perguntar(
+            QStringLiteral("Atenção"), QStringLiteral("Deseja carregar o modelo de impressão inicial?")))
+        MemoModeloImpressao->setPlainText(m_cliente.ModeloImpressaoPadrao().join(QLatin1Char('\n')));
+}
+
+void TForm2::ButtonImprimirArquivoClick()
+{
+    const QString caminho
+        = m_cliente.dialogos().pedirArquivoParaSalvar(QString(), QStringLiteral("txt"), FiltroModelo);
+    if (!caminho.isEmpty())
+        EditImprimirArquivo->setText(caminho);
 }
 
 void TForm2::showEvent(QShowEvent *evento)

@@ -12,7 +12,9 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
@@ -90,6 +92,23 @@ public:
     QCheckBox *CheckBoxSubstituirAcentos = nullptr;
     QLineEdit *EditModeloImpressao = nullptr;
     QPlainTextEdit *MemoModeloImpressao = nullptr;
+    // The template tools: the variables and markers menu of the memo, and the
+    // buttons beside the template's path and the print file's.
+    QMenu *PopupModeloImpressao = nullptr;
+    QPushButton *ButtonModeloImpressao = nullptr;
+    QPushButton *ButtonModeloImpressaoInicial = nullptr;
+    QPushButton *ButtonImprimirArquivo = nullptr;
+    // Puts " texto " into the memo at the caret.
+    void InserirNoModelo(const QString &texto);
+    // "Modelo de Impressão": a file chosen to be the template.
+    void ButtonModeloImpressaoClick();
+    // The memo takes the lines of `caminho`, EditModeloImpressao the path;
+    // false (nothing changed) when it cannot be read.
+    bool CarregarModelo(const QString &caminho);
+    // "Modelo Inicial": the built-in template, after a question.
+    void ButtonModeloImpressaoInicialClick();
+    // "...": the path of the print file (nothing is written then).
+    void ButtonImprimirArquivoClick();
     // Why OK was refused; hidden otherwise.
     QLabel *LabelErro = nullptr;
     QDialogButtonBox *Botoes = nullptr;

@@ -33,6 +33,11 @@ public:
     QStringList associacoes; // "nome|atendimento"
     QQueue<EscolhaEncaminhamento> encaminhamentos; // empty queue answers Cancel
     QList<PedidoEncaminhamento> encaminhamentosPedidos; // what TForm7 was shown with
+    // TForm11: the sound settings it was shown with, and what it returns
+    // (empty queue: what it was shown). A classification during the wait is
+    // scripted in duranteDialogo (EsperaClassificacao::Classificar).
+    QList<AvisosClassificacao> classificacoesPedidas;
+    QQueue<AvisosClassificacao> avisosClassificacao;
     // Runs while a dialog is open, before it answers (a server event arriving meanwhile).
     std::function<void()> duranteDialogo;
     // A modal window is up (the button box holds its presses meanwhile).
@@ -92,6 +97,13 @@ public:
         encaminhamentosPedidos << pedido;
         aberto();
         return encaminhamentos.isEmpty() ? EscolhaEncaminhamento {} : encaminhamentos.dequeue();
+    }
+
+    AvisosClassificacao aguardarClassificacao(const AvisosClassificacao &avisos) override
+    {
+        classificacoesPedidas << avisos;
+        aberto();
+        return avisosClassificacao.isEmpty() ? avisos : avisosClassificacao.dequeue();
     }
 
 private:

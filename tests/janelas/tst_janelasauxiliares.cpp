@@ -185,7 +185,10 @@ void TstJanelasAuxiliares::titulos_data()
                             << "Quorvel Cliente - Importar lista de nomes associados";
     QTest::newRow("TForm10") << Fabrica([] { return new TForm10; }) << "Form10"
                              << "Chamar senha especial";
-    QTest::newRow("TForm11") << Fabrica([] { return new TForm11; }) << "Form11"
+    QTest::newRow("TForm11") << Fabrica([] {
+        static Cliente cliente { Portas {} };
+        return new TForm11(cliente);
+    }) << "Form11"
                              << "Aguardando classificação do atendido";
     QTest::newRow("TForm12") << Fabrica([] { return new TForm12; }) << "Form12"
                              << "Alterar atendimento";

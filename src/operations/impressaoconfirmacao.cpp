@@ -1,0 +1,66 @@
+#include "operations/impressaoconfirmacao.h"
+
+#include "ports/impressaobruta.h"
+#include "ports/impressoras.h"
+#include "state/configuracao.h"
+#include "state/listamensagens.h"
+
+#include <QSaveFile>
+
+namespace quorvel {
+
+ImpressaoConfirmacao::ImpressaoConfirmacao(const TConfiguracao &configuracao, const QStringList &modelo,
+    ListaMensagens &mensagens, const Impressoras &impressoras, ImpressaoBruta &impressao)
+    : m_cfg(configuracao)
+    , m_modelo(modelo)
+    , m_mensagens(mensagens)
+    , m_impressoras(impressoras)
+    , m_impressao(impressao)
+{
+}
+
+QString ImpressaoConfirmacao::ImpressoraEscolhida()
+{
+    const QStringList nomes = m_impressoras.nomes();
+    if (m_cfg.impressora >= 0 && m_cfg.impressora < nomes.size())
+        m_escolhida = nomes.at(m_cfg.impressora);
+    return m_escolhida;
+}
+
+bool ImpressaoConfirmacao::ImprimirConfirmacao(const DadosRecibo &dados)
+{
+    if (m_modelo.isEmpty()) {
+        m_mensagens.ExibirMensagem(
+            QStringLiteral(": É necessário criar um modelo de impressão para imprimir a confirmação."));
+        return false;
+    }
+    const QList<QByteArray> linhas
+        = ReciboConfirmacao::Montar(m_modelo, dados, m_cfg.imprimir_substituir_acentos);
+
+    if (m_cfg.imprimir_arquivo_ativar) {
+        QByteArray conteudo;
+        for (const QByteArray &linha : linhas)
+            conteudo += linha + '\n';
+        QSaveFile arquivo(m_cfg.imprimir_arquivo_nome);
+        if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(conteudo) == conteudo.size()
+            && arquivo.commit())
+            return true;
+        m_mensagens.ExibirMensagem(QStringLiteral(": Não foi possível gravar a impressão da confirmação em ")
+            + m_cfg.imprimir_arquivo_nome + QLatin1Char('.'));
+        return false;
+    }
+
+    QByteArray trabalho;
+    for (const QByteArray &linha : linhas)
+        trabalho += linha + "\r\n";
+    const QString titulo = QStringLiteral("Impressao da confirmação ") + dados.confirmacao
+        + QStringLiteral(" da senha ") + dados.senha;
+    const QString erro = m_impressao.imprimir(ImpressoraEscolhida(), titulo, trabalho);
+    if (erro.isEmpty())
+        return true;
+    m_mensagens.ExibirMensagem(QStringLiteral(": Não foi possível imprimir a confirmação ")
+        + dados.confirmacao + QStringLiteral(": ") + erro);
+    return false;
+}
+
+} // namespace quorvel
