@@ -321,6 +321,14 @@ private slots:
         if (opcao && sim)
             QCOMPARE(listadasNoPedido, QStringList({ "G009", "G008" }));
         QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList { "G008" });
+
+        // The confirmation that follows the forward is the forwarded call's.
+        const QByteArray recebido = recebidoAteMarcador(b);
+        const qsizetype enc = recebido.indexOf("<des>enc</des>");
+        const qsizetype con = recebido.indexOf("<des>con</des><sen>G009</sen>");
+        QVERIFY(enc >= 0);
+        QCOMPARE(con > enc, opcao && sim);
+        QCOMPARE(con >= 0, opcao && sim);
     }
 
     // Each refusal says why, and nothing is sent, logged or removed.
