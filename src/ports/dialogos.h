@@ -60,91 +60,86 @@ struct EscolhaEncaminhamento {
     int indiceServidor = -1; // its row in the list, -1 when typed
     bool multiplasFilas = false;
     QList<int> selecionados; // rows of the service list, in list order
-    // TForm11's sound settings: whether a sound marks the start and the end of
-    // the wait for a classification, and the two sound files.
-    struct AvisosClassificacao {
-        bool inicio = false;
-        bool fim = false;
-        QString somInicio;
-        QString somFim;
-    };
+};
 
-    // Every question the core asks the operator goes through here. The windows
-    // implement it with real dialogs; tests answer from a script.
-    class Dialogos {
-    public:
-        virtual ~Dialogos() = default;
-        // Yes/No question; true for Yes.
-        virtual bool perguntar(const QString &titulo, const QString &texto) = 0;
-        // Modal message box with one OK button.
-        virtual void avisar(const QString &texto) = 0;
-        // The password dialog.
-        virtual RespostaSenha pedirSenha() = 0;
-        // A save-file dialog that asks before overwriting. `extensao` ("csv") is
-        // added to a name typed without one; `filtro` in Qt's form
-        // ("Arquivo CSV (*.csv);;Todos os arquivo (*.*)"). Empty when cancelled.
-        virtual QString pedirArquivoParaSalvar(
-            const QString &titulo, const QString &extensao, const QString &filtro)
-            = 0;
-        // An input box, its field initially empty and not masked.
-        virtual RespostaTexto pedirTexto(const QString &titulo, const QString &rotulo) = 0;
-        // TForm9, the name list to import: the rows of its grid after the header.
-        virtual RespostaListaNomes pedirListaNomes() = 0;
-        // TForm10 for the ticket shown as `senha`, offering `codigos` (its other
-        // queues), none selected.
-        virtual EscolhaChamadaEspecial escolherChamadaEspecial(
-            const QString &senha, const QStringList &codigos)
-            = 0;
-        // TForm12 for ticket `senha` with associated name `nome` (either may be
-        // empty), offering `atendimentos` with row `indiceAtual` selected when it
-        // is one of them.
-        virtual EscolhaAtendimento escolherAtendimento(
-            const QString &senha, const QString &nome, const QStringList &atendimentos, int indiceAtual)
-            = 0;
-        // TForm7 in association mode: the name starts as `nome`, the one service
-        // shown is `atendimento`.
-        virtual RespostaNomeAssociado pedirNomeAssociado(const QString &nome, const QString &atendimento) = 0;
-        // TForm7 in forwarding mode.
-        virtual EscolhaEncaminhamento escolherEncaminhamento(const PedidoEncaminhamento &pedido) = 0;
-        // False when nobody can be asked: every question is declined unasked.
-        virtual bool disponivel() const { return true; }
-        // A modal question or window is up (its nested event loop is running).
-        virtual bool modalAberto() const { return false; }
-        // TForm11, modal, showing `avisos`, until a classification, "Confirmar sem
-        // classificar", "Cancelar" or the close box ends it (the result is in
-        // EsperaClassificacao). Returns the sound settings as the window left them.
-        // Without a window it closes at once: nothing classified.
-        virtual AvisosClassificacao aguardarClassificacao(const AvisosClassificacao &avisos)
-        {
-            return avisos;
-        }
-    };
+// TForm11's sound settings: whether a sound marks the start and the end of
+// the wait for a classification, and the two sound files.
+struct AvisosClassificacao {
+    bool inicio = false;
+    bool fim = false;
+    QString somInicio;
+    QString somFim;
+};
 
-    // Where no operator can be asked (a client built without windows): No to
-    // every question, Escape on the password, no file.
-    class DialogosAusentes final : public Dialogos {
-    public:
-        bool perguntar(const QString &, const QString &) override { return false; }
-        void avisar(const QString &) override { }
-        RespostaSenha pedirSenha() override { return {}; }
-        QString pedirArquivoParaSalvar(const QString &, const QString &, const QString &) override
-        {
-            return {};
-        }
-        RespostaTexto pedirTexto(const QString &, const QString &) override { return {}; }
-        RespostaListaNomes pedirListaNomes() override { return {}; }
-        EscolhaChamadaEspecial escolherChamadaEspecial(const QString &, const QStringList &) override
-        {
-            return {};
-        }
-        EscolhaAtendimento escolherAtendimento(
-            const QString &, const QString &, const QStringList &, int) override
-        {
-            return {};
-        }
-        RespostaNomeAssociado pedirNomeAssociado(const QString &, const QString &) override { return {}; }
-        EscolhaEncaminhamento escolherEncaminhamento(const PedidoEncaminhamento &) override { return {}; }
-        bool disponivel() const override { return false; }
-    };
+// Every question the core asks the operator goes through here. The windows
+// implement it with real dialogs; tests answer from a script.
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+    // Yes/No question; true for Yes.
+    virtual bool perguntar(const QString &titulo, const QString &texto) = 0;
+    // Modal message box with one OK button.
+    virtual void avisar(const QString &texto) = 0;
+    // The password dialog.
+    virtual RespostaSenha pedirSenha() = 0;
+    // A save-file dialog that asks before overwriting. `extensao` ("csv") is
+    // added to a name typed without one; `filtro` in Qt's form
+    // ("Arquivo CSV (*.csv);;Todos os arquivo (*.*)"). Empty when cancelled.
+    virtual QString pedirArquivoParaSalvar(
+        const QString &titulo, const QString &extensao, const QString &filtro)
+        = 0;
+    // An input box, its field initially empty and not masked.
+    virtual RespostaTexto pedirTexto(const QString &titulo, const QString &rotulo) = 0;
+    // TForm9, the name list to import: the rows of its grid after the header.
+    virtual RespostaListaNomes pedirListaNomes() = 0;
+    // TForm10 for the ticket shown as `senha`, offering `codigos` (its other
+    // queues), none selected.
+    virtual EscolhaChamadaEspecial escolherChamadaEspecial(const QString &senha, const QStringList &codigos)
+        = 0;
+    // TForm12 for ticket `senha` with associated name `nome` (either may be
+    // empty), offering `atendimentos` with row `indiceAtual` selected when it
+    // is one of them.
+    virtual EscolhaAtendimento escolherAtendimento(
+        const QString &senha, const QString &nome, const QStringList &atendimentos, int indiceAtual)
+        = 0;
+    // TForm7 in association mode: the name starts as `nome`, the one service
+    // shown is `atendimento`.
+    virtual RespostaNomeAssociado pedirNomeAssociado(const QString &nome, const QString &atendimento) = 0;
+    // TForm7 in forwarding mode.
+    virtual EscolhaEncaminhamento escolherEncaminhamento(const PedidoEncaminhamento &pedido) = 0;
+    // False when nobody can be asked: every question is declined unasked.
+    virtual bool disponivel() const { return true; }
+    // A modal question or window is up (its nested event loop is running).
+    virtual bool modalAberto() const { return false; }
+    // TForm11, modal, showing `avisos`, until a classification, "Confirmar sem
+    // classificar", "Cancelar" or the close box ends it (the result is in
+    // EsperaClassificacao). Returns the sound settings as the window left them.
+    // Without a window it closes at once: nothing classified.
+    virtual AvisosClassificacao aguardarClassificacao(const AvisosClassificacao &avisos) { return avisos; }
+};
+
+// Where no operator can be asked (a client built without windows): No to
+// every question, Escape on the password, no file.
+class DialogosAusentes final : public Dialogos {
+public:
+    bool perguntar(const QString &, const QString &) override { return false; }
+    void avisar(const QString &) override { }
+    RespostaSenha pedirSenha() override { return {}; }
+    QString pedirArquivoParaSalvar(const QString &, const QString &, const QString &) override { return {}; }
+    RespostaTexto pedirTexto(const QString &, const QString &) override { return {}; }
+    RespostaListaNomes pedirListaNomes() override { return {}; }
+    EscolhaChamadaEspecial escolherChamadaEspecial(const QString &, const QStringList &) override
+    {
+        return {};
+    }
+    EscolhaAtendimento escolherAtendimento(
+        const QString &, const QString &, const QStringList &, int) override
+    {
+        return {};
+    }
+    RespostaNomeAssociado pedirNomeAssociado(const QString &, const QString &) override { return {}; }
+    EscolhaEncaminhamento escolherEncaminhamento(const PedidoEncaminhamento &) override { return {}; }
+    bool disponivel() const override { return false; }
+};
 
 } // namespace quorvel

@@ -80,16 +80,14 @@ EscolhaEncaminhamento DialogosJanela::escolherEncaminhamento(const PedidoEncamin
     return m_form7 ? m_form7->encaminhar(pedido) : EscolhaEncaminhamento {};
 }
 
-} // namespace quorvel
-
-namespace quorvel {
+AvisosClassificacao DialogosJanela::aguardarClassificacao(const AvisosClassificacao &avisos)
+{
+    return m_form11 ? m_form11->aguardar(avisos) : avisos;
+}
 
 bool DialogosJanela::modalAberto() const
 {
     return QApplication::activeModalWidget() != nullptr;
-    AvisosClassificacao DialogosJanela::aguardarClassificacao(const AvisosClassificacao &avisos)
-    {
-        return m_form11 ? m_form11->aguardar(avisos) : avisos;
-    }
+}
 
 } // namespace quorvel
