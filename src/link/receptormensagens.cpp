@@ -4,6 +4,7 @@
 #include "link/elementos.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 
 #include <climits>
 #include <cstring>
@@ -63,12 +64,6 @@ Busca acharMarcador(const QByteArray &buffer, qsizetype de, bool comFim, qsizety
     return Busca::Nada;
 }
 
-void deixarEventosCorrerem()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 ReceptorMensagens::ReceptorMensagens(QObject *parent)
@@ -87,6 +82,17 @@ void ReceptorMensagens::receber(const QByteArray &dados)
     processar();
 }
 
+qint64 ReceptorMensagens::lerDe(QIODevice &origem, qint64 maximo)
+{
+    const qsizetype antes = m_buffer.size();
+    m_buffer.resize(antes + qsizetype(maximo));
+    const qint64 lidos = origem.read(m_buffer.data() + antes, maximo);
+    m_buffer.resize(antes + qsizetype(qMax<qint64>(lidos, 0)));
+    if (lidos > 0)
+        processar();
+    return lidos;
+}
+
 void ReceptorMensagens::concluirQuadro()
 {
     m_concluir = true;
@@ -102,6 +108,8 @@ void ReceptorMensagens::reiniciar()
     m_excessoAvisado = false;
     m_fragmentos.clear();
     m_descartandoFragmentos = false;
+    m_ultimaEspera.clear();
+    m_valorUltimaEspera.clear();
     m_esperaQuadro.stop();
 }
 
@@ -173,6 +181,9 @@ void ReceptorMensagens::processar()
         m_excessoAvisado = false;
         if (u.tipo == Tipo::Fragmento) {
             salvar = tratarFragmento(u.bytes) || salvar;
+        } else if (u.tipo == Tipo::Espera) {
+            tratarEspera(u.bytes);
+            salvar = true;
         } else {
             processarTexto(QString::fromUtf8(u.bytes));
             salvar = true;
@@ -241,6 +252,26 @@ bool ReceptorMensagens::tratarFragmento(const QByteArray &bytes)
     return true;
 }
 
+// A waiting list usually arrives unchanged again and again: the same bytes
+// are recognised before any decoding and handed over as last time.
+void ReceptorMensagens::tratarEspera(const QByteArray &bytes)
+{
+    if (!m_ultimaEspera.isEmpty() && bytes == m_ultimaEspera) {
+        emit esperaRecebida(m_valorUltimaEspera);
+        return;
+    }
+    const QString texto = QString::fromUtf8(bytes);
+    m_ultimaEspera.clear();
+    m_valorUltimaEspera.clear();
+    if (texto.contains(QLatin1String("<cmd>")) || texto.contains(QLatin1String("QV@"))) {
+        processarTexto(texto); // commands or frames inside: the whole reading
+        return;
+    }
+    m_ultimaEspera = bytes;
+    m_valorUltimaEspera = ExtrairTag(QStringLiteral("espera"), texto);
+    emit esperaRecebida(m_valorUltimaEspera);
+}
+
 void ReceptorMensagens::processarTexto(const QString &texto)
 {
     if (texto.contains(QLatin1String("<cmd>")) && texto.contains(QLatin1String("</cmd>"))) {
@@ -261,6 +292,19 @@ void ReceptorMensagens::processarTexto(const QString &texto)
         emit listaAtendimentosRecebida(LerQuadroAtendimentos(texto, MaximoAtendimentos));
     if (texto.contains(QLatin1String("<espera>")) && texto.contains(QLatin1String("</espera>")))
         emit esperaRecebida(ExtrairTag(QStringLiteral("espera"), texto));
+}
+
+// The window keeps answering during a long batch, but is not repainted for
+// every command: pending events run once IntervaloEventosMs have passed since
+// they last did.
+void ReceptorMensagens::deixarEventosCorrerem()
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (m_desdeEventos.isValid() && m_desdeEventos.elapsed() < IntervaloEventosMs)
+        return;
+    QCoreApplication::processEvents();
+    m_desdeEventos.start();
 }
 
 void ReceptorMensagens::tratarComando(const QString &corpo)
