@@ -31,6 +31,7 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
     r.contagens.fill(0, p.atendimentosGuiche.size());
     r.linhas.reserve(recebidas.size());
     r.entradas.reserve(recebidas.size());
+    r.emissoes.reserve(recebidas.size());
 
     // The desk's services: the first index of each name regardless of letter
     // case (for the counts), and the exact names (for the desk filter).
@@ -56,7 +57,9 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
             ++r.contagens[*indice];
 
         const QString hora = HoraSenhaEspera(entrada);
-        const int minutos = MinutosEspera(hora, p.agora);
+        const QTime emissao = HoraEmissao(hora);
+        r.emissoes << emissao;
+        const int minutos = MinutosEspera(emissao, p.agora);
         if (minutos > p.tempoAlerta)
             ++r.excedidas;
 
@@ -88,6 +91,15 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
         r.entradas << entrada;
     }
     return r;
+}
+
+int ContarExcedidas(const QList<QTime> &emissoes, const QDateTime &agora, int tempoAlerta)
+{
+    int excedidas = 0;
+    for (const QTime emissao : emissoes)
+        if (MinutosEspera(emissao, agora) > tempoAlerta)
+            ++excedidas;
+    return excedidas;
 }
 
 QString LegendaAtendimento(const QString &nome, int contagem)
