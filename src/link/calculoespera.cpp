@@ -95,9 +95,12 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
 
 int ContarExcedidas(const QList<QTime> &emissoes, const QDateTime &agora, int tempoAlerta)
 {
+    if (!agora.isValid())
+        return 0 > tempoAlerta ? int(emissoes.size()) : 0;
+    const QTime hora = agora.time(); // read once: each reading converts the clock
     int excedidas = 0;
     for (const QTime emissao : emissoes)
-        if (MinutosEspera(emissao, agora) > tempoAlerta)
+        if (MinutosEspera(emissao, hora) > tempoAlerta)
             ++excedidas;
     return excedidas;
 }

@@ -64,6 +64,19 @@ Busca acharMarcador(const QByteArray &buffer, qsizetype de, bool comFim, qsizety
     return Busca::Nada;
 }
 
+// ExtrairTag on bytes: the value of the first element `nome`, up to its
+// closing tag or to the end.
+QByteArrayView valorElemento(const QByteArray &texto, const char *nome)
+{
+    const QByteArray abertura = '<' + QByteArray(nome) + '>';
+    const qsizetype inicio = texto.indexOf(abertura);
+    if (inicio < 0)
+        return {};
+    const qsizetype valor = inicio + abertura.size();
+    const qsizetype fim = texto.indexOf("</" + QByteArray(nome) + '>', valor);
+    return QByteArrayView(texto.constData() + valor, (fim < 0 ? texto.size() : fim) - valor);
+}
+
 } // namespace
 
 ReceptorMensagens::ReceptorMensagens(QObject *parent)
@@ -224,11 +237,12 @@ void ReceptorMensagens::avisarExcesso()
 
 bool ReceptorMensagens::tratarFragmento(const QByteArray &bytes)
 {
-    // Read byte for byte (Latin-1 keeps every byte as one character): the
-    // chunk's text is decoded once, when the last chunk has arrived.
-    const QString texto = QString::fromLatin1(bytes);
-    const bool ultimo = Verdadeiro(ExtrairTag(QStringLiteral("f"), texto));
-    if (InteiroOuPadrao(ExtrairTag(QStringLiteral("b"), texto), 0) == 1) {
+    // Read byte for byte (as Latin-1 text, one character per byte), without
+    // copying the chunk: its text is decoded once, when the last chunk has
+    // arrived.
+    const auto tag = [&bytes](const char *nome) { return QString::fromLatin1(valorElemento(bytes, nome)); };
+    const bool ultimo = Verdadeiro(tag("f"));
+    if (InteiroOuPadrao(tag("b"), 0) == 1) {
         m_fragmentos.clear();
         m_descartandoFragmentos = false;
     }
@@ -237,7 +251,7 @@ bool ReceptorMensagens::tratarFragmento(const QByteArray &bytes)
         m_descartandoFragmentos = !ultimo;
         return false;
     }
-    m_fragmentos += ExtrairTag(QStringLiteral("c"), texto).toLatin1();
+    m_fragmentos += valorElemento(bytes, "c");
     if (m_fragmentos.size() > m_limite) {
         m_fragmentos.clear();
         m_descartandoFragmentos = !ultimo;

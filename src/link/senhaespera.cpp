@@ -51,10 +51,15 @@ QTime HoraEmissao(const QString &hora)
 
 int MinutosEspera(QTime emissao, const QDateTime &agora)
 {
-    if (!emissao.isValid() || !agora.isValid())
+    return agora.isValid() ? MinutosEspera(emissao, agora.time()) : 0;
+}
+
+int MinutosEspera(QTime emissao, QTime agora)
+{
+    if (!emissao.isValid())
         return 0;
     constexpr qint64 dia = 24 * 60 * 60 * 1000;
-    qint64 diferenca = emissao.msecsTo(agora.time());
+    qint64 diferenca = emissao.msecsTo(agora);
     if (diferenca < -dia / 2)
         diferenca += dia; // issued yesterday, before midnight
     return int(qAbs(diferenca) / 60000);

@@ -34,6 +34,7 @@ int MinutosEspera(const QString &hora, const QDateTime &agora);
 // read), then the minutes at any clock time.
 QTime HoraEmissao(const QString &hora);
 int MinutosEspera(QTime emissao, const QDateTime &agora);
+int MinutosEspera(QTime emissao, QTime agora); // `agora` a valid time of day
 
 // The hint of a line of ListBoxSenha: field 1, ", ", field 3, and ", " plus
 // field 4 when that is not blank.

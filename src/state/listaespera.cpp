@@ -214,9 +214,12 @@ void ListaEspera::receber(VarianteEspera variante, const QString &texto)
 
 void ListaEspera::processarTcp(const QString &valor)
 {
-    if (valor.contains(QLatin1String("<l>")) && valor.contains(QLatin1String("</l>"))) {
-        // The same text as last time is not read again.
-        if (valor != m_ultimaListaTcp) {
+    // The same inline list as last time (often the very same text, shared
+    // with the receiver) is recognised before any search or reading.
+    const bool mesmaLista = valor.size() == m_ultimaListaTcp.size()
+        && (valor.constData() == m_ultimaListaTcp.constData() || valor == m_ultimaListaTcp);
+    if (mesmaLista || (valor.contains(QLatin1String("<l>")) && valor.contains(QLatin1String("</l>")))) {
+        if (!mesmaLista) {
             m_listaTcp = semVazias(LerTextoVirgulas(ExtrairTag(QStringLiteral("l"), valor)));
             m_ultimaListaTcp = valor;
         }
