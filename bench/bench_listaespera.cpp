@@ -1,11 +1,13 @@
 // Processing of long waiting lists: the whole TCP way (comma text, counts,
 // lines, model), an unchanged list, and the HTTP reply of the "see" request.
 #include "app/cliente.h"
+#include "link/receptormensagens.h"
 #include "ports/processos.h"
 #include "ports/relogio.h"
 #include "state/listaespera.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace quorvel;
@@ -100,6 +102,22 @@ void BM_EsperaTcpInalterada(benchmark::State &state)
         a.cliente.Espera.ReceberEsperaTcp(texto);
 }
 BENCHMARK(BM_EsperaTcpInalterada)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same "<espera>" message read again from the socket's bytes: the
+// receiver, the waiting list, the alert lines and the end of the batch.
+void BM_MensagemEsperaInalterada(benchmark::State &state)
+{
+    Ambiente a;
+    QTemporaryDir pasta;
+    a.cliente.DiretorioDados = pasta.path() + QLatin1Char('/');
+    const QByteArray mensagem
+        = QByteArray("<espera>") + textoTcp(entradas(int(state.range(0)), 0)).toUtf8() + "</espera>";
+    a.cliente.receptor().receber(mensagem);
+    for (auto _ : state)
+        a.cliente.receptor().receber(mensagem);
+    state.counters["linhas"] = double(a.cliente.Espera.LinhasSenha.rowCount());
+}
+BENCHMARK(BM_MensagemEsperaInalterada)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_RespostaSeeHttp(benchmark::State &state)
 {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite; then builds the core with
 # clang, AddressSanitizer and UndefinedBehaviorSanitizer, runs the core's tests
-# once under them and fuzzes the server-message handling for about a minute.
+# once under them, fuzzes the server-message handling for about a minute and
+# each other reader of outside input for a few seconds.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 "$raiz/scripts/preparar.sh" build -DQUORVEL_WERROR=ON
@@ -12,18 +13,26 @@ ctest --output-on-failure -j2
 san="$raiz/build-sanitizadores"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$san" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON >/dev/null
-alvos=(fuzz_receptor)
-for f in "$raiz"/tests/nucleo/tst_*.cpp; do alvos+=("$(basename "$f" .cpp)"); done
+fuzzers=(fuzz_receptor fuzz_configuracao fuzz_log fuzz_listaespera fuzz_http fuzz_modeloimpressao fuzz_listanomes)
+testes=()
+for f in "$raiz"/tests/nucleo/tst_*.cpp; do testes+=("$(basename "$f" .cpp)"); done
 # Some core tests start the program itself, or the queue-server simulator.
-cmake --build "$san" -j"$(nproc)" --target "${alvos[@]}" quorvel-cliente quorvel-simulador
+cmake --build "$san" -j"$(nproc)" --target "${fuzzers[@]}" "${testes[@]}" quorvel-cliente quorvel-simulador
 # Qt keeps process-lifetime allocations that LeakSanitizer would report.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$san"
-regex="^($(IFS='|'; echo "${alvos[*]:1}"))\$"
+regex="^($(IFS='|'; echo "${testes[*]}"))\$"
 ctest --output-on-failure -j2 -R "$regex"
-corpus="$san/fuzz/corpus"
-mkdir -p "$corpus"
-cp -n "$raiz"/fuzz/corpus/* "$corpus/" 2>/dev/null || true
-"$san/fuzz/fuzz_receptor" -max_total_time="${QUORVEL_TEMPO_FUZZ:-60}" -detect_leaks=0 -rss_limit_mb=2048 \
-  -print_final_stats=1 "$corpus"
+# Each fuzz target starts from its committed corpus, with its dictionary.
+for alvo in "${fuzzers[@]}"; do
+  corpus="$san/fuzz/corpus/$alvo"
+  mkdir -p "$corpus"
+  cp -n "$raiz/fuzz/corpus/$alvo"/* "$corpus/" 2>/dev/null || true
+  dicionario=()
+  [ -f "$raiz/fuzz/$alvo.dict" ] && dicionario=(-dict="$raiz/fuzz/$alvo.dict")
+  tempo=${QUORVEL_TEMPO_FUZZ:-60}
+  [ "$alvo" = fuzz_receptor ] || tempo=${QUORVEL_TEMPO_FUZZ_LEITORES:-10}
+  "$san/fuzz/$alvo" -max_total_time="$tempo" -detect_leaks=0 -rss_limit_mb=2048 -print_final_stats=1 \
+    "${dicionario[@]}" "$corpus"
+done

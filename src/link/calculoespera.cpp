@@ -21,9 +21,37 @@ QHash<QString, QString> DescricoesAtendimento(const QStringList &atendimentosSer
     return descricoes;
 }
 
+namespace {
+
+// ExtrairCampo with "|" on a view: no copy of the field.
+QStringView campo(QStringView texto, int n)
+{
+    if (texto.isEmpty())
+        return {};
+    qsizetype inicio = 0;
+    for (int c = 1; c < n; ++c) {
+        const qsizetype proximo = texto.indexOf(QLatin1Char('|'), inicio);
+        if (proximo < 0)
+            return texto.mid(inicio);
+        inicio = proximo + 1;
+    }
+    const qsizetype fim = texto.indexOf(QLatin1Char('|'), inicio);
+    return fim < 0 ? texto.mid(inicio) : texto.mid(inicio, fim - inicio);
+}
+
+// What a service code means for this desk, worked out once per code.
+struct Servico {
+    QString nome; // DescricaoAtendimento; empty for an unknown code
+    int indice = -1; // first desk service with that name regardless of case
+    bool doGuiche = false; // one of the desk's names, exactly
+};
+
+} // namespace
+
+// Each entry is read through views of its fields; only its time text and its
+// line are new strings.
 ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const ParametrosEspera &p)
 {
-    const QChar barra = QLatin1Char('|');
     const QLatin1String separador(", ");
     const bool http = p.variante == VarianteEspera::Http;
 
@@ -31,6 +59,7 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
     r.contagens.fill(0, p.atendimentosGuiche.size());
     r.linhas.reserve(recebidas.size());
     r.entradas.reserve(recebidas.size());
+    r.emissoes.reserve(recebidas.size());
 
     // The desk's services: the first index of each name regardless of letter
     // case (for the counts), and the exact names (for the desk filter).
@@ -43,51 +72,86 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
         if (!indicePorNome.contains(chave))
             indicePorNome.insert(chave, i);
     }
+    const auto servico = [&](const QString &nome) {
+        return Servico { nome, indicePorNome.value(nome.toCaseFolded(), -1), nomesGuiche.contains(nome) };
+    };
+    QHash<QStringView, Servico> porCodigo;
+    porCodigo.reserve(p.descricoes.size());
+    for (auto i = p.descricoes.constBegin(); i != p.descricoes.constEnd(); ++i)
+        porCodigo.insert(QStringView(i.key()), servico(i.value()));
+    const Servico desconhecido = servico(QString());
+
     const bool selecaoValida
         = p.atendimentoSelecionado >= 0 && p.atendimentoSelecionado < p.atendimentosGuiche.size();
     const QString selecionado = selecaoValida ? p.atendimentosGuiche.at(p.atendimentoSelecionado) : QString();
 
     for (const QString &entrada : recebidas) {
-        const QString senha = ExtrairCampo(entrada, 1, barra);
-        const QString nome = p.descricoes.value(ExtrairCampo(entrada, 2, barra));
+        const QStringView senha = campo(entrada, 1);
+        const auto achado = porCodigo.constFind(campo(entrada, 2));
+        const Servico &s = achado == porCodigo.constEnd() ? desconhecido : *achado;
+        const QString &nome = s.nome;
+        if (s.indice >= 0)
+            ++r.contagens[s.indice];
 
-        const auto indice = indicePorNome.constFind(nome.toCaseFolded());
-        if (indice != indicePorNome.constEnd())
-            ++r.contagens[*indice];
-
-        const QString hora = HoraSenhaEspera(entrada);
-        const int minutos = MinutosEspera(hora, p.agora);
+        // Characters 9 to 14 of field 3 as "hh:nn:ss" (missing ones: empty pieces).
+        const QStringView id = campo(entrada, 3);
+        QString hora;
+        hora.reserve(8);
+        hora.append(id.mid(8, 2)).append(QLatin1Char(':')).append(id.mid(10, 2)).append(QLatin1Char(':'));
+        hora.append(id.mid(12, 2));
+        const QTime emissao = HoraEmissao(hora);
+        r.emissoes << emissao;
+        const int minutos = MinutosEspera(emissao, p.agora);
         if (minutos > p.tempoAlerta)
             ++r.excedidas;
 
-        const QString prefixo = http ? QString(hora % QLatin1String(" (") % QString::number(minutos)
-                                    % QLatin1String(" min)") % separador)
-                                     : QString(hora % separador);
-
-        const int estado = EstadoSenhaEspera(entrada);
+        bool estadoLido = false;
+        int estado = campo(entrada, 5).trimmed().toInt(&estadoLido);
+        if (!estadoLido)
+            estado = 2;
         const QLatin1String situacao = estado == 0 ? QLatin1String(", em atendimento")
             : estado == 1                          ? QLatin1String(", livre")
                                                    : QLatin1String();
 
-        const QString associado = ExtrairCampo(entrada, 4, barra);
+        const QStringView associado = campo(entrada, 4);
         if (!associado.isEmpty())
             r.emAtendimento << entrada;
 
-        if (p.somenteAtendimentosGuiche && !nomesGuiche.contains(nome))
+        if (p.somenteAtendimentosGuiche && !s.doGuiche)
             continue;
         if (http && p.filtrarAtendimentoSelecionado && (!selecaoValida || nome != selecionado))
             continue;
 
+        const QString minutosTexto = http ? QString::number(minutos) : QString();
         QString linha;
-        if (associado.isEmpty())
-            linha = prefixo % nome % separador % (p.ocultarSenha ? QString() : senha) % situacao;
-        else
-            linha = prefixo % nome % separador % (p.ocultarSenha ? QString() : senha % separador) % associado
-                % situacao;
+        linha.reserve(hora.size() + minutosTexto.size() + 8 + nome.size() + 4 + senha.size()
+            + associado.size() + situacao.size());
+        linha.append(hora);
+        if (http)
+            linha.append(QLatin1String(" (")).append(minutosTexto).append(QLatin1String(" min)"));
+        linha.append(separador).append(nome).append(separador);
+        if (!p.ocultarSenha) {
+            linha.append(senha);
+            if (!associado.isEmpty())
+                linha.append(separador);
+        }
+        linha.append(associado).append(situacao);
         r.linhas << linha;
         r.entradas << entrada;
     }
     return r;
+}
+
+int ContarExcedidas(const QList<QTime> &emissoes, const QDateTime &agora, int tempoAlerta)
+{
+    if (!agora.isValid())
+        return 0 > tempoAlerta ? int(emissoes.size()) : 0;
+    const QTime hora = agora.time(); // read once: each reading converts the clock
+    int excedidas = 0;
+    for (const QTime emissao : emissoes)
+        if (MinutosEspera(emissao, hora) > tempoAlerta)
+            ++excedidas;
+    return excedidas;
 }
 
 QString LegendaAtendimento(const QString &nome, int contagem)

@@ -29,6 +29,7 @@ struct ResultadoEspera {
     QStringList emAtendimento; // SenhasEmAtendimento
     QList<int> contagens; // waiting tickets per index of atendimentosGuiche
     int excedidas = 0; // entries waiting longer than tempoAlerta minutes
+    QList<QTime> emissoes; // issue time of every entry received (invalid: unreadable)
 };
 
 // The code -> name lookup of DescricaoAtendimento over "codigo=nome" texts,
@@ -38,6 +39,9 @@ QHash<QString, QString> DescricoesAtendimento(const QStringList &atendimentosSer
 // What one processing of the received list shows; pure, so it can be checked
 // and measured without a model.
 ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const ParametrosEspera &p);
+
+// The over-time count of entries issued at `emissoes`, at the clock time `agora`.
+int ContarExcedidas(const QList<QTime> &emissoes, const QDateTime &agora, int tempoAlerta);
 
 // The service caption of ListBoxAtendimento: the name, and " (n senha[s])"
 // when tickets are waiting for it.

@@ -36,8 +36,9 @@ void ConexaoTcp::Conectar(const QString &host, int porta)
     }
     m_socket = new QTcpSocket(this);
     // While a batch is being handled the socket is not read; its buffer is
-    // bounded, so the server waits instead of the client's memory growing.
-    m_socket->setReadBufferSize(m_receptor.limite());
+    // small and bounded, so the server waits instead of the client's memory
+    // growing, and the bytes go straight into the receiver's buffer.
+    m_socket->setReadBufferSize(ReceptorMensagens::TamanhoLeitura);
     connect(m_socket, &QTcpSocket::connected, this, &ConexaoTcp::conectado);
     connect(m_socket, &QTcpSocket::readyRead, this, &ConexaoTcp::ler);
     connect(m_socket, &QTcpSocket::disconnected, this, &ConexaoTcp::aoDesconectar);
@@ -102,10 +103,8 @@ void ConexaoTcp::ler()
     m_lendo = true;
     QPointer<QTcpSocket> socket = m_socket;
     while (socket && socket->bytesAvailable() > 0) {
-        const QByteArray dados = socket->readAll();
-        if (dados.isEmpty())
+        if (m_receptor.lerDe(*socket) <= 0)
             break;
-        m_receptor.receber(dados);
         if (socket != m_socket)
             break; // a new connection began meanwhile
     }
@@ -116,7 +115,8 @@ void ConexaoTcp::aoDesconectar()
 {
     // What the server sent just before closing is still handled.
     while (m_socket && m_socket->bytesAvailable() > 0)
-        m_receptor.receber(m_socket->readAll());
+        if (m_receptor.lerDe(*m_socket) <= 0)
+            break;
     m_receptor.concluirQuadro();
     soltarSocket();
     emit desconectado();

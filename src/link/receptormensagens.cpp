@@ -4,6 +4,7 @@
 #include "link/elementos.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 
 #include <climits>
 #include <cstring>
@@ -63,10 +64,17 @@ Busca acharMarcador(const QByteArray &buffer, qsizetype de, bool comFim, qsizety
     return Busca::Nada;
 }
 
-void deixarEventosCorrerem()
+// ExtrairTag on bytes: the value of the first element `nome`, up to its
+// closing tag or to the end.
+QByteArrayView valorElemento(const QByteArray &texto, const char *nome)
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    const QByteArray abertura = '<' + QByteArray(nome) + '>';
+    const qsizetype inicio = texto.indexOf(abertura);
+    if (inicio < 0)
+        return {};
+    const qsizetype valor = inicio + abertura.size();
+    const qsizetype fim = texto.indexOf("</" + QByteArray(nome) + '>', valor);
+    return QByteArrayView(texto.constData() + valor, (fim < 0 ? texto.size() : fim) - valor);
 }
 
 } // namespace
@@ -87,6 +95,17 @@ void ReceptorMensagens::receber(const QByteArray &dados)
     processar();
 }
 
+qint64 ReceptorMensagens::lerDe(QIODevice &origem, qint64 maximo)
+{
+    const qsizetype antes = m_buffer.size();
+    m_buffer.resize(antes + qsizetype(maximo));
+    const qint64 lidos = origem.read(m_buffer.data() + antes, maximo);
+    m_buffer.resize(antes + qsizetype(qMax<qint64>(lidos, 0)));
+    if (lidos > 0)
+        processar();
+    return lidos;
+}
+
 void ReceptorMensagens::concluirQuadro()
 {
     m_concluir = true;
@@ -102,6 +121,8 @@ void ReceptorMensagens::reiniciar()
     m_excessoAvisado = false;
     m_fragmentos.clear();
     m_descartandoFragmentos = false;
+    m_ultimaEspera.clear();
+    m_valorUltimaEspera.clear();
     m_esperaQuadro.stop();
 }
 
@@ -173,6 +194,9 @@ void ReceptorMensagens::processar()
         m_excessoAvisado = false;
         if (u.tipo == Tipo::Fragmento) {
             salvar = tratarFragmento(u.bytes) || salvar;
+        } else if (u.tipo == Tipo::Espera) {
+            tratarEspera(u.bytes);
+            salvar = true;
         } else {
             processarTexto(QString::fromUtf8(u.bytes));
             salvar = true;
@@ -213,11 +237,12 @@ void ReceptorMensagens::avisarExcesso()
 
 bool ReceptorMensagens::tratarFragmento(const QByteArray &bytes)
 {
-    // Read byte for byte (Latin-1 keeps every byte as one character): the
-    // chunk's text is decoded once, when the last chunk has arrived.
-    const QString texto = QString::fromLatin1(bytes);
-    const bool ultimo = Verdadeiro(ExtrairTag(QStringLiteral("f"), texto));
-    if (InteiroOuPadrao(ExtrairTag(QStringLiteral("b"), texto), 0) == 1) {
+    // Read byte for byte (as Latin-1 text, one character per byte), without
+    // copying the chunk: its text is decoded once, when the last chunk has
+    // arrived.
+    const auto tag = [&bytes](const char *nome) { return QString::fromLatin1(valorElemento(bytes, nome)); };
+    const bool ultimo = Verdadeiro(tag("f"));
+    if (InteiroOuPadrao(tag("b"), 0) == 1) {
         m_fragmentos.clear();
         m_descartandoFragmentos = false;
     }
@@ -226,7 +251,7 @@ bool ReceptorMensagens::tratarFragmento(const QByteArray &bytes)
         m_descartandoFragmentos = !ultimo;
         return false;
     }
-    m_fragmentos += ExtrairTag(QStringLiteral("c"), texto).toLatin1();
+    m_fragmentos += valorElemento(bytes, "c");
     if (m_fragmentos.size() > m_limite) {
         m_fragmentos.clear();
         m_descartandoFragmentos = !ultimo;
@@ -239,6 +264,26 @@ bool ReceptorMensagens::tratarFragmento(const QByteArray &bytes)
     m_fragmentos.clear();
     processarTexto(mensagem);
     return true;
+}
+
+// A waiting list usually arrives unchanged again and again: the same bytes
+// are recognised before any decoding and handed over as last time.
+void ReceptorMensagens::tratarEspera(const QByteArray &bytes)
+{
+    if (!m_ultimaEspera.isEmpty() && bytes == m_ultimaEspera) {
+        emit esperaRecebida(m_valorUltimaEspera);
+        return;
+    }
+    const QString texto = QString::fromUtf8(bytes);
+    m_ultimaEspera.clear();
+    m_valorUltimaEspera.clear();
+    if (texto.contains(QLatin1String("<cmd>")) || texto.contains(QLatin1String("QV@"))) {
+        processarTexto(texto); // commands or frames inside: the whole reading
+        return;
+    }
+    m_ultimaEspera = bytes;
+    m_valorUltimaEspera = ExtrairTag(QStringLiteral("espera"), texto);
+    emit esperaRecebida(m_valorUltimaEspera);
 }
 
 void ReceptorMensagens::processarTexto(const QString &texto)
@@ -261,6 +306,19 @@ void ReceptorMensagens::processarTexto(const QString &texto)
         emit listaAtendimentosRecebida(LerQuadroAtendimentos(texto, MaximoAtendimentos));
     if (texto.contains(QLatin1String("<espera>")) && texto.contains(QLatin1String("</espera>")))
         emit esperaRecebida(ExtrairTag(QStringLiteral("espera"), texto));
+}
+
+// The window keeps answering during a long batch, but is not repainted for
+// every command: pending events run once IntervaloEventosMs have passed since
+// they last did.
+void ReceptorMensagens::deixarEventosCorrerem()
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (m_desdeEventos.isValid() && m_desdeEventos.elapsed() < IntervaloEventosMs)
+        return;
+    QCoreApplication::processEvents();
+    m_desdeEventos.start();
 }
 
 void ReceptorMensagens::tratarComando(const QString &corpo)

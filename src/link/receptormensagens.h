@@ -3,9 +3,12 @@
 #include "link/eventosservidor.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+class QIODevice;
 
 namespace quorvel {
 
@@ -30,6 +33,10 @@ class ReceptorMensagens : public QObject {
 public:
     static constexpr qsizetype LimitePadrao = 4 * 1024 * 1024;
     static constexpr int EsperaQuadroMs = 150;
+    // The most one read from the socket takes at a time.
+    static constexpr qsizetype TamanhoLeitura = 64 * 1024;
+    // Between the commands of a batch the event loop runs at most this often.
+    static constexpr int IntervaloEventosMs = 10;
     // A service count beyond the rotation pointer's 16-bit range is cut there.
     static constexpr int MaximoAtendimentos = 32767;
 
@@ -39,6 +46,9 @@ public:
     // Safe to call again from inside a handler (the running batch picks the
     // bytes up).
     void receber(const QByteArray &dados);
+    // Reads up to `maximo` bytes of `origem` straight into the buffer (no
+    // copy of its own), then as receber. The count read, or -1.
+    qint64 lerDe(QIODevice &origem, qint64 maximo = TamanhoLeitura);
     // Takes a delimited frame still waiting for its end as complete (the
     // quiet timer, and the end of the stream).
     void concluirQuadro();
@@ -92,8 +102,10 @@ private:
     Unidade proximaUnidade();
     bool tratarFragmento(const QByteArray &bytes);
     void tratarComando(const QString &corpo);
+    void tratarEspera(const QByteArray &bytes);
     void avisarExcesso();
     void compactar();
+    void deixarEventosCorrerem();
 
     QByteArray m_buffer;
     qsizetype m_inicio = 0; // start of the message (or loose text) being gathered
@@ -109,6 +121,9 @@ private:
     QByteArray m_fragmentos; // gathered undecoded: a character may be cut between chunks
     qsizetype m_limite = LimitePadrao;
     QTimer m_esperaQuadro;
+    QElapsedTimer m_desdeEventos;
+    QByteArray m_ultimaEspera; // the last waiting-list message read, and its value
+    QString m_valorUltimaEspera;
 };
 
 } // namespace quorvel

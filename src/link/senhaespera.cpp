@@ -41,19 +41,33 @@ QString HoraSenhaEspera(const QString &entrada)
     return id.mid(8, 2) % doisPontos % id.mid(10, 2) % doisPontos % id.mid(12, 2);
 }
 
-int MinutosEspera(const QString &hora, const QDateTime &agora)
+QTime HoraEmissao(const QString &hora)
 {
     if (hora.size() != 8 || hora.at(2) != QLatin1Char(':') || hora.at(5) != QLatin1Char(':'))
-        return 0;
+        return {};
     const QStringView v(hora);
-    const QTime emissao(doisDigitos(v.mid(0, 2)), doisDigitos(v.mid(3, 2)), doisDigitos(v.mid(6, 2)));
-    if (!emissao.isValid() || !agora.isValid())
+    return QTime(doisDigitos(v.mid(0, 2)), doisDigitos(v.mid(3, 2)), doisDigitos(v.mid(6, 2)));
+}
+
+int MinutosEspera(QTime emissao, const QDateTime &agora)
+{
+    return agora.isValid() ? MinutosEspera(emissao, agora.time()) : 0;
+}
+
+int MinutosEspera(QTime emissao, QTime agora)
+{
+    if (!emissao.isValid())
         return 0;
     constexpr qint64 dia = 24 * 60 * 60 * 1000;
-    qint64 diferenca = emissao.msecsTo(agora.time());
+    qint64 diferenca = emissao.msecsTo(agora);
     if (diferenca < -dia / 2)
         diferenca += dia; // issued yesterday, before midnight
     return int(qAbs(diferenca) / 60000);
+}
+
+int MinutosEspera(const QString &hora, const QDateTime &agora)
+{
+    return MinutosEspera(HoraEmissao(hora), agora);
 }
 
 QString CampoSenhaEspera(const QString &entrada, int n)

@@ -30,6 +30,11 @@ QString HoraSenhaEspera(const QString &entrada);
 // more than twelve hours ahead of the clock belongs to the day before (a
 // ticket issued shortly before midnight).
 int MinutosEspera(const QString &hora, const QDateTime &agora);
+// The same in two steps: the issue time read once (invalid when it cannot be
+// read), then the minutes at any clock time.
+QTime HoraEmissao(const QString &hora);
+int MinutosEspera(QTime emissao, const QDateTime &agora);
+int MinutosEspera(QTime emissao, QTime agora); // `agora` a valid time of day
 
 // The hint of a line of ListBoxSenha: field 1, ", ", field 3, and ", " plus
 // field 4 when that is not blank.

@@ -26,19 +26,25 @@ QStringList LerTextoVirgulas(const QString &texto)
             ++i;
         if (i < n) {
             if (texto.at(i) == aspas) {
+                // Copied a stretch at a time: from the quote (or a doubled
+                // quote) to the next quote.
                 QString entrada;
                 qsizetype j = i + 1;
+                qsizetype trecho = j;
                 for (; j < n; ++j) {
-                    if (texto.at(j) == aspas) {
-                        if (j + 1 < n && texto.at(j + 1) == aspas) {
-                            entrada += aspas;
-                            ++j;
-                            continue;
-                        }
-                        break;
+                    if (texto.at(j) != aspas)
+                        continue;
+                    entrada.append(QStringView(texto).mid(trecho, j - trecho));
+                    if (j + 1 < n && texto.at(j + 1) == aspas) {
+                        entrada += aspas;
+                        ++j;
+                        trecho = j + 1;
+                        continue;
                     }
-                    entrada += texto.at(j);
+                    break;
                 }
+                if (j >= n)
+                    entrada.append(QStringView(texto).mid(trecho)); // unclosed: the rest
                 entradas << entrada;
                 i = j + 1; // past the closing quote (or the end of an unclosed one)
             } else {

@@ -277,7 +277,7 @@ void Chamador::AvancarRodizioFilaLimpa(const QString &des, const QString &gch)
 
 void Chamador::SalvarChamadasNesteGuiche()
 {
-    m_guiche.chamadas.Salvar(ArquivoChamadas());
+    m_guiche.chamadas.SalvarSeMudou(ArquivoChamadas());
     emit chamadasSalvas();
 }
 

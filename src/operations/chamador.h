@@ -56,7 +56,8 @@ public:
         const QString &id, const QString &nme);
     // A "FILA LIMPA"/"FORA DE FAIXA" answer: moves the rotation of behaviour 2.
     void AvancarRodizioFilaLimpa(const QString &des, const QString &gch);
-    // Rewrites QuorvelCli.sto whole; a write error is ignored.
+    // Rewrites QuorvelCli.sto whole when the calls changed since this list
+    // last wrote it (or the file is gone); a write error is ignored.
     void SalvarChamadasNesteGuiche();
     // Reloads the desk call list from QuorvelCli.sto.
     void CarregarChamadasNesteGuiche();

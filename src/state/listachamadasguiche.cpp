@@ -3,6 +3,7 @@
 #include "link/codec.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringBuilder>
@@ -37,6 +38,7 @@ void ListaChamadasGuiche::inserirNoTopo(const QString &entrada, const QString &l
     beginInsertRows({}, 0, 0);
     m_entradas.prepend(entrada);
     m_legendas.prepend(legenda);
+    mudou();
     endInsertRows();
     if (m_indiceAtual >= 0)
         setIndiceAtual(m_indiceAtual + 1);
@@ -47,6 +49,7 @@ void ListaChamadasGuiche::substituirEntrada(int linha, const QString &entrada)
     if (linha < 0 || linha >= count())
         return;
     m_entradas[linha] = entrada;
+    mudou();
     emit dataChanged(index(linha), index(linha), { PapelEntrada });
 }
 
@@ -57,6 +60,7 @@ void ListaChamadasGuiche::remover(int linha)
     beginRemoveRows({}, linha, linha);
     m_entradas.removeAt(linha);
     m_legendas.removeAt(linha);
+    mudou();
     endRemoveRows();
     if (m_indiceAtual == linha)
         setIndiceAtual(-1);
@@ -69,6 +73,7 @@ void ListaChamadasGuiche::limpar()
     beginResetModel();
     m_entradas.clear();
     m_legendas.clear();
+    mudou();
     endResetModel();
     setIndiceAtual(-1);
 }
@@ -109,6 +114,17 @@ bool ListaChamadasGuiche::Salvar(const QString &arquivo) const
     return saida.commit();
 }
 
+bool ListaChamadasGuiche::SalvarSeMudou(const QString &arquivo)
+{
+    if (m_versaoGravada == m_versao && m_arquivoGravado == arquivo && QFileInfo::exists(arquivo))
+        return true;
+    if (!Salvar(arquivo))
+        return false;
+    m_versaoGravada = m_versao;
+    m_arquivoGravado = arquivo;
+    return true;
+}
+
 void ListaChamadasGuiche::Carregar(const QString &arquivo)
 {
     QStringList entradas, legendas;
@@ -127,6 +143,7 @@ void ListaChamadasGuiche::Carregar(const QString &arquivo)
     beginResetModel();
     m_entradas = entradas;
     m_legendas = legendas;
+    mudou();
     endResetModel();
     m_indiceAtual = -2; // force the signal: the rows were replaced
     setIndiceAtual(count() > 0 ? 0 : -1);

@@ -49,6 +49,9 @@ public:
     // newest first, written whole and atomically. Returns false on a write
     // error (which callers ignore).
     bool Salvar(const QString &arquivo) const;
+    // Salvar, unless the rows are those this object last wrote to the same
+    // file and the file is still there: the file would not change.
+    bool SalvarSeMudou(const QString &arquivo);
     // Replaces the rows by the file's lines and selects row 0 when there is
     // one. A missing or unreadable file leaves the list empty.
     void Carregar(const QString &arquivo);
@@ -57,9 +60,14 @@ signals:
     void indiceAtualMudou(int linha);
 
 private:
+    void mudou() { ++m_versao; }
+
     QStringList m_entradas;
     QStringList m_legendas;
     int m_indiceAtual = -1;
+    quint64 m_versao = 0; // counts the changes of the rows
+    quint64 m_versaoGravada = 0;
+    QString m_arquivoGravado; // where m_versaoGravada was written; empty: not yet
 };
 
 } // namespace quorvel

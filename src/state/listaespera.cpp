@@ -35,7 +35,7 @@ QStringList semVazias(const QStringList &entradas)
 
 // A list file named by the server: a regular file only (a FIFO or a device
 // would hang or never end) and of bounded size.
-bool lerArquivoLista(const QString &caminho, QStringList &linhas)
+bool lerArquivoLista(const QString &caminho, QByteArray &conteudo)
 {
     const QFileInfo info(caminho);
     if (caminho.isEmpty() || !info.isFile() || info.size() > TamanhoMaximoLista)
@@ -43,11 +43,8 @@ bool lerArquivoLista(const QString &caminho, QStringList &linhas)
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray conteudo = arquivo.read(TamanhoMaximoLista + 1);
-    if (conteudo.size() > TamanhoMaximoLista || arquivo.error() != QFileDevice::NoError)
-        return false;
-    linhas = DividirLinhas(QString::fromUtf8(conteudo));
-    return true;
+    conteudo = arquivo.read(TamanhoMaximoLista + 1);
+    return conteudo.size() <= TamanhoMaximoLista && arquivo.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -108,14 +105,13 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
     ParametrosEspera p;
     p.variante = variante;
     p.atendimentosGuiche = m_fontes.atendimentosGuiche.stringList();
-    p.descricoes = DescricoesAtendimento(m_fontes.servidor.AtendimentosServidor());
     p.agora = m_fontes.relogio.agora();
     p.tempoAlerta = cfg.tempo_alerta;
     p.somenteAtendimentosGuiche = cfg.exibir_senhas_em_espera_atendimentos;
     p.ocultarSenha = cfg.nao_exibir_senha_lista_espera;
     p.filtrarAtendimentoSelecionado = FiltrarAtendimentoSelecionado;
     p.atendimentoSelecionado = LinhaSelecionada(m_fontes.selecaoAtendimento);
-    const ResultadoEspera r = CalcularListaEspera(SenhasRecebidas, p);
+    const ResultadoEspera r = calcular(p);
 
     m_excedidas = r.excedidas;
     SenhasEmAtendimento = r.emAtendimento;
@@ -137,6 +133,36 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
         LinhasSenha.atualizarEntradas(r.entradas);
 
     definirContagens(contagens);
+}
+
+ResultadoEspera ListaEspera::calcular(const ParametrosEspera &p)
+{
+    const QStringList &servidor = m_fontes.servidor.AtendimentosServidor();
+    Memoria &m = m_memoria;
+    if (p.variante == VarianteEspera::Tcp && m.valida && m.recebidas == SenhasRecebidas
+        && m.atendimentosGuiche == p.atendimentosGuiche && m.atendimentosServidor == servidor
+        && m.tempoAlerta == p.tempoAlerta && m.somenteAtendimentosGuiche == p.somenteAtendimentosGuiche
+        && m.ocultarSenha == p.ocultarSenha) {
+        ResultadoEspera r = m.resultado;
+        r.excedidas = ContarExcedidas(r.emissoes, p.agora, p.tempoAlerta);
+        return r;
+    }
+    ParametrosEspera completos = p;
+    completos.descricoes = DescricoesAtendimento(servidor);
+    ResultadoEspera r = CalcularListaEspera(SenhasRecebidas, completos);
+    m.valida = p.variante == VarianteEspera::Tcp;
+    if (m.valida) {
+        m.recebidas = SenhasRecebidas;
+        m.atendimentosGuiche = p.atendimentosGuiche;
+        m.atendimentosServidor = servidor;
+        m.tempoAlerta = p.tempoAlerta;
+        m.somenteAtendimentosGuiche = p.somenteAtendimentosGuiche;
+        m.ocultarSenha = p.ocultarSenha;
+        m.resultado = r;
+    } else {
+        m = Memoria {};
+    }
+    return r;
 }
 
 void ListaEspera::LimparListaSenha()
@@ -188,8 +214,16 @@ void ListaEspera::receber(VarianteEspera variante, const QString &texto)
 
 void ListaEspera::processarTcp(const QString &valor)
 {
-    if (valor.contains(QLatin1String("<l>")) && valor.contains(QLatin1String("</l>"))) {
-        SenhasRecebidas = semVazias(LerTextoVirgulas(ExtrairTag(QStringLiteral("l"), valor)));
+    // The same inline list as last time (often the very same text, shared
+    // with the receiver) is recognised before any search or reading.
+    const bool mesmaLista = valor.size() == m_ultimaListaTcp.size()
+        && (valor.constData() == m_ultimaListaTcp.constData() || valor == m_ultimaListaTcp);
+    if (mesmaLista || (valor.contains(QLatin1String("<l>")) && valor.contains(QLatin1String("</l>")))) {
+        if (!mesmaLista) {
+            m_listaTcp = semVazias(LerTextoVirgulas(ExtrairTag(QStringLiteral("l"), valor)));
+            m_ultimaListaTcp = valor;
+        }
+        SenhasRecebidas = m_listaTcp;
         OrigemListaEspera = QStringLiteral("Lista de senhas em espera enviada via mensagem TCP.");
     } else if (valor.contains(QLatin1String("<a>")) && valor.contains(QLatin1String("</a>"))) {
         const QString lugar = ExtrairTag(QStringLiteral("a"), valor);
@@ -207,9 +241,14 @@ void ListaEspera::processarTcp(const QString &valor)
             }
         } else {
             OrigemListaEspera = origem;
-            if (lerArquivoLista(lugar, linhas))
-                SenhasRecebidas = semVazias(linhas);
-            else
+            QByteArray conteudo;
+            if (lerArquivoLista(lugar, conteudo)) {
+                if (conteudo != m_ultimoArquivo) {
+                    m_listaArquivo = semVazias(DividirLinhas(QString::fromUtf8(conteudo)));
+                    m_ultimoArquivo = conteudo;
+                }
+                SenhasRecebidas = m_listaArquivo;
+            } else
                 m_fontes.mensagens.ExibirMensagem(erro);
         }
     }

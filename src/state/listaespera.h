@@ -102,12 +102,33 @@ private:
     void processarTcp(const QString &valor);
     void processarHttp(const QString &resposta);
     void definirContagens(const QHash<QString, int> &contagens);
+    ResultadoEspera calcular(const ParametrosEspera &p);
+
+    // The last TCP processing: what it read and what it made of it. The same
+    // list under the same settings and services gives the same lines, so
+    // only the over-time count is worked out again.
+    struct Memoria {
+        bool valida = false;
+        QStringList recebidas;
+        QStringList atendimentosGuiche;
+        QStringList atendimentosServidor;
+        int tempoAlerta = 0;
+        bool somenteAtendimentosGuiche = false;
+        bool ocultarSenha = false;
+        ResultadoEspera resultado;
+    };
 
     FontesListaEspera m_fontes;
     QHash<QString, int> m_contagens; // by service name
     int m_excedidas = 0;
     bool m_ocupado = false;
     std::optional<Recepcao> m_pendente;
+    Memoria m_memoria;
+    // The last inline list and the last list file, as received and as read.
+    QString m_ultimaListaTcp;
+    QStringList m_listaTcp;
+    QByteArray m_ultimoArquivo;
+    QStringList m_listaArquivo;
 };
 
 } // namespace quorvel

@@ -655,6 +655,65 @@ private slots:
         c->Espera.ReceberEsperaTcp(QString()); // neither list nor place: the last list again
         QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("1", "1", "102000") });
     }
+    // The same list again is not read again, but everything that depends on
+    // the clock, the settings or the services is worked out anew.
+    void mesmaListaSegueRelogioEConfiguracao()
+    {
+        auto c = novoCliente();
+        c->Configuracao.tempo_alerta = 15;
+        const QString lista = listaTcp({ entrada("1", "1", "101000"), entrada("2", "2", "102500") });
+        c->Espera.ReceberEsperaTcp(lista);
+        QCOMPARE(c->Espera.SenhasExcedidas(), 1);
+        QCOMPARE(mensagens(*c).count(": Há 1 senhas com mais de 15 min de espera."), 1);
+
+        relogio.momento = relogio.momento.addSecs(20 * 60);
+        c->Espera.ReceberEsperaTcp(QString(lista)); // an equal text, not the same one
+        QCOMPARE(c->Espera.SenhasExcedidas(), 2);
+        QCOMPARE(mensagens(*c).first(), QStringLiteral(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
+        QCOMPARE(mensagens(*c).at(1), QStringLiteral(": Há 2 senhas com mais de 15 min de espera."));
+
+        c->Configuracao.nao_exibir_senha_lista_espera = true;
+        c->Espera.ReceberEsperaTcp(lista);
+        QCOMPARE(linhas(*c), QStringList({ "10:10:00, GERAL, ", "10:25:00, PREFERENCIAL, " }));
+
+        c->Servidor.setAtendimentosServidor({ "1=CAIXA RAPIDO", "2=GERAL" });
+        c->Espera.ReceberEsperaTcp(lista);
+        QCOMPARE(linhas(*c), QStringList({ "10:10:00, CAIXA RAPIDO, ", "10:25:00, GERAL, " }));
+
+        // Emptied by a disconnection: the same list shows its lines again.
+        c->Espera.LimparListaSenha();
+        c->Espera.ReceberEsperaTcp(lista);
+        QCOMPARE(linhas(*c).size(), 2);
+    }
+
+    // A list file named again is read again; only a change of its bytes
+    // changes the list.
+    void arquivoListaRelidoACadaMensagem()
+    {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("espera.txt"));
+        const auto gravar = [&](const QString &texto) {
+            QSaveFile f(caminho);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(texto.toUtf8());
+            QVERIFY(f.commit());
+        };
+        auto c = novoCliente();
+        const QString valor = QStringLiteral("<a>") + caminho + QStringLiteral("</a>");
+        gravar(entrada("1", "1", "102000") + QLatin1Char('\n'));
+        c->Espera.ReceberEsperaTcp(valor);
+        QCOMPARE(linhas(*c), QStringList({ "10:20:00, GERAL, 1" }));
+        c->Espera.ReceberEsperaTcp(valor);
+        QCOMPARE(linhas(*c), QStringList({ "10:20:00, GERAL, 1" }));
+        gravar(entrada("7", "2", "102100") + QLatin1Char('\n') + entrada("1", "1", "102000"));
+        c->Espera.ReceberEsperaTcp(valor);
+        QCOMPARE(linhas(*c), QStringList({ "10:21:00, PREFERENCIAL, 7", "10:20:00, GERAL, 1" }));
+        QFile::remove(caminho);
+        c->Espera.ReceberEsperaTcp(valor);
+        QCOMPARE(mensagens(*c).at(1),
+            QLatin1String(": Erro ao carregar lista de senhas em espera de \"") + caminho + QLatin1Char('"'));
+        QCOMPARE(linhas(*c).size(), 2); // the previous list stays
+    }
 };
 
 QTEST_GUILESS_MAIN(TstListaEspera)

@@ -463,6 +463,65 @@ private slots:
         QCOMPARE(c.receptor().pendentes(), 0);
         QVERIFY(!c.receptor().ocupado());
     }
+    // A waiting list that arrives again byte for byte is handed over again,
+    // with the same value; one that holds a command is read as a command.
+    void esperaRepetida()
+    {
+        BancadaLigacao b;
+        ReceptorMensagens &r = b.cliente->receptor();
+        QSignalSpy espera(&r, &ReceptorMensagens::esperaRecebida);
+        const QByteArray lista = "<espera><l>1|1|x,\"2 b\"</l></espera>";
+        receber(b, lista + lista);
+        receber(b, lista);
+        receber(b, "<espera><l>3|1|x</l></espera>");
+        QCOMPARE(espera.count(), 4);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(espera.at(i).at(0).toString(), QStringLiteral("<l>1|1|x,\"2 b\"</l>"));
+        QCOMPARE(espera.at(3).at(0).toString(), QStringLiteral("<l>3|1|x</l>"));
+
+        const QByteArray comComando = "<espera><l>1</l>" + msg("dentro") + "</espera>";
+        receber(b, comComando);
+        receber(b, comComando);
+        QCOMPARE(espera.count(), 4);
+        QCOMPARE(b.vezes(QStringLiteral(": dentro")), 2);
+
+        // A new connection forgets the last list.
+        r.reiniciar();
+        receber(b, lista);
+        QCOMPARE(espera.count(), 5);
+        QCOMPARE(espera.last().at(0).toString(), QStringLiteral("<l>1|1|x,\"2 b\"</l>"));
+    }
+
+    // The call store is written when the calls change (or the file is gone),
+    // not at the end of every batch.
+    void armazemRegravadoSoComMudanca()
+    {
+        BancadaLigacao b;
+        const QString arquivo = b.cliente->chamador().ArquivoChamadas();
+        receber(b, chm("1", "3"));
+        QFile sto(arquivo);
+        QVERIFY(sto.open(QIODevice::ReadWrite));
+        const QByteArray gravado = sto.readAll();
+        QCOMPARE(gravado.count('\n'), 1);
+        sto.seek(sto.size());
+        sto.write("marca\n"); // would be lost by a rewrite
+        sto.close();
+
+        receber(b, msg("oi") + chm("2", "9"));
+        QVERIFY(sto.open(QIODevice::ReadOnly));
+        QCOMPARE(sto.readAll(), gravado + "marca\n");
+        sto.close();
+
+        QVERIFY(QFile::remove(arquivo));
+        receber(b, msg("de novo"));
+        QVERIFY(sto.open(QIODevice::ReadOnly));
+        QCOMPARE(sto.readAll(), gravado);
+        sto.close();
+
+        receber(b, chm("2", "3"));
+        QVERIFY(sto.open(QIODevice::ReadOnly));
+        QCOMPARE(sto.readAll().count('\n'), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstReceptorMensagens)

@@ -252,11 +252,12 @@ void ServidorSimulado::aplicar(const Resultado &r, Conexao *remetente, const QSt
     for (const auto &c : m_conexoes)
         todas.push_back(c.get());
     for (const Envio &e : r.envios) {
+        const Mensagem m = Preparar(e.texto);
         for (Conexao *c : todas) {
             const bool destino = e.destino == Envio::Destino::Todos
                 || (remetente ? c == remetente : (!r.guiche.isEmpty() && c->guiche == r.guiche));
             if (destino)
-                enviar(c, e.texto);
+                enviar(c, m);
         }
     }
     if (r.listaAoRemetente && remetente) {
@@ -267,7 +268,18 @@ void ServidorSimulado::aplicar(const Resultado &r, Conexao *remetente, const QSt
         agendarEspera();
 }
 
+ServidorSimulado::Mensagem ServidorSimulado::Preparar(const QString &texto)
+{
+    return { texto.toUtf8(), SemDigest(texto) };
+}
+
 void ServidorSimulado::enviar(Conexao *c, const QString &texto)
+{
+    if (!c->fechada)
+        enviar(c, Preparar(texto));
+}
+
+void ServidorSimulado::enviar(Conexao *c, const Mensagem &m)
 {
     if (c->fechada)
         return;
@@ -280,8 +292,8 @@ void ServidorSimulado::enviar(Conexao *c, const QString &texto)
             this, [this, c] { remover(c); }, Qt::QueuedConnection);
         return;
     }
-    m_registro.registrar(c->par, QStringLiteral("->"), SemDigest(texto));
-    c->socket->write(texto.toUtf8());
+    m_registro.registrar(c->par, QStringLiteral("->"), m.registro);
+    c->socket->write(m.bytes);
 }
 
 void ServidorSimulado::agendarEspera()
@@ -289,9 +301,14 @@ void ServidorSimulado::agendarEspera()
     if (m_esperaAgendada)
         return;
     m_esperaAgendada = true;
-    // Every change of one turn of the event loop goes out in one push.
-    QMetaObject::invokeMethod(
-        this, [this] { enviarEspera(); }, Qt::QueuedConnection);
+    // Every change of one turn of the event loop goes out in one push; a
+    // change soon after a push waits for the next one, with the others.
+    const qint64 desde = m_ultimaEspera.isValid() ? m_ultimaEspera.elapsed() : IntervaloMinimoEsperaMs;
+    if (desde >= IntervaloMinimoEsperaMs)
+        QMetaObject::invokeMethod(
+            this, [this] { enviarEspera(); }, Qt::QueuedConnection);
+    else
+        QTimer::singleShot(IntervaloMinimoEsperaMs - desde, this, [this] { enviarEspera(); });
 }
 
 QStringList ServidorSimulado::mensagensEspera()
@@ -319,12 +336,15 @@ QStringList ServidorSimulado::mensagensEspera()
 void ServidorSimulado::enviarEspera()
 {
     m_esperaAgendada = false;
-    const QStringList mensagens = mensagensEspera();
+    m_ultimaEspera.start();
+    std::vector<Mensagem> mensagens;
+    for (const QString &texto : mensagensEspera())
+        mensagens.push_back(Preparar(texto));
     std::vector<Conexao *> todas;
     for (const auto &c : m_conexoes)
         todas.push_back(c.get());
     for (Conexao *c : todas) {
-        for (const QString &m : mensagens)
+        for (const Mensagem &m : mensagens)
             enviar(c, m);
     }
 }

@@ -6,6 +6,7 @@
 #include "registroeventos.h"
 #include "servidorhttpsimples.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
@@ -25,6 +26,9 @@ class ServidorSimulado : public QObject {
     Q_OBJECT
 public:
     static constexpr int MaximoClientes = 500;
+    // Under load the waiting list goes out at most this often (each push is
+    // the whole list to every desk).
+    static constexpr int IntervaloMinimoEsperaMs = 250;
     static constexpr qint64 MaximoSaidaPendente = 16 * 1024 * 1024; // per client
 
     explicit ServidorSimulado(const ConfiguracaoSimulador &cfg, QObject *parent = nullptr);
@@ -65,6 +69,13 @@ private:
     void tratar(Conexao *c, const LeitorDeComandos::Item &item);
     void aplicar(const Resultado &r, Conexao *remetente, const QString &par);
     void enviar(Conexao *c, const QString &texto);
+    // One message for many connections: encoded and made fit for the log once.
+    struct Mensagem {
+        QByteArray bytes;
+        QString registro;
+    };
+    static Mensagem Preparar(const QString &texto);
+    void enviar(Conexao *c, const Mensagem &m);
     void agendarEspera();
     QStringList mensagensEspera();
     RespostaHttp atenderHttp(const RequisicaoHttp &req);
@@ -78,6 +89,7 @@ private:
     std::vector<std::unique_ptr<Conexao>> m_conexoes;
     QTimer m_demonstracao;
     bool m_esperaAgendada = false;
+    QElapsedTimer m_ultimaEspera; // since the last push of the waiting list
     qint64 m_bytesLidos = 0;
     std::unique_ptr<QTemporaryDir> m_pastaTemporaria;
 };

@@ -1,0 +1,41 @@
+// The waiting-list row reader: the inline comma text of a TCP "<espera>", the
+// lines of a list file or URL, the "<sen>" elements of an HTTP "see" reply,
+// and what each row shows (line, count, over-time count, state, hint).
+#include "comum.h"
+#include "link/calculoespera.h"
+#include "link/elementos.h"
+#include "link/senhaespera.h"
+#include "link/textolista.h"
+
+using namespace quorvel;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
+{
+    const QByteArray b = quorvel_fuzz::bytes(dados, tamanho);
+    const QString texto = QString::fromUtf8(b);
+    static const QHash<QString, QString> descricoes = DescricoesAtendimento(
+        { QStringLiteral("1=GERAL"), QStringLiteral("2=PREFERENCIAL"), QStringLiteral("3=geral") });
+    ParametrosEspera p;
+    p.atendimentosGuiche = { QStringLiteral("GERAL"), QStringLiteral("Preferencial") };
+    p.descricoes = descricoes;
+    p.agora = QDateTime(QDate(2026, 12, 15), QTime(10, 30));
+    p.somenteAtendimentosGuiche = tamanho % 2;
+    p.ocultarSenha = tamanho % 3 == 0;
+    p.filtrarAtendimentoSelecionado = tamanho % 5 == 0;
+    p.atendimentoSelecionado = int(tamanho % 3) - 1;
+
+    const QStringList fontes[] = { LerTextoVirgulas(texto), LinhasDeArquivo(b),
+        ExtrairElementosRemovendo(QStringLiteral("sen"), texto) };
+    for (const QStringList &linhas : fontes) {
+        for (const VarianteEspera v : { VarianteEspera::Tcp, VarianteEspera::Http }) {
+            p.variante = v;
+            const ResultadoEspera r = CalcularListaEspera(linhas, p);
+            if (r.linhas.size() != r.entradas.size() || r.emissoes.size() != linhas.size()
+                || r.excedidas != ContarExcedidas(r.emissoes, p.agora, p.tempoAlerta))
+                __builtin_trap();
+        }
+        for (const QString &linha : linhas)
+            (void)DicaListBoxSenha(linha).size();
+    }
+    return 0;
+}
