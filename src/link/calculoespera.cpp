@@ -47,6 +47,7 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
         = p.atendimentoSelecionado >= 0 && p.atendimentoSelecionado < p.atendimentosGuiche.size();
     const QString selecionado = selecaoValida ? p.atendimentosGuiche.at(p.atendimentoSelecionado) : QString();
 
+    int minutosMaisAntigo = -1;
     for (const QString &entrada : recebidas) {
         const QString senha = ExtrairCampo(entrada, 1, barra);
         const QString nome = p.descricoes.value(ExtrairCampo(entrada, 2, barra));
@@ -57,8 +58,13 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
 
         const QString hora = HoraSenhaEspera(entrada);
         const int minutos = MinutosEspera(hora, p.agora);
-        if (minutos > p.tempoAlerta)
+        if (minutos > p.tempoAlerta) {
             ++r.excedidas;
+            if (minutos > minutosMaisAntigo) {
+                minutosMaisAntigo = minutos;
+                r.atendimentoMaisAntigo = nome.isEmpty() ? ExtrairCampo(entrada, 2, barra) : nome;
+            }
+        }
 
         const QString prefixo = http ? QString(hora % QLatin1String(" (") % QString::number(minutos)
                                     % QLatin1String(" min)") % separador)

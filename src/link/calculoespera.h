@@ -29,6 +29,10 @@ struct ResultadoEspera {
     QStringList emAtendimento; // SenhasEmAtendimento
     QList<int> contagens; // waiting tickets per index of atendimentosGuiche
     int excedidas = 0; // entries waiting longer than tempoAlerta minutes
+    // Among those, the service name of the one that has waited longest (the
+    // first of equals; its service code when the server named no such
+    // service); empty when none waited too long.
+    QString atendimentoMaisAntigo;
 };
 
 // The code -> name lookup of DescricaoAtendimento over "codigo=nome" texts,

@@ -81,6 +81,8 @@ public:
     virtual RespostaNomeAssociado pedirNomeAssociado(const QString &nome, const QString &atendimento) = 0;
     // False when nobody can be asked: every question is declined unasked.
     virtual bool disponivel() const { return true; }
+    // True while a modal dialog or question is up before the operator.
+    virtual bool dialogoAberto() const { return false; }
 };
 
 // Where no operator can be asked (a client built without windows): No to

@@ -101,6 +101,7 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
         LinhasSenha.limpar();
         SenhasEmAtendimento.clear();
         m_excedidas = 0;
+        m_atendimentoMaisAntigo.clear();
         definirContagens({});
         return;
     }
@@ -118,6 +119,7 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
     const ResultadoEspera r = CalcularListaEspera(SenhasRecebidas, p);
 
     m_excedidas = r.excedidas;
+    m_atendimentoMaisAntigo = r.atendimentoMaisAntigo;
     SenhasEmAtendimento = r.emAtendimento;
 
     QHash<QString, int> contagens;

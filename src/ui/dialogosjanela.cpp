@@ -5,9 +5,10 @@
 #include "ui/tform10.h"
 #include "ui/tform12.h"
 #include "ui/tform4.h"
-#include "ui/tform9.h"
 #include "ui/tform7.h"
+#include "ui/tform9.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -71,6 +72,11 @@ EscolhaAtendimento DialogosJanela::escolherAtendimento(
 RespostaNomeAssociado DialogosJanela::pedirNomeAssociado(const QString &nome, const QString &atendimento)
 {
     return m_form7 ? m_form7->associar(nome, atendimento) : RespostaNomeAssociado {};
+}
+
+bool DialogosJanela::dialogoAberto() const
+{
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 } // namespace quorvel

@@ -33,6 +33,9 @@ public:
     EscolhaAtendimento escolherAtendimento(
         const QString &senha, const QString &nome, const QStringList &atendimentos, int indiceAtual) override;
     RespostaNomeAssociado pedirNomeAssociado(const QString &nome, const QString &atendimento) override;
+    // Any application-modal window: a box, a dialog of the core or one the
+    // menu opened.
+    bool dialogoAberto() const override;
 
     // The password dialog the main window created.
     void definirDialogoSenha(TForm4 *form4) { m_form4 = form4; }

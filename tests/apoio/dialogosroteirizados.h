@@ -83,12 +83,19 @@ public:
         return nomesAssociados.isEmpty() ? RespostaNomeAssociado {} : nomesAssociados.dequeue();
     }
 
+    // True while duranteDialogo runs: a dialog is up.
+    bool dialogoAberto() const override { return m_aberto; }
+
 private:
     void aberto()
     {
-        if (duranteDialogo)
-            duranteDialogo();
+        if (!duranteDialogo)
+            return;
+        m_aberto = true;
+        duranteDialogo();
+        m_aberto = false;
     }
+    bool m_aberto = false;
 };
 
 } // namespace quorvel
