@@ -15,15 +15,18 @@ struct Momento {
     int hora = -1;
 };
 
-Momento lerMomento(const QString &texto)
+Momento lerMomento(QByteArrayView texto)
 {
     Momento m;
-    if (texto.size() < 13 || texto.at(10) != QLatin1Char(' '))
+    if (texto.size() < 13 || texto.at(10) != ' ')
         return m;
-    m.data = QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd"));
-    bool ok = false;
-    const int hora = QStringView(texto).sliced(11, 2).toInt(&ok);
-    if (m.data.isValid() && ok && hora >= 0 && hora < 24 && texto.at(11).isDigit())
+    m.data = QDate::fromString(QString::fromLatin1(texto.first(10)), QStringLiteral("yyyy-MM-dd"));
+    const char d1 = texto.at(11);
+    const char d2 = texto.at(12);
+    if (!m.data.isValid() || d1 < '0' || d1 > '9' || d2 < '0' || d2 > '9')
+        return m;
+    const int hora = (d1 - '0') * 10 + (d2 - '0');
+    if (hora < 24)
         m.hora = hora;
     return m;
 }
@@ -53,7 +56,8 @@ AtendimentoDia AtendimentoDia::Calcular(const TabelaLog &log, const QDate &dia)
     r.dia = dia;
     // Only the records of the day are looked at beyond their stamp; the
     // stamp's date is compared as text before anything is parsed.
-    const QString prefixo = dia.toString(QStringLiteral("yyyy-MM-dd ")); // "" for an invalid date
+    const QByteArray prefixo
+        = dia.toString(QStringLiteral("yyyy-MM-dd ")).toLatin1(); // "" for an invalid date
     QMap<QString, PorHora> chamadas;
     struct Confirmacao {
         QString codigo;
@@ -69,7 +73,7 @@ AtendimentoDia AtendimentoDia::Calcular(const TabelaLog &log, const QDate &dia)
     };
 
     for (qsizetype linha = 0; !prefixo.isEmpty() && linha < log.quantidade(); ++linha) {
-        const QString dataHora = log.campo(linha, TabelaLog::DataHora);
+        const QByteArrayView dataHora = log.campoBruto(linha, TabelaLog::DataHora);
         if (!dataHora.startsWith(prefixo))
             continue;
         const Momento m = lerMomento(dataHora);
@@ -112,7 +116,7 @@ AtendimentoDia AtendimentoDia::Calcular(const TabelaLog &log, const QDate &dia)
 QDate AtendimentoDia::UltimoDia(const TabelaLog &log)
 {
     for (qsizetype linha = 0; linha < log.quantidade(); ++linha) {
-        const Momento m = lerMomento(log.campo(linha, TabelaLog::DataHora));
+        const Momento m = lerMomento(log.campoBruto(linha, TabelaLog::DataHora));
         if (m.hora >= 0)
             return m.data;
     }
