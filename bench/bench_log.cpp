@@ -1,6 +1,7 @@
 // Opening the activity-log viewer on a large log, exporting it, and saving
 // one record onto it.
 #include "ports/relogio.h"
+#include "records/atendimentodia.h"
 #include "records/modelolog.h"
 #include "records/registroatividades.h"
 #include "records/tabelalog.h"
@@ -58,6 +59,35 @@ void BM_AbrirVisualizador(benchmark::State &estado)
     estado.counters["linhas"] = double(modelo.rowCount());
 }
 BENCHMARK(BM_AbrirVisualizador)->Arg(Registros)->Unit(benchmark::kMillisecond);
+
+// Opening the viewer as it is now: the grid's first screen and the charts of
+// the newest record's day (the day chooser's start), all from the file.
+void BM_AbrirVisualizadorComGraficos(benchmark::State &estado)
+{
+    const Pasta pasta(int(estado.range(0)));
+    ModeloLog modelo;
+    AtendimentoDia dia;
+    for (auto _ : estado) {
+        modelo.definirTabela(TabelaLog::lerArquivo(pasta.log));
+        for (int linha = 0; linha < LinhasNaTela; ++linha)
+            for (int coluna = 0; coluna < modelo.columnCount(); ++coluna)
+                benchmark::DoNotOptimize(modelo.index(linha, coluna).data());
+        dia = AtendimentoDia::Calcular(modelo.tabela(), AtendimentoDia::UltimoDia(modelo.tabela()));
+        benchmark::DoNotOptimize(dia);
+    }
+    estado.counters["chamadas_no_dia"] = double(dia.totalChamadas());
+}
+BENCHMARK(BM_AbrirVisualizadorComGraficos)->Arg(Registros)->Unit(benchmark::kMillisecond);
+
+// Another day chosen in the charts tab: the buckets alone.
+void BM_GraficosDeUmDia(benchmark::State &estado)
+{
+    const TabelaLog tabela(logDe(int(estado.range(0))));
+    const QDate ultimo = AtendimentoDia::UltimoDia(tabela);
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(AtendimentoDia::Calcular(tabela, ultimo.addDays(-3)));
+}
+BENCHMARK(BM_GraficosDeUmDia)->Arg(Registros)->Unit(benchmark::kMillisecond);
 
 // Every cell of every row, as a scroll through the whole grid would ask.
 void BM_TodasAsCelulas(benchmark::State &estado)

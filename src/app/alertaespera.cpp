@@ -1,6 +1,9 @@
 #include "app/alertaespera.h"
 
+#include "link/senhaespera.h"
+#include "ports/dialogos.h"
 #include "ports/tocarsom.h"
+#include "ports/versao.h"
 #include "state/configuracao.h"
 #include "state/listaespera.h"
 #include "state/listamensagens.h"
@@ -8,13 +11,14 @@
 namespace quorvel {
 
 AlertaEspera::AlertaEspera(const TConfiguracao &configuracao, const ListaEspera &espera,
-    ListaMensagens &mensagens, Processos &processos, const bool &janelaLivre,
+    ListaMensagens &mensagens, Processos &processos, const Dialogos &dialogos, const bool &janelaLivre,
     const bool &encaminhamentoAberto, QObject *parent)
     : QObject(parent)
     , m_configuracao(configuracao)
     , m_espera(espera)
     , m_mensagens(mensagens)
     , m_processos(processos)
+    , m_dialogos(dialogos)
     , m_janelaLivre(janelaLivre)
     , m_encaminhamentoAberto(encaminhamentoAberto)
 {
@@ -22,13 +26,41 @@ AlertaEspera::AlertaEspera(const TConfiguracao &configuracao, const ListaEspera 
 
 void AlertaEspera::AlertarSenhasEmEspera(VarianteEspera variante)
 {
-    if (m_espera.LinhasSenha.rowCount() == 0)
+    bool restaurada = false;
+    if (m_espera.LinhasSenha.rowCount() > 0) {
+        m_mensagens.ExibirMensagem(QStringLiteral(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
+        if (m_configuracao.restaurar_janela && m_janelaLivre && !m_encaminhamentoAberto) {
+            restaurada = true;
+            emit restauracaoJanelaSolicitada();
+        }
+        if (variante == VarianteEspera::Http && m_configuracao.emitir_alerta_sonoro)
+            TocarSom(m_processos, m_configuracao.tocador_som_linux, QStringLiteral("alerta.wav"));
+    }
+    AvisarNaBandeja(restaurada);
+}
+
+void AlertaEspera::AvisarNaBandeja(bool restaurada)
+{
+    const int excedidas = m_espera.SenhasExcedidas();
+    if (excedidas == 0) {
+        m_avisoDado = false;
         return;
-    m_mensagens.ExibirMensagem(QStringLiteral(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
-    if (m_configuracao.restaurar_janela && m_janelaLivre && !m_encaminhamentoAberto)
-        emit restauracaoJanelaSolicitada();
-    if (variante == VarianteEspera::Http && m_configuracao.emitir_alerta_sonoro)
-        TocarSom(m_processos, m_configuracao.tocador_som_linux, QStringLiteral("alerta.wav"));
+    }
+    // A window brought back already tells the operator; a modal window must
+    // not be covered. The notice then waits for a later list of the episode.
+    if (m_avisoDado || restaurada || !m_janelaOculta || !m_janelaLivre || m_encaminhamentoAberto
+        || m_dialogos.modalAberto())
+        return;
+    m_avisoDado = true;
+    emit avisoBandejaSolicitado(TituloAplicacao,
+        TextoAviso(excedidas, m_configuracao.tempo_alerta, m_espera.AtendimentoMaisAntigo()));
+}
+
+QString AlertaEspera::TextoAviso(int excedidas, int tempoAlerta, const QString &atendimento)
+{
+    const QString s = Pluralizar(excedidas, QString(), QStringLiteral("s"));
+    return QStringLiteral("%1 senha%2 com mais de %3 min de espera. A mais antiga é do atendimento %4.")
+        .arg(QString::number(excedidas), s, QString::number(tempoAlerta), atendimento);
 }
 
 } // namespace quorvel

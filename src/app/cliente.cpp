@@ -50,7 +50,7 @@ Cliente::Cliente(const Portas &portas, QObject *parent)
     , m_conexaoHttp(
           m_contexto, m_http, m_tcp, Servidor, Painel, m_tratador, Espera, EsquemaAcesso, VersaoConstrucao)
     , m_conexao(m_contexto, m_tcp, m_http, m_conexaoHttp, Servidor, Painel)
-    , m_alerta(Configuracao, Espera, Mensagens, *m_portas.processos, JanelaLivre,
+    , m_alerta(Configuracao, Espera, Mensagens, *m_portas.processos, *m_portas.dialogos, JanelaLivre,
           m_encaminhamento.EncaminhamentoAberto)
 {
     ligarEventos();

@@ -85,6 +85,7 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
         = p.atendimentoSelecionado >= 0 && p.atendimentoSelecionado < p.atendimentosGuiche.size();
     const QString selecionado = selecaoValida ? p.atendimentosGuiche.at(p.atendimentoSelecionado) : QString();
 
+    int minutosMaisAntigo = -1;
     for (const QString &entrada : recebidas) {
         const QStringView senha = campo(entrada, 1);
         const auto achado = porCodigo.constFind(campo(entrada, 2));
@@ -104,6 +105,10 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
         const int minutos = MinutosEspera(emissao, p.agora);
         if (minutos > p.tempoAlerta)
             ++r.excedidas;
+        if (minutos > minutosMaisAntigo) {
+            minutosMaisAntigo = minutos;
+            r.atendimentoMaisAntigo = nome.isEmpty() ? campo(entrada, 2).toString() : nome;
+        }
 
         bool estadoLido = false;
         int estado = campo(entrada, 5).trimmed().toInt(&estadoLido);

@@ -30,6 +30,11 @@ struct ResultadoEspera {
     QList<int> contagens; // waiting tickets per index of atendimentosGuiche
     int excedidas = 0; // entries waiting longer than tempoAlerta minutes
     QList<QTime> emissoes; // issue time of every entry received (invalid: unreadable)
+    // The service name of the entry that has waited longest (the first of
+    // equals; its service code when the server named no such service). It
+    // stays the oldest as the clock moves, so a reused result keeps it; it is
+    // over time exactly when `excedidas` is not zero.
+    QString atendimentoMaisAntigo;
 };
 
 // The code -> name lookup of DescricaoAtendimento over "codigo=nome" texts,

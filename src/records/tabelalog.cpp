@@ -91,6 +91,13 @@ QString TabelaLog::campo(qsizetype linha, int coluna) const
     return QString::fromUtf8(valor(linha, coluna));
 }
 
+QByteArrayView TabelaLog::campoBruto(qsizetype linha, int coluna) const
+{
+    if (linha < 0 || linha >= m_linhas.size() || coluna <= Codigo || coluna >= NumeroColunas)
+        return {};
+    return valor(linha, coluna);
+}
+
 namespace {
 
 void anexarValor(QByteArray &saida, QByteArrayView valor, const QByteArray &texto)

@@ -41,6 +41,9 @@ public:
     // text of the line's element (empty when the element is missing, the
     // rest of the line when its closing tag is).
     QString campo(qsizetype linha, int coluna) const;
+    // The same text as UTF-8 bytes inside the table, without a copy (empty for
+    // Codigo or a row or column out of range); valid while the table lives.
+    QByteArrayView campoBruto(qsizetype linha, int coluna) const;
 
     // The delimited text of the export: an optional header line with the
     // element names, then one line per row in table order, each value

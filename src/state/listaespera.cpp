@@ -98,6 +98,7 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
         LinhasSenha.limpar();
         SenhasEmAtendimento.clear();
         m_excedidas = 0;
+        m_atendimentoMaisAntigo.clear();
         definirContagens({});
         return;
     }
@@ -114,6 +115,7 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
     const ResultadoEspera r = calcular(p);
 
     m_excedidas = r.excedidas;
+    m_atendimentoMaisAntigo = r.excedidas > 0 ? r.atendimentoMaisAntigo : QString();
     SenhasEmAtendimento = r.emAtendimento;
 
     QHash<QString, int> contagens;

@@ -68,6 +68,8 @@ public:
 
     // Entries of the last processing that waited longer than tempo_alerta.
     int SenhasExcedidas() const { return m_excedidas; }
+    // The service of the one of them that has waited longest; empty when none.
+    const QString &AtendimentoMaisAntigo() const { return m_atendimentoMaisAntigo; }
 
     // One processing of SenhasRecebidas.
     void ProcessarListaEspera(VarianteEspera variante);
@@ -121,6 +123,7 @@ private:
     FontesListaEspera m_fontes;
     QHash<QString, int> m_contagens; // by service name
     int m_excedidas = 0;
+    QString m_atendimentoMaisAntigo;
     bool m_ocupado = false;
     std::optional<Recepcao> m_pendente;
     Memoria m_memoria;

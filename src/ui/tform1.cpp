@@ -12,14 +12,21 @@
 #include "state/estadopainel.h"
 #include "state/listachamadasguiche.h"
 #include "state/selecao.h"
+#include "ui/acessibilidade.h"
 #include "ui/delegatelistboxatendimento.h"
 #include "ui/delegatelistboxsenha.h"
+#include "ui/tform10.h"
+#include "ui/tform11.h"
+#include "ui/tform12.h"
 #include "ui/tform13.h"
 #include "ui/tform2.h"
 #include "ui/tform3.h"
+#include "ui/tform4.h"
 #include "ui/tform5.h"
 #include "ui/tform6.h"
+#include "ui/tform7.h"
 #include "ui/tform8.h"
+#include "ui/tform9.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +47,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
+
+#include <iterator>
 
 // Resources of a static library must be registered by hand.
 static void registrarRecursosJanelas()
@@ -97,6 +106,14 @@ bool ehAtalho(int tecla)
     return tecla == Qt::Key_F8 || tecla == Qt::Key_F5 || tecla == Qt::Key_F7 || tecla == Qt::Key_R;
 }
 
+// The keys that open a context menu: the menu key, and Shift+F10.
+bool ehTeclaMenu(const QKeyEvent *tecla)
+{
+    const Qt::KeyboardModifiers modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
+    return (tecla->key() == Qt::Key_Menu && modificadores == Qt::NoModifier)
+        || (tecla->key() == Qt::Key_F10 && modificadores == Qt::ShiftModifier);
+}
+
 bool ehLocal(const QString &host)
 {
     return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
@@ -123,6 +140,8 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
     criarPopup();
     criarBandeja();
     rotearTeclas();
+    ordenarTabulacao();
+    NomearParaAcessibilidade(this);
 
     // Laid-out size, kept for "Tamanho original da janela"; the window never
     // gets smaller. Start centred on the screen.
@@ -150,6 +169,9 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
         &TForm1::MenuItemExibirJanelaClick);
     connect(&m_cliente.encaminhamento(), &EncaminhamentoSenha::estiloNormalPedido, this,
         &TForm1::AplicarEstiloNormal);
+    // Tickets waiting too long while the window is out of sight: one notice.
+    connect(&m_cliente.alerta(), &AlertaEspera::avisoBandejaSolicitado, this, &TForm1::MostrarAvisoBandeja);
+    informarVisibilidade();
     connect(
         &m_cliente.acoes(), &AcoesOperador::impressaoServidorPedida, this, &TForm1::MostrarImpressaoServidor);
 }
@@ -161,6 +183,11 @@ void TForm1::definirFormularios(const Formularios &formularios)
     // writes where it is now.
     if (m_formularios.Form8)
         m_formularios.Form8->installEventFilter(this);
+    for (QWidget *janela : std::initializer_list<QWidget *> { m_formularios.Form2, m_formularios.Form3,
+             m_formularios.Form4, m_formularios.Form5, m_formularios.Form6, m_formularios.Form7,
+             m_formularios.Form8, m_formularios.Form9, m_formularios.Form10, m_formularios.Form11,
+             m_formularios.Form12, m_formularios.Form13 })
+        NomearParaAcessibilidade(janela);
 }
 
 // Copies what the core decides (captions, enabled states, hints, field
@@ -515,7 +542,80 @@ void TForm1::criarBandeja()
     IconeBandeja->setObjectName(QStringLiteral("IconeBandeja"));
     IconeBandeja->setToolTip(TituloAplicacao);
     IconeBandeja->setContextMenu(QuorvelPopupMenu);
+    connect(IconeBandeja, &QSystemTrayIcon::messageClicked, this, &TForm1::MenuItemExibirJanelaClick);
     IconeBandeja->show();
+}
+
+void TForm1::MostrarAvisoBandeja(const QString &titulo, const QString &texto)
+{
+    IconeBandeja->showMessage(titulo, texto, QSystemTrayIcon::Information);
+}
+
+// The order Tab follows: the top row from left to right, the two lists and
+// the buttons beside them, the left block under the waiting list, the right
+// block under the services, and the message list last.
+void TForm1::ordenarTabulacao()
+{
+    QWidget *const ordem[] = { ConectarDesconectarBitBtn, EditGuiche, ButtonGuicheDecrementa,
+        ButtonGuicheIncrementa, ChamarBitBtn, ButtonRepetir, ListBoxSenha, ListBoxAtendimento,
+        SpeedButtonMoverAcima, SpeedButtonMoverAbaixo, SpeedButtonSalvar, ComboBoxNesteGuiche,
+        ButtonNesteGuicheRepetir, ButtonEncaminharSenha, EditChamar, ButtonConfirmarAtendimento,
+        EditConfirmacao, ComboBoxConfirmarAtendimento, ButtonAusente, MsgListBox };
+    // The small image buttons take the focus from Tab like the others.
+    for (QToolButton *b : { SpeedButtonMoverAcima, SpeedButtonMoverAbaixo, SpeedButtonSalvar })
+        b->setFocusPolicy(Qt::StrongFocus);
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    LabelSenhaEmEspera->setBuddy(ListBoxSenha);
+    LabelTipoAtendimento->setBuddy(ListBoxAtendimento);
+    LabelNesteGuiche->setBuddy(ComboBoxNesteGuiche);
+    ChamarNumeroLabel->setBuddy(EditChamar);
+}
+
+// The control of the window that `objeto` is or belongs to (a list's
+// viewport belongs to its list); null for anything else.
+QWidget *TForm1::controleDe(QObject *objeto) const
+{
+    for (QObject *o = objeto; o; o = o->parent()) {
+        if (o->parent() == m_fundo)
+            return qobject_cast<QWidget *>(o);
+    }
+    return nullptr;
+}
+
+void TForm1::abrirPopupPeloTeclado(QWidget *controle)
+{
+    if (!controle)
+        return;
+    if (qobject_cast<QLineEdit *>(controle)) {
+        // A text field keeps its own editing menu, as on a right click.
+        QContextMenuEvent evento(QContextMenuEvent::Keyboard, controle->rect().center(),
+            controle->mapToGlobal(controle->rect().center()));
+        QCoreApplication::sendEvent(controle, &evento);
+        return;
+    }
+    QPoint ponto = controle->mapToGlobal(controle->rect().center());
+    if (auto *lista = qobject_cast<QListView *>(controle)) {
+        const QModelIndex atual = lista->currentIndex();
+        ponto = lista->viewport()->mapToGlobal(QPoint(0, 0));
+        if (atual.isValid()) {
+            if (lista == ListBoxSenha) {
+                lista->selectionModel()->setCurrentIndex(atual, QItemSelectionModel::ClearAndSelect);
+                ListBoxSenhaClick();
+            }
+            lista->scrollTo(atual);
+            ponto = lista->viewport()->mapToGlobal(lista->visualRect(atual).bottomLeft());
+        }
+    }
+    abrirPopup(ponto);
+    // The keyboard goes on in the menu: its first item that can be chosen.
+    const QList<QAction *> itens = QuorvelPopupMenu->actions();
+    for (QAction *item : itens) {
+        if (item->isEnabled() && !item->isSeparator() && item->isVisible()) {
+            QuorvelPopupMenu->setActiveAction(item);
+            break;
+        }
+    }
 }
 
 void TForm1::rotearTeclas()
@@ -537,6 +637,20 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
         m_cliente.Configuracao.form_imprimir_left = m_formularios.Form8->x();
         m_cliente.Configuracao.form_imprimir_top = m_formularios.Form8->y();
         return false;
+    }
+    if (evento->type() == QEvent::KeyPress && ehTeclaMenu(static_cast<QKeyEvent *>(evento))) {
+        if (QWidget *controle = controleDe(objeto)) {
+            abrirPopupPeloTeclado(controle);
+            return true;
+        }
+    } else if (evento->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent *>(evento)->reason() == QContextMenuEvent::Keyboard
+        && !qobject_cast<QLineEdit *>(objeto)) {
+        // The platform's own menu-key event: the same as the key itself.
+        if (QWidget *controle = controleDe(objeto)) {
+            abrirPopupPeloTeclado(controle);
+            return true;
+        }
     }
     if (evento->type() == QEvent::KeyRelease) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
@@ -629,8 +743,28 @@ void TForm1::AplicarLayout()
 void TForm1::showEvent(QShowEvent *evento)
 {
     QMainWindow::showEvent(evento);
+    informarVisibilidade();
     if (m_primeiraExibicaoPendente)
         primeiraExibicao(true);
+}
+
+void TForm1::hideEvent(QHideEvent *evento)
+{
+    QMainWindow::hideEvent(evento);
+    informarVisibilidade();
+}
+
+void TForm1::changeEvent(QEvent *evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange)
+        informarVisibilidade();
+}
+
+// The core decides the tray notice from whether the operator sees the window.
+void TForm1::informarVisibilidade()
+{
+    m_cliente.alerta().definirJanelaOculta(!isVisible() || isMinimized());
 }
 
 void TForm1::FormShow()

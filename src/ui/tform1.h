@@ -148,6 +148,12 @@ public:
 
     // Opens QuorvelPopupMenu at a point of the screen.
     void abrirPopup(const QPoint &posicaoGlobal);
+    // The context-menu key or Shift+F10 in `controle`: the popup opens as a
+    // right click there would, at the current row of a list (the waiting
+    // list's current row becomes the selected ticket), with the keyboard in it.
+    void abrirPopupPeloTeclado(QWidget *controle);
+    // Tickets waiting too long while the window is out of sight.
+    void MostrarAvisoBandeja(const QString &titulo, const QString &texto);
 
 signals:
     // The close sequence has run; the process may end.
@@ -159,6 +165,8 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
     void moveEvent(QMoveEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
+    void hideEvent(QHideEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
 private:
@@ -169,6 +177,9 @@ private:
     void criarPopup();
     void criarBandeja();
     void rotearTeclas();
+    void ordenarTabulacao();
+    void informarVisibilidade();
+    QWidget *controleDe(QObject *objeto) const;
     void AplicarLayout();
     void FormClose();
     void guardarGeometria();

@@ -3,7 +3,13 @@
 #include "app/cliente.h"
 #include "ports/dialogos.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,10 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedBarSeries>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace quorvel {
 
@@ -39,6 +49,60 @@ QWidget *rotulado(QWidget *pai, const QString &legenda, QLineEdit *edit)
     disposicao->addWidget(rotulo);
     disposicao->addWidget(edit);
     return caixa;
+}
+
+// Hours `d.primeiraHora` to `d.ultimaHora` as axis labels ("08h").
+QStringList rotulosHoras(const AtendimentoDia &d)
+{
+    QStringList rotulos;
+    for (int h = d.primeiraHora; h >= 0 && h <= d.ultimaHora; ++h)
+        rotulos << QStringLiteral("%1h").arg(h, 2, 10, QLatin1Char('0'));
+    return rotulos;
+}
+
+QBarSet *conjunto(const QString &nome, const AtendimentoDia::PorHora &horas, const AtendimentoDia &d)
+{
+    auto *barras = new QBarSet(nome);
+    for (int h = d.primeiraHora; h >= 0 && h <= d.ultimaHora; ++h)
+        barras->append(horas[size_t(h)]);
+    return barras;
+}
+
+// Replaces the chart of `vista` by `series` over the day's hours.
+void desenhar(QChartView *vista, const QString &titulo, QAbstractBarSeries *series, const AtendimentoDia &d)
+{
+    auto *grafico = new QChart;
+    grafico->setTitle(titulo);
+    grafico->addSeries(series);
+    auto *eixoX = new QBarCategoryAxis;
+    eixoX->append(rotulosHoras(d));
+    grafico->addAxis(eixoX, Qt::AlignBottom);
+    series->attachAxis(eixoX);
+    auto *eixoY = new QValueAxis;
+    eixoY->setLabelFormat(QStringLiteral("%d"));
+    eixoY->setMin(0);
+    grafico->addAxis(eixoY, Qt::AlignLeft);
+    series->attachAxis(eixoY);
+    int maximo = 0;
+    for (int i = 0; i < series->count(); ++i)
+        for (int h = 0; h < series->barSets().at(i)->count(); ++h)
+            maximo = qMax(maximo, int(series->barSets().at(i)->at(h)));
+    if (qobject_cast<QStackedBarSeries *>(series)) {
+        maximo = 0;
+        for (int h = 0; h < eixoX->count(); ++h) {
+            int soma = 0;
+            for (QBarSet *b : series->barSets())
+                soma += int(b->at(h));
+            maximo = qMax(maximo, soma);
+        }
+    }
+    eixoY->setMax(qMax(1, maximo));
+    eixoY->setTickCount(qMin(qMax(1, maximo), 5) + 1);
+    grafico->legend()->setAlignment(Qt::AlignRight);
+    grafico->setMargins(QMargins(2, 2, 2, 2));
+    QChart *antigo = vista->chart();
+    vista->setChart(grafico);
+    delete antigo;
 }
 
 } // namespace
@@ -115,13 +179,24 @@ TForm5::TForm5(Cliente &cliente, QWidget *parent)
     opcoes->addWidget(exportar, 0, Qt::AlignBottom);
     opcoes->addWidget(fechar, 0, Qt::AlignBottom);
 
-    auto *disposicao = new QVBoxLayout(this);
-    disposicao->setContentsMargins(6, 6, 6, 6);
+    // "Registros": the grid, its fields and the export; "Gráficos": the charts.
+    auto *registros = new QWidget;
+    registros->setObjectName(QStringLiteral("TabSheetRegistros"));
+    auto *disposicao = new QVBoxLayout(registros);
+    disposicao->setContentsMargins(4, 4, 4, 4);
     disposicao->setSpacing(4);
     disposicao->addWidget(m_arquivoLog);
     disposicao->addWidget(m_grade, 1);
     disposicao->addLayout(campos);
     disposicao->addLayout(opcoes);
+
+    m_abas = new QTabWidget(this);
+    m_abas->setObjectName(QStringLiteral("PageControlLog"));
+    m_abas->addTab(registros, QStringLiteral("Registros"));
+    m_abas->addTab(criarAbaGraficos(), QStringLiteral("Gráficos"));
+    auto *janela = new QVBoxLayout(this);
+    janela->setContentsMargins(6, 6, 6, 6);
+    janela->addWidget(m_abas);
 
     m_popupLimpar = new QMenu(this);
     m_popupLimpar->setObjectName(QStringLiteral("PopupMenuLimpar"));
@@ -134,6 +209,82 @@ TForm5::TForm5(Cliente &cliente, QWidget *parent)
     m_grade->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grade, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &ponto) { m_popupLimpar->popup(m_grade->viewport()->mapToGlobal(ponto)); });
+}
+
+QWidget *TForm5::criarAbaGraficos()
+{
+    auto *aba = new QWidget;
+    aba->setObjectName(QStringLiteral("TabSheetGraficos"));
+    auto *rotulo = new QLabel(QStringLiteral("Dia:"), aba);
+    m_dia = new QDateEdit(aba);
+    m_dia->setObjectName(QStringLiteral("DateEditDia"));
+    m_dia->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_dia->setCalendarPopup(true);
+    rotulo->setBuddy(m_dia);
+    connect(m_dia, &QDateEdit::dateChanged, this, &TForm5::AtualizarGraficos);
+    auto *salvar = new QPushButton(QStringLiteral("Salvar imagem"), aba);
+    salvar->setObjectName(QStringLiteral("ButtonSalvarImagem"));
+    salvar->setAutoDefault(false);
+    connect(salvar, &QPushButton::clicked, this, &TForm5::ButtonSalvarImagemClick);
+
+    m_graficos = new QWidget(aba);
+    m_graficos->setObjectName(QStringLiteral("PainelGraficos"));
+    m_chamadas = new QChartView(m_graficos);
+    m_chamadas->setObjectName(QStringLiteral("ChartViewChamadas"));
+    m_ocorrencias = new QChartView(m_graficos);
+    m_ocorrencias->setObjectName(QStringLiteral("ChartViewOcorrencias"));
+    for (QChartView *vista : { m_chamadas, m_ocorrencias })
+        vista->setRenderHint(QPainter::Antialiasing);
+    auto *graficos = new QVBoxLayout(m_graficos);
+    graficos->setContentsMargins(0, 0, 0, 0);
+    graficos->setSpacing(2);
+    graficos->addWidget(m_chamadas);
+    graficos->addWidget(m_ocorrencias);
+
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(rotulo);
+    topo->addWidget(m_dia);
+    topo->addStretch();
+    topo->addWidget(salvar);
+    auto *disposicao = new QVBoxLayout(aba);
+    disposicao->setContentsMargins(4, 4, 4, 4);
+    disposicao->addLayout(topo);
+    disposicao->addWidget(m_graficos, 1);
+    return aba;
+}
+
+void TForm5::AtualizarGraficos()
+{
+    const AtendimentoDia &d = m_atendimentoDia = AtendimentoDia::Calcular(m_modelo.tabela(), m_dia->date());
+    const QString dia = d.dia.toString(QStringLiteral("dd/MM/yyyy"));
+
+    auto *chamadas = new QStackedBarSeries;
+    for (int i = 0; i < d.atendimentos.size(); ++i)
+        chamadas->append(conjunto(d.atendimentos.at(i), d.chamadas.at(i), d));
+    desenhar(m_chamadas,
+        d.vazio() ? QStringLiteral("Nenhum registro em ") + dia
+                  : QStringLiteral("Chamadas por hora em ") + dia,
+        chamadas, d);
+
+    auto *ocorrencias = new QBarSeries;
+    ocorrencias->append(
+        conjunto(QStringLiteral("Confirmadas com classificação"), d.confirmacoesClassificadas, d));
+    ocorrencias->append(
+        conjunto(QStringLiteral("Confirmadas sem classificação"), d.confirmacoesSemClassificacao, d));
+    ocorrencias->append(conjunto(QStringLiteral("Ausentes"), d.ausencias, d));
+    ocorrencias->append(conjunto(QStringLiteral("Encaminhadas"), d.encaminhamentos, d));
+    desenhar(m_ocorrencias, QStringLiteral("Confirmações, ausências e encaminhamentos"), ocorrencias, d);
+}
+
+void TForm5::ButtonSalvarImagemClick()
+{
+    const QString arquivo = m_cliente.dialogos().pedirArquivoParaSalvar(
+        QStringLiteral("Salvar imagem"), QStringLiteral("png"), QStringLiteral("Imagem PNG (*.png)"));
+    if (arquivo.isEmpty())
+        return;
+    if (!m_graficos->grab().save(arquivo, "PNG"))
+        m_cliente.dialogos().avisar(
+            QStringLiteral("Não foi possível salvar a imagem em ") + arquivo + QLatin1Char('.'));
 }
 
 void TForm5::ajustarColunas()
@@ -163,6 +314,11 @@ void TForm5::FormShow()
     m_modelo.definirTabela(m_exportacao);
     ajustarColunas();
     exibirCampos(-1);
+    // The charts open on the day of the newest record.
+    const QDate ultimo = AtendimentoDia::UltimoDia(m_exportacao);
+    const QSignalBlocker bloqueio(m_dia);
+    m_dia->setDate(ultimo.isValid() ? ultimo : m_cliente.relogio().agora().date());
+    AtualizarGraficos();
 }
 
 void TForm5::FormClose()
@@ -193,6 +349,7 @@ void TForm5::MenuItemLimparTudoClick()
     ajustarColunas();
     m_cliente.Registro.LimparArquivoLog();
     exibirCampos(-1);
+    AtualizarGraficos();
 }
 
 void TForm5::ButtonExportarClick()

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "records/atendimentodia.h"
 #include "records/modelolog.h"
 #include "records/tabelalog.h"
 
 #include <QDialog>
 
+class QChartView;
 class QCheckBox;
+class QDateEdit;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 
 namespace quorvel {
@@ -30,6 +34,11 @@ public:
     void StringGridLogClick();
     void MenuItemLimparTudoClick();
     void ButtonExportarClick();
+    // The "Gráficos" tab: the chosen day's buckets drawn again; its picture
+    // saved as PNG.
+    void AtualizarGraficos();
+    void ButtonSalvarImagemClick();
+    const AtendimentoDia &atendimentoDia() const { return m_atendimentoDia; }
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -40,6 +49,7 @@ private:
     void FormClose();
     void ajustarColunas();
     void exibirCampos(int linha);
+    QWidget *criarAbaGraficos();
 
     Cliente &m_cliente;
     ModeloLog m_modelo;
@@ -53,6 +63,13 @@ private:
     QLineEdit *m_delimitadorTexto;
     QCheckBox *m_primeiraLinhaCabecalho;
     QMenu *m_popupLimpar;
+
+    AtendimentoDia m_atendimentoDia;
+    QTabWidget *m_abas;
+    QDateEdit *m_dia;
+    QWidget *m_graficos;
+    QChartView *m_chamadas;
+    QChartView *m_ocorrencias;
 };
 
 } // namespace quorvel

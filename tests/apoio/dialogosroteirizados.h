@@ -40,9 +40,10 @@ public:
     QQueue<AvisosClassificacao> avisosClassificacao;
     // Runs while a dialog is open, before it answers (a server event arriving meanwhile).
     std::function<void()> duranteDialogo;
-    // A modal window is up (the button box holds its presses meanwhile).
+    // A modal window is up (the button box holds its presses meanwhile); a
+    // scripted dialog counts as one while duranteDialogo runs.
     bool modal = false;
-    bool modalAberto() const override { return modal; }
+    bool modalAberto() const override { return modal || m_aberto; }
 
     bool perguntar(const QString &titulo, const QString &texto) override
     {
@@ -109,9 +110,13 @@ public:
 private:
     void aberto()
     {
-        if (duranteDialogo)
-            duranteDialogo();
+        if (!duranteDialogo)
+            return;
+        m_aberto = true;
+        duranteDialogo();
+        m_aberto = false;
     }
+    bool m_aberto = false;
 };
 
 } // namespace quorvel

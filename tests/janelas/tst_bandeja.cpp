@@ -1,0 +1,117 @@
+// The tray notice as the main window takes part in it: it tells the core
+// whether the operator sees it, shows the core's notice, and a click on the
+// notice brings it back.
+#include "app/cliente.h"
+#include "dialogosroteirizados.h"
+#include "processosgravados.h"
+#include "relogioajustavel.h"
+#include "state/arquivoconfiguracao.h"
+#include "ui/dialogosjanela.h"
+#include "ui/tform1.h"
+
+#include <QDialog>
+#include <QSystemTrayIcon>
+#include <QtTest>
+
+using namespace quorvel;
+
+class TstBandeja : public QObject {
+    Q_OBJECT
+    RelogioAjustavel relogio;
+    ProcessosGravados processos;
+    DialogosRoteirizados dialogos;
+    std::unique_ptr<QTemporaryDir> dados;
+    std::unique_ptr<Cliente> c;
+    std::unique_ptr<TForm1> j;
+
+    // Two tickets, one issued 30 minutes ago (tempo_alerta 15).
+    void receberLista()
+    {
+        c->Espera.ReceberEsperaTcp(
+            QStringLiteral("<l>A1|1|20261214100000001||2,A2|1|20261214102500001||2</l>"));
+    }
+
+private slots:
+    void init()
+    {
+        dados = std::make_unique<QTemporaryDir>();
+        relogio.momento = QDateTime(QDate(2026, 12, 14), QTime(10, 30));
+        c = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
+        c->DiretorioDados = dados->path() + QLatin1Char('/');
+        j = std::make_unique<TForm1>(*c);
+        TConfiguracao cfg = c->Configuracao;
+        cfg.tempo_alerta = 15;
+        QVERIFY(ArquivoConfiguracao::Salvar(
+            c->CaminhoConfiguracao(), ArquivoConfiguracao::Gerar(cfg, relogio.agora())));
+        c->Servidor.setAtendimentosServidor({ "1=GERAL" });
+    }
+    void cleanup()
+    {
+        j.reset();
+        c.reset();
+    }
+
+    void janelaInformaSeEstaAVista()
+    {
+        QVERIFY(c->alerta().janelaOculta()); // created, not shown yet
+        j->FormShow();
+        QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+        QVERIFY(!c->alerta().janelaOculta());
+        j->showMinimized();
+        QTRY_VERIFY(c->alerta().janelaOculta());
+        j->showNormal();
+        QTRY_VERIFY(!c->alerta().janelaOculta());
+        j->MenuItemOcultarJanela2Click();
+        QVERIFY(c->alerta().janelaOculta());
+    }
+
+    void umAvisoEnquantoOcultaECliqueRestaura()
+    {
+        j->FormShow();
+        QSignalSpy aviso(&c->alerta(), &AlertaEspera::avisoBandejaSolicitado);
+        receberLista(); // in sight: nothing
+        QCOMPARE(aviso.count(), 0);
+        j->MenuItemOcultarJanela2Click();
+        receberLista();
+        receberLista();
+        QCOMPARE(aviso.count(), 1);
+        QCOMPARE(aviso.at(0).at(1).toString(),
+            QStringLiteral("1 senha com mais de 15 min de espera. A mais antiga é do atendimento GERAL."));
+
+        emit j->IconeBandeja->messageClicked();
+        QVERIFY(j->isVisible());
+        QVERIFY(!j->isMinimized());
+        QVERIFY(!c->alerta().janelaOculta());
+    }
+
+    // With restaurar_janela the list itself brings the window back: no notice.
+    void restaurarJanelaDispensaAviso()
+    {
+        j->FormShow();
+        c->Configuracao.restaurar_janela = true;
+        j->MenuItemOcultarJanela2Click();
+        QSignalSpy aviso(&c->alerta(), &AlertaEspera::avisoBandejaSolicitado);
+        receberLista();
+        QVERIFY(j->isVisible());
+        QCOMPARE(aviso.count(), 0);
+    }
+
+    // The real dialog port knows when a modal window is up.
+    void dialogoModalAberto()
+    {
+        DialogosJanela janela;
+        QVERIFY(!janela.modalAberto());
+        QDialog caixa;
+        bool durante = false;
+        QTimer::singleShot(0, &caixa, [&] {
+            durante = janela.modalAberto();
+            caixa.reject();
+        });
+        caixa.exec();
+        QVERIFY(durante);
+        QVERIFY(!janela.modalAberto());
+    }
+};
+
+QTEST_MAIN(TstBandeja)
+#include "tst_bandeja.moc"
