@@ -77,7 +77,7 @@ private slots:
         c->alerta().definirJanelaOculta(oculta);
         c->Configuracao.restaurar_janela = restaurar;
         c->JanelaLivre = livre;
-        c->EncaminhamentoAberto = encaminhando;
+        c->encaminhamento().EncaminhamentoAberto = encaminhando;
         QSignalSpy aviso(&c->alerta(), &AlertaEspera::avisoBandejaSolicitado);
         c->Espera.ReceberEsperaTcp(atrasada ? atrasadas : emDia);
         QCOMPARE(aviso.count(), avisos);
