@@ -424,6 +424,33 @@ private slots:
         QCOMPARE(t.enviados(), QByteArray());
     }
 
+    // "Classificar bom" answers the confirmation's wait, which goes on with
+    // that rating; pressed while nothing is awaited, it does nothing.
+    void classificacaoNaConfirmacao()
+    {
+        Bancada t;
+        t.c.chamador().InserirChamadaNesteGuiche("G009", "GERAL", "1", "ID9", "MARIA");
+        t.c.Configuracao.classificar_confirmacao = true;
+        t.enviados();
+        t.toque(3);
+        QVERIFY(!t.c.Classificacao.AguardandoClassificacao());
+        QCOMPARE(t.enviados(), QByteArray());
+        t.tique(6); // past the repeat interval of the same code
+
+        bool aguardava = false;
+        t.b.dialogos.duranteDialogo = [&t, &aguardava] {
+            aguardava = t.c.Classificacao.AguardandoClassificacao();
+            t.toque(3);
+        };
+        t.c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
+        QVERIFY(aguardava);
+        QCOMPARE(t.b.dialogos.classificacoesPedidas.size(), 1);
+        QCOMPARE(t.c.Classificacao.ClassificacaoAtendimento(), 3);
+        const QByteArray enviados = t.enviados();
+        QVERIFY2(enviados.contains("<des>con</des><sen>G009</sen>"), enviados.constData());
+        QVERIFY2(enviados.contains("<clas>3</clas>"), enviados.constData());
+    }
+
     // Each action index sends its command with the button's own service,
     // desk and printer, and shows nothing when it leaves.
     void acoesPorTcp_data()
