@@ -1,8 +1,11 @@
 // The receipt template file (modelo_impressao_cliente.txt), read from a file
-// in memory (tmpfs) as the client reads it, and written back unchanged.
+// in memory (tmpfs) as the client reads it, and written back unchanged; then
+// the receipt built from it, with values that try to act as markers.
 #include "comum.h"
 #include "records/arquivomodeloimpressao.h"
+#include "records/reciboconfirmacao.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,5 +30,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     // What is written and read again is the same template.
     if (!ArquivoModeloImpressao::Escrever(caminho, *linhas) || ArquivoModeloImpressao::Ler(caminho) != linhas)
         __builtin_trap();
+
+    // Values are data: with a template that holds no control character and no
+    // byte marker, no control byte may reach the printer, whatever the values.
+    static const QString hostil = QStringLiteral("\x1b%ASCII[27]%\x07%CENT[40]%%SENHA%\n");
+    DadosRecibo dados;
+    dados.dataHora = QDateTime(QDate(2026, 12, 14), QTime(9, 5));
+    dados.senha = dados.confirmacao = dados.guiche = dados.operador = hostil;
+    dados.atendimento = dados.nomeAssociado = QStringLiteral("ATENÇÃO") + hostil;
+    dados.classificacao = 3;
+    const QString junto = linhas->join(QLatin1Char('\n'));
+    bool semControle = !junto.contains(QLatin1String("%ASCII["), Qt::CaseInsensitive);
+    for (const QChar c : junto)
+        semControle = semControle && c.unicode() >= 0x20;
+    for (const bool semAcentos : { false, true }) {
+        const QList<QByteArray> recibo = ReciboConfirmacao::Montar(*linhas, dados, semAcentos);
+        if (recibo.size() > linhas->size())
+            __builtin_trap();
+        for (const QByteArray &linha : recibo)
+            for (const char b : linha)
+                if (semControle && static_cast<unsigned char>(b) < 0x20)
+                    __builtin_trap();
+    }
     return 0;
 }

@@ -10,8 +10,6 @@
 #include "state/estadoservidor.h"
 #include "state/listamensagens.h"
 
-#include <QRegularExpression>
-
 #include <climits>
 
 namespace quorvel {
@@ -128,13 +126,7 @@ void ConexaoServidor::LTCPDisconnect()
 
 void ConexaoServidor::LTCPError(const QString &mensagem)
 {
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
-    const QStringList linhas = mensagem.split(quebra);
-    QString linha;
-    for (const QString &l : linhas)
-        linha += QLatin1Char(' ') + l;
-    m_ctx.mensagens.MsgMemo = linhas;
-    m_ctx.ExibirMensagem(QLatin1String(": ") + linha);
+    m_ctx.mensagens.ExibirErroLigacao(mensagem);
     m_ctx.ExibirMensagem(QStringLiteral(": Conexão - ERRO."));
     m_painel.selecionarMensagem();
     m_painel.setLegendas(QStringLiteral("Conectar"), QStringLiteral("Conectar"));

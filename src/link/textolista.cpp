@@ -11,6 +11,17 @@ bool branco(QChar c)
 
 } // namespace
 
+QString SemBrancosNasPontas(const QString &texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && branco(texto.at(inicio)))
+        ++inicio;
+    while (fim > inicio && branco(texto.at(fim - 1)))
+        --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
 QStringList LerTextoVirgulas(const QString &texto)
 {
     const QChar virgula = QLatin1Char(',');

@@ -14,6 +14,9 @@ namespace quorvel {
 // trailing ",") are kept as empty texts.
 QStringList LerTextoVirgulas(const QString &texto);
 
+// `texto` without the blanks and control characters at either end.
+QString SemBrancosNasPontas(const QString &texto);
+
 // Lines of `texto`, whatever the line ends (LF, CR LF or CR). A line end at
 // the very end does not start another (empty) line.
 QStringList DividirLinhas(const QString &texto);

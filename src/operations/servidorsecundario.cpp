@@ -4,8 +4,6 @@
 #include "state/estadopainel.h"
 #include "state/listamensagens.h"
 
-#include <QRegularExpression>
-
 namespace quorvel {
 
 QString ComandoSecundario::servidor() const
@@ -94,13 +92,7 @@ void ServidorSecundario::aoEscrito()
 
 void ServidorSecundario::LTCPSecError(const QString &mensagem)
 {
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
-    const QStringList linhas = mensagem.split(quebra);
-    QString linha;
-    for (const QString &l : linhas)
-        linha += QLatin1Char(' ') + l;
-    m_ctx.mensagens.MsgMemo = linhas;
-    m_ctx.ExibirMensagem(QLatin1String(": ") + linha);
+    m_ctx.mensagens.ExibirErroLigacao(mensagem);
     m_ctx.ExibirMensagem(QLatin1String(": Erro em ") + m_ltcpSec.Host() + QLatin1Char(':')
         + QString::number(m_ltcpSec.Porta()));
     m_painel.selecionarMensagem();

@@ -1,5 +1,7 @@
 #include "records/codigoconfirmacao.h"
 
+#include "link/textolista.h"
+
 #include <QCryptographicHash>
 
 #include <cstdint>
@@ -61,18 +63,6 @@ std::optional<uint64_t> magnitude(const QString &texto)
     return valor;
 }
 
-// Without the blanks and control characters at either end.
-QString aparado(const QString &texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio).unicode() <= 0x20)
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20)
-        --fim;
-    return texto.mid(inicio, fim - inicio);
-}
-
 } // namespace
 
 QString DigitoVerificador(const QString &numero)
@@ -93,8 +83,8 @@ QString DigitoVerificador(const QString &numero)
 QString GerarCodigoConfirmacao(const QString &guiche, const QDateTime &dataHora, const QString &senha,
     const QString &atendimento, const QString &identidade)
 {
-    const QString texto = aparado(guiche) + dataHora.toString(QStringLiteral("yyyyMMddhhmm")) + senha
-        + atendimento + identidade;
+    const QString texto = SemBrancosNasPontas(guiche) + dataHora.toString(QStringLiteral("yyyyMMddhhmm"))
+        + senha + atendimento + identidade;
     const QString h = QString::fromLatin1(
         QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Md5).toHex().left(15));
     return h + DigitoVerificador(QLatin1Char('$') + h);

@@ -25,18 +25,6 @@ QString minusculasAscii(QString texto)
     return texto;
 }
 
-// Blanks are spaces and control characters (tabs, a stray CR).
-QString semBrancos(const QString &texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio).unicode() <= 0x20)
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20)
-        --fim;
-    return texto.mid(inicio, fim - inicio);
-}
-
 int valorDigito(QChar c, bool hexadecimal)
 {
     const char16_t u = c.unicode();
@@ -257,11 +245,11 @@ void ArquivoConfiguracao::Ler(const QStringList &linhas, TConfiguracao &cfg, con
     const QHash<QString, Aplicar> &tabela = tabelaChaves();
     for (const QString &linha : linhas) {
         const qsizetype igual = linha.indexOf(QLatin1Char('='));
-        const QString chave = minusculasAscii(semBrancos(igual < 0 ? linha : linha.left(igual)));
+        const QString chave = minusculasAscii(SemBrancosNasPontas(igual < 0 ? linha : linha.left(igual)));
         const auto aplicar = tabela.constFind(chave);
         if (aplicar == tabela.cend())
             continue;
-        const QString valor = semBrancos(igual < 0 ? linha : linha.mid(igual + 1));
+        const QString valor = SemBrancosNasPontas(igual < 0 ? linha : linha.mid(igual + 1));
         (*aplicar)(cfg, valor);
         if (aoLer && chave == QLatin1String("comportamento"))
             aoLer(cfg.comportamento);

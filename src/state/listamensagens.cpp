@@ -2,6 +2,8 @@
 
 #include "ports/relogio.h"
 
+#include <QRegularExpression>
+
 namespace quorvel {
 
 ListaMensagens::ListaMensagens(const Relogio &relogio, QObject *parent)
@@ -20,6 +22,16 @@ void ListaMensagens::ExibirMensagem(const QString &texto)
     if (rowCount() > MaximoLinhas - 1)
         removeRows(MaximoLinhas - 1, 1);
     inserirNoTopo(hora() + texto);
+}
+
+void ListaMensagens::ExibirErroLigacao(const QString &mensagem)
+{
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+    MsgMemo = mensagem.split(quebra);
+    QString linha;
+    for (const QString &l : std::as_const(MsgMemo))
+        linha += QLatin1Char(' ') + l;
+    ExibirMensagem(QLatin1String(": ") + linha);
 }
 
 void ListaMensagens::ExibirMensagemBotao(const QString &texto)

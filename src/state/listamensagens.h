@@ -19,6 +19,9 @@ public:
     void ExibirMensagem(const QString &texto);
     // The button-box echo: keeps 50 lines and trims the text.
     void ExibirMensagemBotao(const QString &texto);
+    // A link error: its lines go to MsgMemo, and are shown joined by blanks
+    // as one line.
+    void ExibirErroLigacao(const QString &mensagem);
     // A line inserted as is (the start-up hint).
     void inserirNoTopo(const QString &linha);
 
