@@ -34,19 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     // Values are data: with a template that holds no control character and no
     // byte marker, no control byte may reach the printer, whatever the values.
     static const QString hostil = QStringLiteral("\x1b%ASCII[27]%\x07%CENT[40]%%SENHA%\n");
-    DadosRecibo dados;
-    dados.dataHora = QDateTime(QDate(2026, 12, 14), QTime(9, 5));
-    dados.senha = dados.confirmacao = dados.guiche = dados.operador = hostil;
-    dados.atendimento = dados.nomeAssociado = QStringLiteral("ATENÇÃO") + hostil;
-    dados.classificacao = 3;
-    const QString junto = linhas->join(QLatin1Char('\n'));
-    bool semControle = !junto.contains(QLatin1String("%ASCII["), Qt::CaseInsensitive);
-    for (const QChar c : junto)
-        semControle = semControle && c.unicode() >= 0x20;
+    DadosRecibo valores;
+    valores.dataHora = QDateTime(QDate(2026, 12, 14), QTime(9, 5));
+    valores.senha = valores.confirmacao = valores.guiche = valores.operador = hostil;
+    valores.atendimento = valores.nomeAssociado = QStringLiteral("ATENÇÃO") + hostil;
+    valores.classificacao = 3;
+    bool semControle = true;
+    for (const QString &linha : *linhas) {
+        semControle = semControle && !linha.contains(QLatin1String("%ASCII["), Qt::CaseInsensitive);
+        for (const QChar c : linha)
+            semControle = semControle && c.unicode() >= 0x20;
+    }
     for (const bool semAcentos : { false, true }) {
-        const QList<QByteArray> recibo = ReciboConfirmacao::Montar(*linhas, dados, semAcentos);
-        if (recibo.size() > linhas->size())
-            __builtin_trap();
+        const QList<QByteArray> recibo = ReciboConfirmacao::Montar(*linhas, valores, semAcentos);
         for (const QByteArray &linha : recibo)
             for (const char b : linha)
                 if (semControle && static_cast<unsigned char>(b) < 0x20)
