@@ -92,6 +92,23 @@ BENCHMARK(BM_EsperaTcpLista)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
 
+// A day's change: the oldest ticket called, a new one issued. The two lists
+// in turn, so every run drops one entry at one end and adds one at the other.
+void BM_EsperaTcpUmaSenhaMudada(benchmark::State &state)
+{
+    Ambiente a;
+    const int n = int(state.range(0));
+    const QStringList todas = entradas(n + 1, 0);
+    const QString textos[] = { textoTcp(todas.mid(0, n)), textoTcp(todas.mid(1, n)) };
+    int i = 0;
+    for (auto _ : state) {
+        a.cliente.Espera.ReceberEsperaTcp(textos[i++ % 2]);
+        benchmark::DoNotOptimize(a.cliente.Espera.SenhasExibidas().size());
+    }
+    state.counters["linhas"] = double(a.cliente.Espera.LinhasSenha.rowCount());
+}
+BENCHMARK(BM_EsperaTcpUmaSenhaMudada)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // The same list again: computed, compared, and the model left alone.
 void BM_EsperaTcpInalterada(benchmark::State &state)
 {

@@ -24,6 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     p.filtrarAtendimentoSelecionado = tamanho % 5 == 0;
     p.atendimentoSelecionado = int(tamanho % 3) - 1;
 
+    // Reading a list against the one before (here: the text from its third
+    // on) must give exactly what reading it afresh gives.
+    const QStringList antes = LerTextoVirgulas(QStringView(texto).mid(texto.size() / 3));
+    if (LerTextoVirgulas(texto, antes) != LerTextoVirgulas(texto))
+        __builtin_trap();
+
     const QStringList fontes[] = { LerTextoVirgulas(texto), LinhasDeArquivo(b),
         ExtrairElementosRemovendo(QStringLiteral("sen"), texto) };
     for (const QStringList &linhas : fontes) {
@@ -32,6 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
             const ResultadoEspera r = CalcularListaEspera(linhas, p);
             if (r.linhas.size() != r.entradas.size() || r.emissoes.size() != linhas.size()
                 || r.excedidas != ContarExcedidas(r.emissoes, p.agora, p.tempoAlerta))
+                __builtin_trap();
+            // Lines taken again from the list before are the lines built afresh.
+            const ResultadoEspera anterior = CalcularListaEspera(linhas.mid(linhas.size() / 3), p);
+            const ResultadoEspera refeito = CalcularListaEspera(linhas, p, &anterior);
+            if (refeito.linhas != r.linhas || refeito.entradas != r.entradas || refeito.emissoes != r.emissoes
+                || refeito.excedidas != r.excedidas || refeito.emAtendimento != r.emAtendimento
+                || refeito.contagens != r.contagens
+                || refeito.atendimentoMaisAntigo != r.atendimentoMaisAntigo)
                 __builtin_trap();
         }
         for (const QString &linha : linhas)

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringBuilder>
 
+#include <vector>
+
 namespace quorvel {
 
 QHash<QString, QString> DescricoesAtendimento(const QStringList &atendimentosServidor)
@@ -23,20 +25,33 @@ QHash<QString, QString> DescricoesAtendimento(const QStringList &atendimentosSer
 
 namespace {
 
-// ExtrairCampo with "|" on a view: no copy of the field.
-QStringView campo(QStringView texto, int n)
+// The first five "|" fields of an entry, read once as views. As ExtrairCampo
+// gives them, a field past the last separator is the last field.
+struct Campos {
+    QStringView f[5];
+    QStringView operator[](int n) const { return f[n - 1]; } // n from 1
+};
+
+Campos dividir(QStringView texto)
 {
+    Campos c;
     if (texto.isEmpty())
-        return {};
+        return c;
+    const qsizetype n = texto.size();
     qsizetype inicio = 0;
-    for (int c = 1; c < n; ++c) {
-        const qsizetype proximo = texto.indexOf(QLatin1Char('|'), inicio);
-        if (proximo < 0)
-            return texto.mid(inicio);
-        inicio = proximo + 1;
+    int k = 0;
+    while (k < 5) {
+        qsizetype fim = inicio;
+        while (fim < n && texto[fim] != QLatin1Char('|'))
+            ++fim;
+        c.f[k++] = texto.mid(inicio, fim - inicio);
+        if (fim >= n)
+            break;
+        inicio = fim + 1;
     }
-    const qsizetype fim = texto.indexOf(QLatin1Char('|'), inicio);
-    return fim < 0 ? texto.mid(inicio) : texto.mid(inicio, fim - inicio);
+    for (int r = k; r < 5; ++r)
+        c.f[r] = c.f[k - 1];
+    return c;
 }
 
 // What a service code means for this desk, worked out once per code.
@@ -46,13 +61,30 @@ struct Servico {
     bool doGuiche = false; // one of the desk's names, exactly
 };
 
+// A small number written plainly ("0" to "9999", no sign, no leading zero),
+// or -1: how service codes and states usually come, read without the
+// locale-aware conversion.
+int numeroSimples(QStringView texto)
+{
+    if (texto.isEmpty() || texto.size() > 4 || (texto.size() > 1 && texto.front() == QLatin1Char('0')))
+        return -1;
+    int n = 0;
+    for (const QChar c : texto) {
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
 } // namespace
 
-// Each entry is read through views of its fields; only its time text and its
-// line are new strings.
-ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const ParametrosEspera &p)
+// Each entry is read through views of its fields; only its line is a new
+// string, and not even that when the list before had the same entry.
+ResultadoEspera CalcularListaEspera(
+    const QStringList &recebidas, const ParametrosEspera &p, const ResultadoEspera *anterior)
 {
-    const QLatin1String separador(", ");
+    const QStringView separador = u", ";
     const bool http = p.variante == VarianteEspera::Http;
 
     ResultadoEspera r;
@@ -80,60 +112,112 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
     for (auto i = p.descricoes.constBegin(); i != p.descricoes.constEnd(); ++i)
         porCodigo.insert(QStringView(i.key()), servico(i.value()));
     const Servico desconhecido = servico(QString());
+    // Codes written as small plain numbers are found by their value.
+    std::vector<const Servico *> porNumero;
+    for (auto i = porCodigo.constBegin(); i != porCodigo.constEnd(); ++i) {
+        const int numero = numeroSimples(i.key());
+        if (numero < 0)
+            continue;
+        if (size_t(numero) >= porNumero.size())
+            porNumero.resize(size_t(numero) + 1, nullptr);
+        porNumero[size_t(numero)] = &i.value();
+    }
+    const auto servicoDoCodigo = [&](QStringView codigo) -> const Servico & {
+        const int numero = numeroSimples(codigo);
+        if (numero >= 0)
+            return size_t(numero) < porNumero.size() && porNumero[size_t(numero)] ? *porNumero[size_t(numero)]
+                                                                                  : desconhecido;
+        const auto achado = porCodigo.constFind(codigo);
+        return achado == porCodigo.constEnd() ? desconhecido : *achado;
+    };
 
     const bool selecaoValida
         = p.atendimentoSelecionado >= 0 && p.atendimentoSelecionado < p.atendimentosGuiche.size();
     const QString selecionado = selecaoValida ? p.atendimentosGuiche.at(p.atendimentoSelecionado) : QString();
 
+    // Read once: each reading of a date-time's time converts the clock.
+    const bool relogioValido = p.agora.isValid();
+    const QTime agora = relogioValido ? p.agora.time() : QTime();
+    const QChar doisPontos = QLatin1Char(':');
+
+    // The line of one of the next few shown entries of the list before, when equal.
+    if (http)
+        anterior = nullptr;
+    qsizetype proximaAnterior = 0;
+    const auto linhaAnterior = [&](const QString &entrada) -> const QString * {
+        if (!anterior)
+            return nullptr;
+        const qsizetype fim = qMin(anterior->entradas.size(), proximaAnterior + 3);
+        for (qsizetype k = proximaAnterior; k < fim; ++k) {
+            if (anterior->entradas.at(k) == entrada) {
+                proximaAnterior = k + 1;
+                return &anterior->linhas.at(k);
+            }
+        }
+        return nullptr;
+    };
+
     int minutosMaisAntigo = -1;
     for (const QString &entrada : recebidas) {
-        const QStringView senha = campo(entrada, 1);
-        const auto achado = porCodigo.constFind(campo(entrada, 2));
-        const Servico &s = achado == porCodigo.constEnd() ? desconhecido : *achado;
+        const Campos campos = dividir(entrada);
+        const QStringView senha = campos[1];
+        const Servico &s = servicoDoCodigo(campos[2]);
         const QString &nome = s.nome;
         if (s.indice >= 0)
             ++r.contagens[s.indice];
 
-        // Characters 9 to 14 of field 3 as "hh:nn:ss" (missing ones: empty pieces).
-        const QStringView id = campo(entrada, 3);
-        QString hora;
-        hora.reserve(8);
-        hora.append(id.mid(8, 2)).append(QLatin1Char(':')).append(id.mid(10, 2)).append(QLatin1Char(':'));
-        hora.append(id.mid(12, 2));
+        int estado = numeroSimples(campos[5]);
+        if (estado < 0) {
+            bool estadoLido = false;
+            estado = campos[5].trimmed().toInt(&estadoLido);
+            if (!estadoLido)
+                estado = 2;
+        }
+        const QStringView situacao = estado == 0 ? QStringView(u", em atendimento")
+            : estado == 1                        ? QStringView(u", livre")
+                                                 : QStringView();
+        const QStringView associado = campos[4];
+        const bool exibida = !(p.somenteAtendimentosGuiche && !s.doGuiche)
+            && !(http && p.filtrarAtendimentoSelecionado && (!selecaoValida || nome != selecionado));
+
+        // Characters 9 to 14 of field 3 as "hh:nn:ss" (missing ones: empty
+        // pieces): the issue time, and the start of the line.
+        const QStringView id = campos[3];
+        QChar horaTexto[8];
+        qsizetype tamanhoHora = 0;
+        for (const qsizetype de : { 8, 10, 12 }) {
+            const QStringView par = id.mid(de, 2);
+            for (const QChar c : par)
+                horaTexto[tamanhoHora++] = c;
+            if (de < 12)
+                horaTexto[tamanhoHora++] = doisPontos;
+        }
+        const QStringView hora(horaTexto, tamanhoHora);
         const QTime emissao = HoraEmissao(hora);
         r.emissoes << emissao;
-        const int minutos = MinutosEspera(emissao, p.agora);
+        const int minutos = relogioValido ? MinutosEspera(emissao, agora) : 0;
         if (minutos > p.tempoAlerta)
             ++r.excedidas;
         if (minutos > minutosMaisAntigo) {
             minutosMaisAntigo = minutos;
-            r.atendimentoMaisAntigo = nome.isEmpty() ? campo(entrada, 2).toString() : nome;
+            r.atendimentoMaisAntigo = nome.isEmpty() ? campos[2].toString() : nome;
         }
 
-        bool estadoLido = false;
-        int estado = campo(entrada, 5).trimmed().toInt(&estadoLido);
-        if (!estadoLido)
-            estado = 2;
-        const QLatin1String situacao = estado == 0 ? QLatin1String(", em atendimento")
-            : estado == 1                          ? QLatin1String(", livre")
-                                                   : QLatin1String();
-
-        const QStringView associado = campo(entrada, 4);
         if (!associado.isEmpty())
             r.emAtendimento << entrada;
-
-        if (p.somenteAtendimentosGuiche && !s.doGuiche)
+        if (!exibida)
             continue;
-        if (http && p.filtrarAtendimentoSelecionado && (!selecaoValida || nome != selecionado))
+        if (const QString *anteriorLinha = linhaAnterior(entrada)) {
+            r.linhas << *anteriorLinha;
+            r.entradas << entrada;
             continue;
+        }
 
-        const QString minutosTexto = http ? QString::number(minutos) : QString();
         QString linha;
-        linha.reserve(hora.size() + minutosTexto.size() + 8 + nome.size() + 4 + senha.size()
-            + associado.size() + situacao.size());
+        linha.reserve(8 + 16 + 2 + nome.size() + 2 + senha.size() + 2 + associado.size() + situacao.size());
         linha.append(hora);
         if (http)
-            linha.append(QLatin1String(" (")).append(minutosTexto).append(QLatin1String(" min)"));
+            linha.append(u" (").append(QString::number(minutos)).append(u" min)");
         linha.append(separador).append(nome).append(separador);
         if (!p.ocultarSenha) {
             linha.append(senha);
@@ -141,7 +225,7 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
                 linha.append(separador);
         }
         linha.append(associado).append(situacao);
-        r.linhas << linha;
+        r.linhas << std::move(linha);
         r.entradas << entrada;
     }
     return r;

@@ -43,7 +43,11 @@ QHash<QString, QString> DescricoesAtendimento(const QStringList &atendimentosSer
 
 // What one processing of the received list shows; pure, so it can be checked
 // and measured without a model.
-ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const ParametrosEspera &p);
+// With `anterior`, the result of the same parameters for the list before, the
+// line of an entry equal to the next ones behind its lines is taken again
+// rather than built (TCP lines only: an HTTP line carries the minutes).
+ResultadoEspera CalcularListaEspera(
+    const QStringList &recebidas, const ParametrosEspera &p, const ResultadoEspera *anterior = nullptr);
 
 // The over-time count of entries issued at `emissoes`, at the clock time `agora`.
 int ContarExcedidas(const QList<QTime> &emissoes, const QDateTime &agora, int tempoAlerta);

@@ -1,21 +1,53 @@
 #include "link/codec.h"
 
+#include <QVarLengthArray>
+
 #include <climits>
 
 namespace quorvel {
 
-QString ExtrairTag(const QString &tag, const QString &texto)
+qsizetype IndiceMarca(QStringView texto, QStringView marca, qsizetype de)
 {
-    const QString abertura = QLatin1Char('<') + tag + QLatin1Char('>');
-    const qsizetype inicio = texto.indexOf(abertura);
+    if (marca.isEmpty())
+        return de <= texto.size() ? de : -1;
+    const QChar primeiro = marca.front();
+    const qsizetype ultimo = texto.size() - marca.size();
+    for (qsizetype i = texto.indexOf(primeiro, de); i >= 0 && i <= ultimo;
+         i = texto.indexOf(primeiro, i + 1)) {
+        if (texto.mid(i, marca.size()) == marca)
+            return i;
+    }
+    return -1;
+}
+
+QStringView ValorTag(QStringView tag, QStringView texto)
+{
+    // Tags are short: built on the stack.
+    QVarLengthArray<QChar, 64> abertura;
+    abertura.append(QLatin1Char('<'));
+    abertura.append(tag.data(), tag.size());
+    abertura.append(QLatin1Char('>'));
+    QVarLengthArray<QChar, 64> fechamento;
+    fechamento.append(QLatin1Char('<'));
+    fechamento.append(QLatin1Char('/'));
+    fechamento.append(tag.data(), tag.size());
+    fechamento.append(QLatin1Char('>'));
+    const QStringView abre(abertura.constData(), abertura.size());
+    const QStringView fecha(fechamento.constData(), fechamento.size());
+    const qsizetype inicio = IndiceMarca(texto, abre);
     if (inicio < 0)
         return {};
-    const qsizetype valor = inicio + abertura.size();
-    const QString fechamento = QLatin1String("</") + tag + QLatin1Char('>');
-    const qsizetype fim = texto.indexOf(fechamento, valor);
-    if (fim < 0)
-        return texto.mid(valor);
-    return texto.mid(valor, fim - valor);
+    const qsizetype valor = inicio + abre.size();
+    const qsizetype fim = IndiceMarca(texto, fecha, valor);
+    // Never null once the tag was found, even with an empty value.
+    const QStringView resto = texto.mid(valor, fim < 0 ? -1 : fim - valor);
+    return resto.isNull() ? QStringView(texto.data() + valor, qsizetype(0)) : resto;
+}
+
+QString ExtrairTag(const QString &tag, const QString &texto)
+{
+    const QStringView valor = ValorTag(tag, texto);
+    return valor.isNull() ? QString() : valor.toString();
 }
 
 QString ExtrairCampo(const QString &texto, int n, QChar separador)

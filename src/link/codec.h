@@ -10,6 +10,13 @@ namespace quorvel {
 // "</tag>" after it, or the rest of the text when the closing tag is missing.
 // Empty when the opening tag is absent.
 QString ExtrairTag(const QString &tag, const QString &texto);
+// The same value as a view into `texto`; null when the opening tag is absent.
+QStringView ValorTag(QStringView tag, QStringView texto);
+
+// Position of the first `marca` in `texto` at or after `de`, or -1: a search
+// for the marker's first character, which is rare in long values, then a
+// comparison, so a long list is scanned at memory speed.
+qsizetype IndiceMarca(QStringView texto, QStringView marca, qsizetype de = 0);
 
 // Field `n` (from 1) of `texto` split at `separador`. Past the last separator,
 // and for n == 0, the last field is returned.

@@ -266,6 +266,16 @@ bool ReceptorMensagens::tratarFragmento(const QByteArray &bytes)
     return true;
 }
 
+namespace {
+
+// Whether a marker is in a long message, at memory speed.
+bool contem(QStringView texto, QStringView marca)
+{
+    return IndiceMarca(texto, marca) >= 0;
+}
+
+} // namespace
+
 // A waiting list usually arrives unchanged again and again: the same bytes
 // are recognised before any decoding and handed over as last time.
 void ReceptorMensagens::tratarEspera(const QByteArray &bytes)
@@ -277,7 +287,7 @@ void ReceptorMensagens::tratarEspera(const QByteArray &bytes)
     const QString texto = QString::fromUtf8(bytes);
     m_ultimaEspera.clear();
     m_valorUltimaEspera.clear();
-    if (texto.contains(QLatin1String("<cmd>")) || texto.contains(QLatin1String("QV@"))) {
+    if (contem(texto, u"<cmd>") || contem(texto, u"QV@")) {
         processarTexto(texto); // commands or frames inside: the whole reading
         return;
     }
@@ -288,7 +298,7 @@ void ReceptorMensagens::tratarEspera(const QByteArray &bytes)
 
 void ReceptorMensagens::processarTexto(const QString &texto)
 {
-    if (texto.contains(QLatin1String("<cmd>")) && texto.contains(QLatin1String("</cmd>"))) {
+    if (contem(texto, u"<cmd>") && contem(texto, u"</cmd>")) {
         const QStringList comandos = ExtrairComandos(texto);
         for (const QString &corpo : comandos) {
             tratarComando(corpo);
@@ -296,15 +306,15 @@ void ReceptorMensagens::processarTexto(const QString &texto)
         }
         return;
     }
-    if (texto.contains(QLatin1String("QV@CLI"))) {
+    if (contem(texto, u"QV@CLI")) {
         const QString campo2 = ExtrairCampo(texto, 2, QLatin1Char(';'));
         if (campo2.contains(QLatin1String("FORA DE FAIXA")) || campo2.contains(QLatin1String("FILA LIMPA")))
             emit avisoQuadroRecebido(campo2, ExtrairCampo(texto, 4, QLatin1Char(';')));
     }
     // "QV@RPT" has no visible effect.
-    if (texto.contains(QLatin1String("QV@ATO")))
+    if (contem(texto, u"QV@ATO"))
         emit listaAtendimentosRecebida(LerQuadroAtendimentos(texto, MaximoAtendimentos));
-    if (texto.contains(QLatin1String("<espera>")) && texto.contains(QLatin1String("</espera>")))
+    if (contem(texto, u"<espera>") && contem(texto, u"</espera>"))
         emit esperaRecebida(ExtrairTag(QStringLiteral("espera"), texto));
 }
 

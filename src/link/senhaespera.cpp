@@ -41,12 +41,11 @@ QString HoraSenhaEspera(const QString &entrada)
     return id.mid(8, 2) % doisPontos % id.mid(10, 2) % doisPontos % id.mid(12, 2);
 }
 
-QTime HoraEmissao(const QString &hora)
+QTime HoraEmissao(QStringView hora)
 {
     if (hora.size() != 8 || hora.at(2) != QLatin1Char(':') || hora.at(5) != QLatin1Char(':'))
         return {};
-    const QStringView v(hora);
-    return QTime(doisDigitos(v.mid(0, 2)), doisDigitos(v.mid(3, 2)), doisDigitos(v.mid(6, 2)));
+    return QTime(doisDigitos(hora.mid(0, 2)), doisDigitos(hora.mid(3, 2)), doisDigitos(hora.mid(6, 2)));
 }
 
 int MinutosEspera(QTime emissao, const QDateTime &agora)

@@ -32,7 +32,7 @@ QString HoraSenhaEspera(const QString &entrada);
 int MinutosEspera(const QString &hora, const QDateTime &agora);
 // The same in two steps: the issue time read once (invalid when it cannot be
 // read), then the minutes at any clock time.
-QTime HoraEmissao(const QString &hora);
+QTime HoraEmissao(QStringView hora);
 int MinutosEspera(QTime emissao, const QDateTime &agora);
 int MinutosEspera(QTime emissao, QTime agora); // `agora` a valid time of day
 

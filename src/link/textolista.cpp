@@ -22,12 +22,24 @@ QString SemBrancosNasPontas(const QString &texto)
     return texto.mid(inicio, fim - inicio);
 }
 
-QStringList LerTextoVirgulas(const QString &texto)
+QStringList LerTextoVirgulas(QStringView texto, const QStringList &anteriores)
 {
     const QChar virgula = QLatin1Char(',');
     const QChar aspas = QLatin1Char('"');
     const qsizetype n = texto.size();
     QStringList entradas;
+    // The entry read as a view: one of the next few earlier entries when equal.
+    qsizetype proxima = 0;
+    const auto entrada = [&](QStringView lida) {
+        for (qsizetype k = proxima; k < anteriores.size() && k < proxima + 3; ++k) {
+            if (anteriores.at(k) == lida) {
+                proxima = k + 1;
+                entradas << anteriores.at(k);
+                return;
+            }
+        }
+        entradas << lida.toString();
+    };
     qsizetype i = 0;
     bool primeira = true;
     while (i < n) {
@@ -37,32 +49,39 @@ QStringList LerTextoVirgulas(const QString &texto)
             ++i;
         if (i < n) {
             if (texto.at(i) == aspas) {
-                // Copied a stretch at a time: from the quote (or a doubled
-                // quote) to the next quote.
-                QString entrada;
-                qsizetype j = i + 1;
-                qsizetype trecho = j;
-                for (; j < n; ++j) {
-                    if (texto.at(j) != aspas)
-                        continue;
-                    entrada.append(QStringView(texto).mid(trecho, j - trecho));
-                    if (j + 1 < n && texto.at(j + 1) == aspas) {
-                        entrada += aspas;
-                        ++j;
-                        trecho = j + 1;
+                // From the quote to the closing one, a stretch at a time: a
+                // doubled quote ends a stretch and leaves one quote behind.
+                QString juntada; // the stretches before a doubled quote
+                const auto juntar = [&juntada](QStringView trecho) { juntada.append(trecho); };
+                qsizetype trecho = i + 1;
+                QStringView ultimo;
+                for (;;) {
+                    const qsizetype q = texto.indexOf(aspas, trecho);
+                    if (q < 0) { // unclosed: the rest
+                        ultimo = texto.mid(trecho);
+                        i = n;
+                        break;
+                    }
+                    if (q + 1 < n && texto.at(q + 1) == aspas) {
+                        juntar(texto.mid(trecho, q + 1 - trecho));
+                        trecho = q + 2;
                         continue;
                     }
+                    ultimo = texto.mid(trecho, q - trecho);
+                    i = q + 1; // past the closing quote
                     break;
                 }
-                if (j >= n)
-                    entrada.append(QStringView(texto).mid(trecho)); // unclosed: the rest
-                entradas << entrada;
-                i = j + 1; // past the closing quote (or the end of an unclosed one)
+                if (juntada.isNull()) {
+                    entrada(ultimo);
+                } else {
+                    juntar(ultimo);
+                    entrada(juntada);
+                }
             } else {
                 qsizetype j = i;
                 while (j < n && !branco(texto.at(j)) && texto.at(j) != virgula)
                     ++j;
-                entradas << texto.mid(i, j - i);
+                entrada(texto.mid(i, j - i));
                 i = j;
             }
         } else if (!primeira) {

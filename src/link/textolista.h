@@ -12,7 +12,10 @@ namespace quorvel {
 // its own double quotes doubled; outside double quotes a blank (or any control
 // character) also ends an entry and is skipped. Empty entries ("a,,b", a
 // trailing ",") are kept as empty texts.
-QStringList LerTextoVirgulas(const QString &texto);
+// An entry equal to the next ones of `anteriores` (the entries of the list
+// before, in order) is that entry again, shared rather than copied: a list
+// that changed in a few entries costs few new texts.
+QStringList LerTextoVirgulas(QStringView texto, const QStringList &anteriores = {});
 
 // `texto` without the blanks and control characters at either end.
 QString SemBrancosNasPontas(const QString &texto);

@@ -16,6 +16,8 @@
 #include <QStringBuilder>
 #include <QStringListModel>
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -25,10 +27,13 @@ constexpr int TempoLimiteHttp = 5000;
 // Blank lines or entries carry no ticket.
 QStringList semVazias(const QStringList &entradas)
 {
+    const auto vazia = [](const QString &e) { return QStringView(e).trimmed().isEmpty(); };
+    if (std::none_of(entradas.cbegin(), entradas.cend(), vazia))
+        return entradas;
     QStringList resultado;
     resultado.reserve(entradas.size());
     for (const QString &e : entradas)
-        if (!e.trimmed().isEmpty())
+        if (!vazia(e))
             resultado << e;
     return resultado;
 }
@@ -141,17 +146,20 @@ ResultadoEspera ListaEspera::calcular(const ParametrosEspera &p)
 {
     const QStringList &servidor = m_fontes.servidor.AtendimentosServidor();
     Memoria &m = m_memoria;
-    if (p.variante == VarianteEspera::Tcp && m.valida && m.recebidas == SenhasRecebidas
+    const bool mesmosParametros = p.variante == VarianteEspera::Tcp && m.valida
         && m.atendimentosGuiche == p.atendimentosGuiche && m.atendimentosServidor == servidor
         && m.tempoAlerta == p.tempoAlerta && m.somenteAtendimentosGuiche == p.somenteAtendimentosGuiche
-        && m.ocultarSenha == p.ocultarSenha) {
+        && m.ocultarSenha == p.ocultarSenha;
+    if (mesmosParametros && m.recebidas == SenhasRecebidas) {
         ResultadoEspera r = m.resultado;
         r.excedidas = ContarExcedidas(r.emissoes, p.agora, p.tempoAlerta);
         return r;
     }
     ParametrosEspera completos = p;
     completos.descricoes = DescricoesAtendimento(servidor);
-    ResultadoEspera r = CalcularListaEspera(SenhasRecebidas, completos);
+    // A changed list under the same settings: the lines of unchanged entries are kept.
+    ResultadoEspera r
+        = CalcularListaEspera(SenhasRecebidas, completos, mesmosParametros ? &m.resultado : nullptr);
     m.valida = p.variante == VarianteEspera::Tcp;
     if (m.valida) {
         m.recebidas = SenhasRecebidas;
@@ -220,9 +228,9 @@ void ListaEspera::processarTcp(const QString &valor)
     // with the receiver) is recognised before any search or reading.
     const bool mesmaLista = valor.size() == m_ultimaListaTcp.size()
         && (valor.constData() == m_ultimaListaTcp.constData() || valor == m_ultimaListaTcp);
-    if (mesmaLista || (valor.contains(QLatin1String("<l>")) && valor.contains(QLatin1String("</l>")))) {
+    if (mesmaLista || (IndiceMarca(valor, u"<l>") >= 0 && IndiceMarca(valor, u"</l>") >= 0)) {
         if (!mesmaLista) {
-            m_listaTcp = semVazias(LerTextoVirgulas(ExtrairTag(QStringLiteral("l"), valor)));
+            m_listaTcp = semVazias(LerTextoVirgulas(ValorTag(u"l", valor), m_listaTcp));
             m_ultimaListaTcp = valor;
         }
         SenhasRecebidas = m_listaTcp;

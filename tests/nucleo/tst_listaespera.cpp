@@ -129,6 +129,9 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QStringList, esperado);
         QCOMPARE(LerTextoVirgulas(texto), esperado);
+        // Read against earlier entries, equal or not, the result is the same.
+        QCOMPARE(LerTextoVirgulas(texto, esperado), esperado);
+        QCOMPARE(LerTextoVirgulas(texto, QStringList { "x", "di", "as", "b c", "a" }), esperado);
     }
 
     void divisaoLinhas_data()
@@ -456,6 +459,55 @@ private slots:
         QCOMPARE(dados.count(), 1);
         QCOMPARE(dados.at(0).at(0).toModelIndex().row(), 1);
         QCOMPARE(c->Espera.LinhasSenha.index(1).data(ModeloListaSenha::PapelEntrada).toString(), d);
+    }
+
+    // A list that follows another is read against it (its unchanged entries
+    // and lines are taken again); what is shown must be what a client that
+    // never saw the first list shows.
+    void listaSeguinteIgualAFeitaDoZero_data()
+    {
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<QStringList>("depois");
+        const QString a = entrada("A1", "1", "101000");
+        const QString b = entrada("B2", "2", "101500", "JOSÉ \"ZÉ\"");
+        const QString c = entrada("C3", "3", "102000", {}, "0");
+        const QString d = entrada("D4", "9", "102500"); // a service not of this desk
+        const QString e = entrada("E5", "1", "103000", "ANA, MARIA", "1");
+        QTest::newRow("oldest called, one issued")
+            << QStringList { a, b, c, d } << QStringList { b, c, d, e };
+        QTest::newRow("one in the middle gone")
+            << QStringList { a, b, c, d, e } << QStringList { a, b, d, e };
+        QTest::newRow("one put in front") << QStringList { b, c, d } << QStringList { a, b, c, d };
+        QTest::newRow("same ticket, now being attended") << QStringList { a, b,
+            c } << QStringList { a, entrada("B2", "2", "101500", "JOSÉ \"ZÉ\"", "0"), c };
+        QTest::newRow("order reversed") << QStringList { a, b, c, d, e } << QStringList { e, d, c, b, a };
+        QTest::newRow("duplicates") << QStringList { a, a, b } << QStringList { a, b, b, a };
+        QTest::newRow("all new") << QStringList { a, b } << QStringList { c, d, e };
+        QTest::newRow("emptied") << QStringList { a, b } << QStringList {};
+    }
+    void listaSeguinteIgualAFeitaDoZero()
+    {
+        QFETCH(QStringList, antes);
+        QFETCH(QStringList, depois);
+        for (const bool ocultarSenha : { false, true }) {
+            auto seguida = novoCliente();
+            auto doZero = novoCliente();
+            for (Cliente *c : { seguida.get(), doZero.get() }) {
+                c->Configuracao.nao_exibir_senha_lista_espera = ocultarSenha;
+                c->Configuracao.exibir_senhas_em_espera_atendimentos = true;
+            }
+            seguida->Espera.ReceberEsperaTcp(listaTcp(antes));
+            seguida->Espera.ReceberEsperaTcp(listaTcp(depois));
+            doZero->Espera.ReceberEsperaTcp(listaTcp(depois));
+            QCOMPARE(seguida->Espera.SenhasRecebidas, depois);
+            QCOMPARE(linhas(*seguida), linhas(*doZero));
+            QCOMPARE(seguida->Espera.SenhasExibidas(), doZero->Espera.SenhasExibidas());
+            QCOMPARE(seguida->Espera.SenhasEmAtendimento, doZero->Espera.SenhasEmAtendimento);
+            QCOMPARE(seguida->Espera.SenhasExcedidas(), doZero->Espera.SenhasExcedidas());
+            QCOMPARE(seguida->Espera.AtendimentoMaisAntigo(), doZero->Espera.AtendimentoMaisAntigo());
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(seguida->Espera.LegendaAtendimento(i), doZero->Espera.LegendaAtendimento(i));
+        }
     }
 
     void estadoComoPapel_data()
