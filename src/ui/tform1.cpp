@@ -15,6 +15,7 @@
 #include "ui/acessibilidade.h"
 #include "ui/delegatelistboxatendimento.h"
 #include "ui/delegatelistboxsenha.h"
+#include "ui/delegatemsglistbox.h"
 #include "ui/tform10.h"
 #include "ui/tform11.h"
 #include "ui/tform12.h"
@@ -353,6 +354,7 @@ void TForm1::criarControles()
     MsgListBox = criar<QListView>(f, "MsgListBox");
     MsgListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MsgListBox->setModel(&m_cliente.Mensagens);
+    MsgListBox->setItemDelegate(new DelegateMsgListBox(MsgListBox));
     QFont fonteMensagens = font();
     fonteMensagens.setBold(true);
     MsgListBox->setFont(fonteMensagens);
