@@ -177,6 +177,10 @@ void ServidorSimulado::novaConexao()
         m_conexoes.push_back(std::move(conexao));
         m_registro.registrar(par, QStringLiteral("=="), QStringLiteral("conectado"));
         connect(socket, &QTcpSocket::readyRead, this, [this, c] { lerDados(c); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, c] {
+            if (c->esperaAtrasada && c->socket->bytesToWrite() == 0)
+                enviarEspera(c);
+        });
         connect(socket, &QTcpSocket::disconnected, this, [this, c] {
             c->fechada = true;
             QMetaObject::invokeMethod(
@@ -281,8 +285,14 @@ void ServidorSimulado::enviar(Conexao *c, const QString &texto)
 
 void ServidorSimulado::enviar(Conexao *c, const Mensagem &m)
 {
+    if (escrever(c, m.bytes))
+        m_registro.registrar(c->par, QStringLiteral("->"), m.registro);
+}
+
+bool ServidorSimulado::escrever(Conexao *c, const QByteArray &bytes)
+{
     if (c->fechada)
-        return;
+        return false;
     if (c->socket->bytesToWrite() > MaximoSaidaPendente) {
         m_registro.registrar(
             c->par, QStringLiteral("!!"), QStringLiteral("cliente não lê o que recebe: conexão encerrada"));
@@ -290,10 +300,10 @@ void ServidorSimulado::enviar(Conexao *c, const Mensagem &m)
         c->socket->abort();
         QMetaObject::invokeMethod(
             this, [this, c] { remover(c); }, Qt::QueuedConnection);
-        return;
+        return false;
     }
-    m_registro.registrar(c->par, QStringLiteral("->"), m.registro);
-    c->socket->write(m.bytes);
+    c->socket->write(bytes);
+    return true;
 }
 
 void ServidorSimulado::agendarEspera()
@@ -337,16 +347,37 @@ void ServidorSimulado::enviarEspera()
 {
     m_esperaAgendada = false;
     m_ultimaEspera.start();
-    std::vector<Mensagem> mensagens;
+    m_espera.clear();
     for (const QString &texto : mensagensEspera())
-        mensagens.push_back(Preparar(texto));
+        m_espera.push_back(Preparar(texto));
     std::vector<Conexao *> todas;
     for (const auto &c : m_conexoes)
         todas.push_back(c.get());
-    for (Conexao *c : todas) {
-        for (const Mensagem &m : mensagens)
-            enviar(c, m);
+    for (Conexao *c : todas)
+        enviarEspera(c);
+}
+
+void ServidorSimulado::enviarEspera(Conexao *c)
+{
+    if (c->fechada)
+        return;
+    c->esperaAtrasada = c->socket->bytesToWrite() > 0;
+    if (c->esperaAtrasada)
+        return;
+    if (m_espera.size() == 1) {
+        enviar(c, m_espera.front());
+        return;
     }
+    // A list in chunks is one line of the log, not one per chunk.
+    qint64 bytes = 0;
+    for (const Mensagem &m : m_espera) {
+        if (!escrever(c, m.bytes))
+            return;
+        bytes += m.bytes.size();
+    }
+    if (!m_espera.empty())
+        m_registro.registrar(c->par, QStringLiteral("->"),
+            QStringLiteral("lista de espera em %1 blocos <m> (%2 bytes)").arg(m_espera.size()).arg(bytes));
 }
 
 RespostaHttp ServidorSimulado::atenderHttp(const RequisicaoHttp &req)

@@ -27,7 +27,9 @@ class ServidorSimulado : public QObject {
 public:
     static constexpr int MaximoClientes = 500;
     // Under load the waiting list goes out at most this often (each push is
-    // the whole list to every desk).
+    // the whole list to every desk). A desk still receiving an earlier push
+    // is skipped and gets the newest list once it has taken the earlier one,
+    // so a slow reader never holds more than one list ahead of its answers.
     static constexpr int IntervaloMinimoEsperaMs = 250;
     static constexpr qint64 MaximoSaidaPendente = 16 * 1024 * 1024; // per client
 
@@ -61,6 +63,7 @@ private:
         QString par;
         QString guiche; // the desk it last spoke for
         bool fechada = false;
+        bool esperaAtrasada = false; // skipped a push: owed the newest list
     };
 
     void novaConexao();
@@ -76,8 +79,11 @@ private:
     };
     static Mensagem Preparar(const QString &texto);
     void enviar(Conexao *c, const Mensagem &m);
+    // The bytes written, unless the client stopped reading (then closed); no log.
+    bool escrever(Conexao *c, const QByteArray &bytes);
     void agendarEspera();
     QStringList mensagensEspera();
+    void enviarEspera(Conexao *c);
     RespostaHttp atenderHttp(const RequisicaoHttp &req);
 
     ConfiguracaoSimulador m_cfg;
@@ -90,6 +96,7 @@ private:
     QTimer m_demonstracao;
     bool m_esperaAgendada = false;
     QElapsedTimer m_ultimaEspera; // since the last push of the waiting list
+    std::vector<Mensagem> m_espera; // the last push, for the desks that skipped it
     qint64 m_bytesLidos = 0;
     std::unique_ptr<QTemporaryDir> m_pastaTemporaria;
 };
