@@ -5,8 +5,10 @@
 //   bench_inundacoes [path of quorvel-cliente] [megabytes per flood]
 //
 // The program is copied into a temporary folder and run in portable mode
-// (offscreen unless DISPLAY is set). Figures go to standard output; nothing
-// is asserted.
+// (offscreen unless DISPLAY is set). With a display (xvfb-run will do) the
+// client's window is also asked throughout each flood whether it answers, as
+// a window manager asks, and the slowest answer is reported. Figures go to
+// standard output; nothing is asserted.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +21,23 @@
 
 #include <cstdio>
 #include <unistd.h>
+
+#ifdef QUORVEL_SONDA_JANELA
+#include "sondajanela.h"
+#else
+// Without the X client library the window is not asked.
+class SondaJanela {
+public:
+    struct Resultado {
+        int perguntas = 0;
+        double maisLentaMs = 0, medianaMs = 0;
+        bool semResposta = false;
+    };
+    bool encontrar(long long) { return false; }
+    void comecar(int = 20) { }
+    Resultado parar() { return {}; }
+};
+#endif
 
 namespace {
 
@@ -92,6 +111,8 @@ struct Bancada {
     QTcpSocket *ligacao = nullptr;
     qint64 pid = 0;
     qint64 ocioso = 0;
+    SondaJanela sonda;
+    bool comJanela = false;
 
     bool iniciar(const QString &programa)
     {
@@ -130,6 +151,7 @@ struct Bancada {
         pausa(1500);
         esperarOcioso(pid);
         ocioso = rssKiB(pid);
+        comJanela = sonda.encontrar(pid);
         return true;
     }
 
@@ -162,6 +184,22 @@ struct Bancada {
         std::printf("%-34s %8.1f MB  %7lld ms  cpu %8.0f ms  pico +%6.1f MB  depois +%6.1f MB\n", nome,
             double(bytes) / 1e6, ms, cpu, double(picoKiB(pid) - ocioso) / 1024.0,
             double(rssKiB(pid) - ocioso) / 1024.0);
+        relatarJanela();
+    }
+
+    // The window's answers since the last `perguntarJanela`.
+    void perguntarJanela()
+    {
+        if (comJanela)
+            sonda.comecar();
+    }
+    void relatarJanela()
+    {
+        if (comJanela) {
+            const SondaJanela::Resultado r = sonda.parar();
+            std::printf("  janela: %d respostas, mediana %.1f ms, mais lenta %.1f ms%s\n", r.perguntas,
+                r.medianaMs, r.maisLentaMs, r.semResposta ? " (sem resposta no fim)" : "");
+        }
         std::fflush(stdout);
     }
 
@@ -179,13 +217,14 @@ QByteArray chamada(qint64 i, const char *guiche)
         + QStringLiteral("GUICHÊ").toUtf8() + "</txt_gch></cmd>";
 }
 
-QByteArray listaEspera(int n, int variante)
+// `n` tickets from the `primeira`-th; `variante` moves every issue time.
+QByteArray listaEspera(int n, int variante, int primeira = 0)
 {
     QByteArray l = "<espera><l>";
-    for (int i = 0; i < n; ++i) {
+    for (int i = primeira; i < primeira + n; ++i) {
         const int s = (i * 7 + variante) % 86400;
-        l += (i ? "," : "") + QByteArray::number(1000 + i) + "|" + QByteArray::number(i % 2 + 1) + "|A000"
-            + QByteArray::number(i % 10) + "-15"
+        l += (i > primeira ? "," : "") + QByteArray::number(1000 + i) + "|" + QByteArray::number(i % 2 + 1)
+            + "|A000" + QByteArray::number(i % 10) + "-15"
             + QString::asprintf("%02d%02d%02d", s / 3600, s / 60 % 60, s % 60).toLatin1() + "||2";
     }
     return l + "</l></espera>";
@@ -208,7 +247,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const qint64 pid = b.pid;
-    std::printf("ocioso: %.1f MB residentes\n", double(b.ocioso) / 1024.0);
+    std::printf("ocioso: %.1f MB residentes; janela %s\n", double(b.ocioso) / 1024.0,
+        b.comJanela ? "perguntada" : "não perguntada (sem tela)");
 
     QElapsedTimer t;
     const QByteArray x(64 * 1024, 'x');
@@ -216,6 +256,7 @@ int main(int argc, char **argv)
                            const std::function<QByteArray(qint64)> &pedaco, qint64 bytes) {
         zerarPico(pid);
         const double cpu0 = cpuMs(pid);
+        b.perguntarJanela();
         t.start();
         b.inundar(inicio, pedaco, bytes);
         const qint64 ms = t.elapsed();
@@ -243,6 +284,7 @@ int main(int argc, char **argv)
         rajada += chamada(777777, "3");
         zerarPico(pid);
         const double cpu0 = cpuMs(pid);
+        b.perguntarJanela();
         t.start();
         b.inundar(
             {}, [&](qint64 de) { return rajada.mid(de, 64 * 1024); }, rajada.size());
@@ -258,6 +300,7 @@ int main(int argc, char **argv)
     {
         zerarPico(pid);
         const double cpu0 = cpuMs(pid);
+        b.perguntarJanela();
         t.start();
         const QByteArray gota = "<cmd><des>msg</des><gch>3</gch><msg>gota a gota</msg></cmd>";
         for (int i = 0; i < 100; ++i) {
@@ -280,20 +323,43 @@ int main(int argc, char **argv)
         std::printf("lista de 5 senhas a cada 2 s: %.2f %% de um núcleo, %.2f ms por lista\n",
             cpu * 100.0 / double(t.elapsed()), cpu / 10.0);
     }
-    for (const bool mudando : { false, true }) {
+    // Long lists: the same one, one ticket called and one issued each time,
+    // and every entry changed. Processor time first, without asking the
+    // window (each question costs the client a little); then the window is
+    // asked while changed lists keep coming.
+    {
         const QByteArray listas[] = { listaEspera(10000, 0), listaEspera(10000, 1) };
-        b.enviar(listas[0]);
-        pausa(500);
-        esperarOcioso(pid);
-        const double cpu0 = cpuMs(pid);
-        const int vezes = 40;
-        for (int i = 1; i <= vezes; ++i) {
-            b.enviar(listas[mudando ? i % 2 : 0]);
-            pausa(250);
+        const QByteArray deslizantes[] = { listaEspera(10000, 0, 0), listaEspera(10000, 0, 1) };
+        struct Caso {
+            const char *nome;
+            const QByteArray *par;
+        };
+        const Caso casos[]
+            = { { "inalterada", nullptr }, { "uma senha mudada", deslizantes }, { "todas mudadas", listas } };
+        for (const Caso &caso : casos) {
+            b.enviar(listas[0]);
+            pausa(500);
+            esperarOcioso(pid);
+            const double cpu0 = cpuMs(pid);
+            const int vezes = 40;
+            for (int i = 1; i <= vezes; ++i) {
+                b.enviar(caso.par ? caso.par[i % 2] : listas[0]);
+                pausa(250);
+            }
+            esperarOcioso(pid);
+            std::printf("lista de 10000 senhas, %-16s: %.2f ms por lista; residentes %.1f MB\n", caso.nome,
+                (cpuMs(pid) - cpu0) / vezes, double(rssKiB(pid)) / 1024.0);
         }
-        esperarOcioso(pid);
-        std::printf("lista de 10000 senhas %s: %.2f ms por lista; residentes %.1f MB\n",
-            mudando ? "mudada   " : "inalterada", (cpuMs(pid) - cpu0) / vezes, double(rssKiB(pid)) / 1024.0);
+        if (b.comJanela) {
+            b.perguntarJanela();
+            for (int i = 1; i <= 40; ++i) {
+                b.enviar(listas[i % 2]);
+                pausa(250);
+            }
+            esperarOcioso(pid);
+            std::printf("listas de 10000 senhas mudadas a cada 250 ms:\n");
+            b.relatarJanela();
+        }
     }
 
     b.cliente.terminate();
