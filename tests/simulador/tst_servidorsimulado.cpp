@@ -289,6 +289,32 @@ private slots:
         QCOMPARE(c.texto().count(QStringLiteral("<espera>")), 1);
     }
 
+    // A desk still taking one push is skipped by the next ones, and gets the
+    // newest list once it has taken the first: a slow reader never has more
+    // than one list queued ahead of its answers, and misses no change.
+    void pushesEsperamOLeitor()
+    {
+        ConfiguracaoSimulador cfg;
+        cfg.bloco = 0;
+        iniciar(cfg);
+        Cliente c(servidor->portaTcp());
+        QVERIFY(c.conectado());
+        c.enviar(QStringLiteral("QV@CMD;ATD;1;%FDM%"));
+        QTRY_VERIFY_WITH_TIMEOUT(c.texto().contains(QStringLiteral("</espera>")), 3000);
+        c.bytes.clear();
+        // Five pushes in one turn of the event loop: the first is still
+        // unsent when the others come.
+        for (int i = 0; i < 5; ++i) {
+            emitir(QStringLiteral("1"), QStringLiteral("PESSOA %1").arg(i));
+            servidor->enviarEspera();
+        }
+        const QStringList atual = servidor->central().linhasEspera();
+        QCOMPARE(atual.size(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(UltimaEspera(c.texto()), atual, 3000);
+        QTest::qWait(100);
+        QCOMPARE(c.texto().count(QStringLiteral("<espera>")), 2);
+    }
+
     void listaEmBlocos()
     {
         ConfiguracaoSimulador cfg;
