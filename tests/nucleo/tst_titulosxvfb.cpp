@@ -74,6 +74,12 @@ void TstTitulosXvfb::initTestCase()
         qPrintable(QStringLiteral("Xvfb não informou o display: ")
             + QString::fromLocal8Bit(saida + m_xvfb.readAllStandardError())));
     m_display = QLatin1Char(':') + QString::number(numero);
+    // Clients are started only once the display answers one.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        executar(m_xwininfo, { QStringLiteral("-root") }).contains(QStringLiteral("Window id")),
+        qPrintable(QStringLiteral("o display %1 não responde: ").arg(m_display)
+            + QString::fromLocal8Bit(m_xvfb.readAllStandardError())),
+        10000);
 }
 
 void TstTitulosXvfb::cleanupTestCase()
@@ -160,7 +166,9 @@ void TstTitulosXvfb::tituloJanelaPrincipal()
             || cliente.state() == QProcess::NotRunning,
         20000);
     QVERIFY2(cliente.state() == QProcess::Running,
-        qPrintable(QString::fromLocal8Bit(cliente.readAllStandardError())));
+        qPrintable(QString::fromLocal8Bit(cliente.readAllStandardError())
+            + QStringLiteral("\nXvfb %1: ").arg(m_xvfb.state() == QProcess::Running ? "rodando" : "encerrado")
+            + QString::fromLocal8Bit(m_xvfb.readAllStandardError())));
     QCOMPARE(janelas.size(), 1);
     const QString titulo = QStringLiteral("Quorvel Cliente 3.9.1 - 1 - ANA");
     QCOMPARE(propriedade(janelas.first(), QStringLiteral("_NET_WM_NAME")), titulo);
