@@ -9,6 +9,8 @@
 // client's window is also asked throughout each flood whether it answers, as
 // a window manager asks, and the slowest answer is reported. Figures go to
 // standard output; nothing is asserted.
+#include "sondajanela.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,23 +23,6 @@
 
 #include <cstdio>
 #include <unistd.h>
-
-#ifdef QUORVEL_SONDA_JANELA
-#include "sondajanela.h"
-#else
-// Without the X client library the window is not asked.
-class SondaJanela {
-public:
-    struct Resultado {
-        int perguntas = 0;
-        double maisLentaMs = 0, medianaMs = 0;
-        bool semResposta = false;
-    };
-    bool encontrar(long long) { return false; }
-    void comecar(int = 20) { }
-    Resultado parar() { return {}; }
-};
-#endif
 
 namespace {
 

@@ -1,5 +1,26 @@
 #include "sondajanela.h"
 
+#ifndef QUORVEL_SONDA_JANELA
+
+// Built without the X client library: no window is ever found, so none is asked.
+struct SondaJanela::Xcb { };
+SondaJanela::SondaJanela() = default;
+SondaJanela::~SondaJanela() = default;
+bool SondaJanela::encontrar(long long)
+{
+    return false;
+}
+void SondaJanela::comecar(int)
+{
+    m_resultado = {};
+}
+SondaJanela::Resultado SondaJanela::parar()
+{
+    return m_resultado;
+}
+
+#else
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -234,3 +255,5 @@ void SondaJanela::perguntar()
         m_resultado.medianaMs = tempos[tempos.size() / 2];
     }
 }
+
+#endif

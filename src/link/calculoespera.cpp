@@ -3,6 +3,7 @@
 #include "link/codec.h"
 #include "link/senhaespera.h"
 #include "link/tatendimento.h"
+#include "link/textolista.h"
 
 #include <QSet>
 #include <QStringBuilder>
@@ -145,16 +146,8 @@ ResultadoEspera CalcularListaEspera(
         anterior = nullptr;
     qsizetype proximaAnterior = 0;
     const auto linhaAnterior = [&](const QString &entrada) -> const QString * {
-        if (!anterior)
-            return nullptr;
-        const qsizetype fim = qMin(anterior->entradas.size(), proximaAnterior + 3);
-        for (qsizetype k = proximaAnterior; k < fim; ++k) {
-            if (anterior->entradas.at(k) == entrada) {
-                proximaAnterior = k + 1;
-                return &anterior->linhas.at(k);
-            }
-        }
-        return nullptr;
+        const qsizetype igual = anterior ? ProximaIgual(anterior->entradas, entrada, proximaAnterior) : -1;
+        return igual >= 0 ? &anterior->linhas.at(igual) : nullptr;
     };
 
     int minutosMaisAntigo = -1;

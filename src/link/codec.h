@@ -17,6 +17,11 @@ QStringView ValorTag(QStringView tag, QStringView texto);
 // for the marker's first character, which is rare in long values, then a
 // comparison, so a long list is scanned at memory speed.
 qsizetype IndiceMarca(QStringView texto, QStringView marca, qsizetype de = 0);
+// Whether `marca` is in `texto`, searched as IndiceMarca does.
+inline bool ContemMarca(QStringView texto, QStringView marca)
+{
+    return IndiceMarca(texto, marca) >= 0;
+}
 
 // Field `n` (from 1) of `texto` split at `separador`. Past the last separator,
 // and for n == 0, the last field is returned.

@@ -266,16 +266,6 @@ bool ReceptorMensagens::tratarFragmento(const QByteArray &bytes)
     return true;
 }
 
-namespace {
-
-// Whether a marker is in a long message, at memory speed.
-bool contem(QStringView texto, QStringView marca)
-{
-    return IndiceMarca(texto, marca) >= 0;
-}
-
-} // namespace
-
 // A waiting list usually arrives unchanged again and again: the same bytes
 // are recognised before any decoding and handed over as last time.
 void ReceptorMensagens::tratarEspera(const QByteArray &bytes)
@@ -287,7 +277,7 @@ void ReceptorMensagens::tratarEspera(const QByteArray &bytes)
     const QString texto = QString::fromUtf8(bytes);
     m_ultimaEspera.clear();
     m_valorUltimaEspera.clear();
-    if (contem(texto, u"<cmd>") || contem(texto, u"QV@")) {
+    if (ContemMarca(texto, u"<cmd>") || ContemMarca(texto, u"QV@")) {
         processarTexto(texto); // commands or frames inside: the whole reading
         return;
     }
@@ -298,7 +288,7 @@ void ReceptorMensagens::tratarEspera(const QByteArray &bytes)
 
 void ReceptorMensagens::processarTexto(const QString &texto)
 {
-    if (contem(texto, u"<cmd>") && contem(texto, u"</cmd>")) {
+    if (ContemMarca(texto, u"<cmd>") && ContemMarca(texto, u"</cmd>")) {
         const QStringList comandos = ExtrairComandos(texto);
         for (const QString &corpo : comandos) {
             tratarComando(corpo);
@@ -306,15 +296,15 @@ void ReceptorMensagens::processarTexto(const QString &texto)
         }
         return;
     }
-    if (contem(texto, u"QV@CLI")) {
+    if (ContemMarca(texto, u"QV@CLI")) {
         const QString campo2 = ExtrairCampo(texto, 2, QLatin1Char(';'));
         if (campo2.contains(QLatin1String("FORA DE FAIXA")) || campo2.contains(QLatin1String("FILA LIMPA")))
             emit avisoQuadroRecebido(campo2, ExtrairCampo(texto, 4, QLatin1Char(';')));
     }
     // "QV@RPT" has no visible effect.
-    if (contem(texto, u"QV@ATO"))
+    if (ContemMarca(texto, u"QV@ATO"))
         emit listaAtendimentosRecebida(LerQuadroAtendimentos(texto, MaximoAtendimentos));
-    if (contem(texto, u"<espera>") && contem(texto, u"</espera>"))
+    if (ContemMarca(texto, u"<espera>") && ContemMarca(texto, u"</espera>"))
         emit esperaRecebida(ExtrairTag(QStringLiteral("espera"), texto));
 }
 

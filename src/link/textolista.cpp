@@ -22,6 +22,19 @@ QString SemBrancosNasPontas(const QString &texto)
     return texto.mid(inicio, fim - inicio);
 }
 
+qsizetype ProximaIgual(const QStringList &lista, QStringView texto, qsizetype &proxima)
+{
+    // A few ahead: a ticket called or issued shifts the rest by one or two.
+    const qsizetype fim = qMin(lista.size(), proxima + 3);
+    for (qsizetype k = proxima; k < fim; ++k) {
+        if (lista.at(k) == texto) {
+            proxima = k + 1;
+            return k;
+        }
+    }
+    return -1;
+}
+
 QStringList LerTextoVirgulas(QStringView texto, const QStringList &anteriores)
 {
     const QChar virgula = QLatin1Char(',');
@@ -31,14 +44,8 @@ QStringList LerTextoVirgulas(QStringView texto, const QStringList &anteriores)
     // The entry read as a view: one of the next few earlier entries when equal.
     qsizetype proxima = 0;
     const auto entrada = [&](QStringView lida) {
-        for (qsizetype k = proxima; k < anteriores.size() && k < proxima + 3; ++k) {
-            if (anteriores.at(k) == lida) {
-                proxima = k + 1;
-                entradas << anteriores.at(k);
-                return;
-            }
-        }
-        entradas << lida.toString();
+        const qsizetype igual = ProximaIgual(anteriores, lida, proxima);
+        entradas << (igual >= 0 ? anteriores.at(igual) : lida.toString());
     };
     qsizetype i = 0;
     bool primeira = true;

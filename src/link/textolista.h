@@ -17,6 +17,11 @@ namespace quorvel {
 // that changed in a few entries costs few new texts.
 QStringList LerTextoVirgulas(QStringView texto, const QStringList &anteriores = {});
 
+// Where `texto` is among the next few items of `lista` from `proxima` (the
+// list before, walked in order), moving `proxima` past it; -1 when it is not
+// there and `proxima` stays.
+qsizetype ProximaIgual(const QStringList &lista, QStringView texto, qsizetype &proxima);
+
 // `texto` without the blanks and control characters at either end.
 QString SemBrancosNasPontas(const QString &texto);
 

@@ -228,7 +228,7 @@ void ListaEspera::processarTcp(const QString &valor)
     // with the receiver) is recognised before any search or reading.
     const bool mesmaLista = valor.size() == m_ultimaListaTcp.size()
         && (valor.constData() == m_ultimaListaTcp.constData() || valor == m_ultimaListaTcp);
-    if (mesmaLista || (IndiceMarca(valor, u"<l>") >= 0 && IndiceMarca(valor, u"</l>") >= 0)) {
+    if (mesmaLista || (ContemMarca(valor, u"<l>") && ContemMarca(valor, u"</l>"))) {
         if (!mesmaLista) {
             m_listaTcp = semVazias(LerTextoVirgulas(ValorTag(u"l", valor), m_listaTcp));
             m_ultimaListaTcp = valor;
