@@ -4,6 +4,7 @@
 #include "ports/relogio.h"
 #include "state/arquivoconfiguracao.h"
 #include "state/atendimentosguiche.h"
+#include "state/chavesconfiguracao.h"
 #include "state/listamensagens.h"
 
 #include <QFile>
@@ -13,52 +14,14 @@ namespace quorvel {
 
 namespace {
 
-// The keys the configuration dialog edits, from `de` into `para`.
-void copiarChavesDoDialogo(const TConfiguracao &v, TConfiguracao &c, bool manterImpressora)
+// A key's first-run value, taken from the table like every other value.
+template <class Tipo> Tipo PrimeiraExecucao(Tipo TConfiguracao::*campo)
 {
-    c.guiche_id = v.guiche_id;
-    c.host_ip = v.host_ip;
-    c.porta_tcp = v.porta_tcp;
-    c.receptor_usb_com_fio_ativar = v.receptor_usb_com_fio_ativar;
-    c.receptor_usb_com_fio_botoes_extras = v.receptor_usb_com_fio_botoes_extras;
-    c.receptor_usb_temporizacao = v.receptor_usb_temporizacao;
-    c.receptor_usb_intervalo_apos_pressionar = v.receptor_usb_intervalo_apos_pressionar;
-    c.receptor_usb_capturar_comandos = v.receptor_usb_capturar_comandos;
-    c.receptor_usb_acao = v.receptor_usb_acao;
-    c.imprimir_confirmacao = v.imprimir_confirmacao;
-    c.imprimir_solicitar_confirmacao = v.imprimir_solicitar_confirmacao;
-    c.imprimir_arquivo_ativar = v.imprimir_arquivo_ativar;
-    c.imprimir_arquivo_nome = v.imprimir_arquivo_nome;
-    c.imprimir_substituir_acentos = v.imprimir_substituir_acentos;
-    c.modelo_impressao = v.modelo_impressao;
-    if (!manterImpressora)
-        c.impressora = v.impressora;
-    c.operador_nome = v.operador_nome;
-    c.confirmar_desconectado = v.confirmar_desconectado;
-    c.permitir_des_bloquear_impressao = v.permitir_des_bloquear_impressao;
-    c.classificar_confirmacao = v.classificar_confirmacao;
-    c.ocultar_janela = v.ocultar_janela;
-    c.permitir_uma_instancia = v.permitir_uma_instancia;
-    c.comportamento = v.comportamento;
-    c.exibir_nome_associado_neste_guiche = v.exibir_nome_associado_neste_guiche;
-    c.nao_exibir_senha_lista_espera = v.nao_exibir_senha_lista_espera;
-    c.nao_exibir_numero_guiche = v.nao_exibir_numero_guiche;
-    c.chamar_numero_especifico = v.chamar_numero_especifico;
-    c.chamar_senha_fora_ordem = v.chamar_senha_fora_ordem;
-    c.associar_nome_senha = v.associar_nome_senha;
-    c.restaurar_janela = v.restaurar_janela;
-    c.conectar_iniciar = v.conectar_iniciar;
-    c.permitir_excluir_senha = v.permitir_excluir_senha;
-    c.permitir_reiniciar_desligar_servidor = v.permitir_reiniciar_desligar_servidor;
-    c.permitir_alterar_letreiro_servidor = v.permitir_alterar_letreiro_servidor;
-    c.confirmar_senha_encaminhar = v.confirmar_senha_encaminhar;
-    c.emitir_alerta_sonoro = v.emitir_alerta_sonoro;
-    c.chamar_proximo_apos_confirmar = v.chamar_proximo_apos_confirmar;
-    c.txt_guiche = v.txt_guiche;
-    c.tempo_alerta = v.tempo_alerta;
-    c.auto_conectar = v.auto_conectar;
-    c.tempo_auto_conexao = v.tempo_auto_conexao;
-    c.exibir_senhas_em_espera_atendimentos = v.exibir_senhas_em_espera_atendimentos;
+    TConfiguracao cfg;
+    for (const ChaveConfiguracao &chave : ChavesConfiguracao::Tabela())
+        if (const auto *c = std::get_if<Tipo TConfiguracao::*>(&chave.campo); c && *c == campo)
+            ChavesConfiguracao::Atribuir(cfg, chave, chave.primeiraExecucao);
+    return cfg.*campo;
 }
 
 } // namespace
@@ -103,17 +66,12 @@ void EstadoConfiguracao::DefinirValores(const TConfiguracao &valores)
 
 void EstadoConfiguracao::Carregar(const InicioConfiguracao &inicio)
 {
-    // Start values; the main window's start geometry is its own.
+    // Start values; those of the main window's geometry, TForm8's place and
+    // the paths are this run's own.
     TConfiguracao cfg;
-    cfg.form_left = inicio.janela.x();
-    cfg.form_top = inicio.janela.y();
-    cfg.form_width = inicio.janela.width();
-    cfg.form_height = inicio.janela.height();
-    const QPoint centro = ArquivoConfiguracao::Centralizar(inicio.tela, inicio.janelaImprimir);
-    cfg.form_imprimir_left = centro.x();
-    cfg.form_imprimir_top = centro.y();
-    cfg.imprimir_arquivo_nome = m_diretorioDados + QStringLiteral("impressao_cliente.txt");
-    cfg.modelo_impressao = m_diretorioDados + QStringLiteral("modelo_impressao_cliente.txt");
+    ChavesConfiguracao::AplicarValoresDaExecucao(cfg,
+        { m_diretorioDados, inicio.janela,
+            ArquivoConfiguracao::Centralizar(inicio.tela, inicio.janelaImprimir) });
 
     const QString caminho = Arquivo();
     if (!QFileInfo::exists(caminho)) {
@@ -123,7 +81,7 @@ void EstadoConfiguracao::Carregar(const InicioConfiguracao &inicio)
         ArquivoConfiguracao::Salvar(caminho,
             ArquivoConfiguracao::GerarPrimeiraExecucao(
                 cfg, inicio.tela, inicio.janelaImprimir, m_relogio.agora()));
-        cfg.tipo_atendimento = QStringList { QStringLiteral("PREFERENCIAL"), QStringLiteral("GERAL") };
+        cfg.tipo_atendimento = PrimeiraExecucao(&TConfiguracao::tipo_atendimento);
         m_atendimentos.Definir(cfg.tipo_atendimento, -1);
     } else {
         m_ilegivel = !ArquivoConfiguracao::Carregar(caminho, cfg,
@@ -219,7 +177,12 @@ void EstadoConfiguracao::GuardarAvisosClassificacao(const AvisosClassificacao &a
 
 void EstadoConfiguracao::AplicarEdicao(const TConfiguracao &valores, bool manterImpressora)
 {
-    alterar([&](TConfiguracao &c) { copiarChavesDoDialogo(valores, c, manterImpressora); });
+    alterar([&](TConfiguracao &c) {
+        TConfiguracao editados = valores;
+        if (manterImpressora)
+            editados.impressora = c.impressora;
+        ChavesConfiguracao::CopiarChavesEditadasNoDialogo(editados, c);
+    });
 }
 
 } // namespace quorvel
