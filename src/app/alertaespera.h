@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/calculoespera.h"
+#include "state/calculoespera.h"
 
 #include <QObject>
 
@@ -20,7 +20,8 @@ class AlertaEspera : public QObject {
     Q_OBJECT
 public:
     AlertaEspera(const TConfiguracao &configuracao, const ListaEspera &espera, ListaMensagens &mensagens,
-        Processos &processos, const Dialogos &dialogos, const JanelasAbertas &janelas, QObject *parent = nullptr);
+        Processos &processos, const Dialogos &dialogos, const JanelasAbertas &janelas,
+        QObject *parent = nullptr);
 
     void AlertarSenhasEmEspera(VarianteEspera variante);
 

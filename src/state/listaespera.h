@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/calculoespera.h"
-#include "link/modelolistasenha.h"
+#include "state/calculoespera.h"
+#include "state/modelolistasenha.h"
 
 #include <QHash>
 #include <QItemSelectionModel>

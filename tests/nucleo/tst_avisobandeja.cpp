@@ -3,9 +3,9 @@
 #include "app/cliente.h"
 #include "clienteteste.h"
 #include "dialogosroteirizados.h"
-#include "link/calculoespera.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
+#include "state/calculoespera.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 #include "app/cliente.h"
 #include "clienteteste.h"
 #include "dialogosroteirizados.h"
-#include "link/calculoespera.h"
 #include "link/senhaespera.h"
 #include "link/textolista.h"
 #include "ports/tocarsom.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
+#include "state/calculoespera.h"
 #include "state/listaespera.h"
 
 #include <QSaveFile>
