@@ -98,6 +98,11 @@ void Cliente::ligarEventos()
     // The sound settings TForm11 was closed with go to the settings file.
     connect(&m_confirmacao, &ConfirmacaoAtendimento::avisosClassificacaoEscolhidos, this,
         &Cliente::GuardarAvisosClassificacao);
+    // What a full disk keeps out of the log and the desk call list is written
+    // later; the operator is told once.
+    Registro.UsarPendencias(&m_gravacoes);
+    ChamadasNesteGuiche.UsarPendencias(&m_gravacoes);
+    connect(&m_gravacoes, &GravacoesPendentes::avisoGravacao, &Mensagens, &ListaMensagens::ExibirMensagem);
 }
 
 void Cliente::GuardarAvisosClassificacao(const AvisosClassificacao &avisos)

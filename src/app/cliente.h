@@ -28,6 +28,7 @@
 #include "ports/impressoras.h"
 #include "ports/processos.h"
 #include "ports/relogio.h"
+#include "records/gravacoespendentes.h"
 #include "records/registroatividades.h"
 #include "state/configuracao.h"
 #include "state/esperaclassificacao.h"
@@ -162,6 +163,8 @@ public:
     BotoeiraUsb &botoeira() { return m_botoeira; }
     ExecucaoBotao &execucaoBotao() { return m_execucaoBotao; }
     const ContextoOperacao &contexto() const { return m_contexto; }
+    // The writes of the log and of the desk call list a full disk held back.
+    GravacoesPendentes &gravacoes() { return m_gravacoes; }
 
     // --- Settings file and directories ---------------------------------------
     // The environment the client reads (HOME, TEMP, TMP, USERNAME).
@@ -255,6 +258,7 @@ private:
     bool m_configuracaoIlegivel = false;
     bool m_configuracaoExcluida = false;
 
+    GravacoesPendentes m_gravacoes;
     ReceptorMensagens m_receptor;
     ConexaoTcp m_tcp { m_receptor };
     ClienteHttp m_http;
