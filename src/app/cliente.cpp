@@ -149,6 +149,8 @@ void Cliente::DefinirDiretorios(const Diretorios &diretorios)
     HashSenhaInicial = diretorios.HashSenhaInicial;
     EsquemaAcesso = diretorios.EsquemaAcesso;
     m_botoeira.Dispositivo = diretorios.DispositivoReceptorUsb;
+    m_tcp.DefinirVigilancia(diretorios.Vigilancia);
+    m_secundario.DefinirVigilancia(diretorios.Vigilancia);
 }
 
 QString Cliente::CaminhoConfiguracao() const

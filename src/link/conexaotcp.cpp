@@ -39,11 +39,18 @@ void ConexaoTcp::Conectar(const QString &host, int porta)
     // small and bounded, so the server waits instead of the client's memory
     // growing, and the bytes go straight into the receiver's buffer.
     m_socket->setReadBufferSize(ReceptorMensagens::TamanhoLeitura);
-    connect(m_socket, &QTcpSocket::connected, this, &ConexaoTcp::conectado);
+    connect(m_socket, &QTcpSocket::connected, this, &ConexaoTcp::aoConectar);
     connect(m_socket, &QTcpSocket::readyRead, this, &ConexaoTcp::ler);
     connect(m_socket, &QTcpSocket::disconnected, this, &ConexaoTcp::aoDesconectar);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &ConexaoTcp::aoErro);
     m_socket->connectToHost(host, quint16(porta));
+}
+
+void ConexaoTcp::aoConectar()
+{
+    m_estabelecida = true;
+    m_vigilancia.Aplicar(m_socket->socketDescriptor()); // a refusal leaves the kernel's defaults
+    emit conectado();
 }
 
 void ConexaoTcp::Soltar()
@@ -58,6 +65,7 @@ void ConexaoTcp::soltarSocket()
         return;
     QTcpSocket *socket = m_socket;
     m_socket = nullptr;
+    m_estabelecida = false;
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
@@ -93,6 +101,12 @@ void ConexaoTcp::aoErro()
     // A close by the server is aoDesconectar's, which follows.
     if (m_socket->error() == QAbstractSocket::RemoteHostClosedError)
         return;
+    // An established link that fails (the kernel's time-out for a server that
+    // vanished, a reset) is lost like one the server closed.
+    if (m_estabelecida) {
+        aoDesconectar();
+        return;
+    }
     emit erro(m_socket->errorString());
 }
 
