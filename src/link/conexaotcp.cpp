@@ -4,6 +4,9 @@
 
 #include <QTcpSocket>
 
+#include <cerrno>
+#include <poll.h>
+
 namespace quorvel {
 
 ConexaoTcp::ConexaoTcp(ReceptorMensagens &receptor, QObject *parent)
@@ -84,10 +87,30 @@ void ConexaoTcp::Encerrar()
     soltarSocket();
 }
 
+namespace {
+
+// The server closed its side (or the link failed), whether or not the event
+// loop has handled it yet.
+bool fechadoPeloServidor(const QTcpSocket &socket)
+{
+    pollfd p { int(socket.socketDescriptor()), POLLRDHUP, 0 };
+    if (p.fd < 0)
+        return false;
+    int r;
+    do
+        r = ::poll(&p, 1, 0);
+    while (r < 0 && errno == EINTR);
+    return r > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+} // namespace
+
 qint64 ConexaoTcp::Escrever(const QByteArray &bytes)
 {
     if (!m_socket)
         return 0;
+    if (m_estabelecida && fechadoPeloServidor(*m_socket))
+        return -1; // the close is handled when the event loop gets to it
     const qint64 aceitos = m_socket->write(bytes);
     if (aceitos == bytes.size())
         m_socket->flush();

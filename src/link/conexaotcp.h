@@ -40,7 +40,8 @@ public:
     // The TCP link is established.
     bool Conectado() const;
     // Writes the bytes; returns how many the socket accepted (-1 on error,
-    // 0 without a socket).
+    // 0 without a socket). Nothing is written once the server has closed its
+    // side (its close may not be handled yet): the server would never read it.
     qint64 Escrever(const QByteArray &bytes);
 
 signals:
