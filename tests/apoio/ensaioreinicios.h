@@ -37,6 +37,7 @@ struct OpcoesEnsaio {
 struct ResultadoEnsaio {
     int reinicios = 0;
     int acoes = 0; // presses
+    int porTipo[3] = { 0, 0, 0 }; // calls, repeats, confirmations
     int enviadas = 0; // reported as sent
     int naoEnviadas = 0; // reported as not sent
     int recusadas = 0; // ": É necessário conectar-se ao servidor primeiro."
@@ -76,8 +77,9 @@ struct ResultadoEnsaio {
     }
     QString resumo() const
     {
-        QString texto = QStringLiteral("reinícios %1, ações %2 (enviadas %3, não enviadas %4, recusadas %5, "
-                                       "sem envio %6); perdidas %7, duplicadas %8, indevidas %9; ")
+        QString texto = QStringLiteral("reinícios %1, ações %2 (chamar %10, repetir %11, confirmar %12; "
+                                       "enviadas %3, não enviadas %4, recusadas %5, sem envio %6); "
+                                       "perdidas %7, duplicadas %8, indevidas %9; ")
                             .arg(reinicios)
                             .arg(acoes)
                             .arg(enviadas)
@@ -86,7 +88,10 @@ struct ResultadoEnsaio {
                             .arg(semEnvio)
                             .arg(perdidas)
                             .arg(duplicadas)
-                            .arg(indevidas);
+                            .arg(indevidas)
+                            .arg(porTipo[0])
+                            .arg(porTipo[1])
+                            .arg(porTipo[2]);
         texto += QStringLiteral("não enviadas que chegaram: recusadas pelo servidor %1, sem resposta %2; ")
                      .arg(recusadasPeloServidor)
                      .arg(chegaramSemConfirmacao);
@@ -128,11 +133,11 @@ public:
         }
         const quint16 porta = sim.tcp;
 
-        GuicheEnsaio g;
-        g.configurar(QStringLiteral("127.0.0.1"), porta, true, o.tempoAutoConexaoS);
         QElapsedTimer relogio;
         relogio.start();
         qint64 ultimaListaMs = -1;
+        GuicheEnsaio g;
+        g.configurar(QStringLiteral("127.0.0.1"), porta, true, o.tempoAutoConexaoS);
         QObject::connect(&g.cliente->Mensagens, &ListaMensagens::mensagemExibida, &g.cliente->Mensagens,
             [&](const QString &linha) {
                 if (linha.mid(8) == QLatin1String(": Lista de atendimentos OK."))
@@ -311,6 +316,7 @@ private:
         QHash<QString, int> resultadoDe;
         for (const auto &a : acoes) {
             ++r.acoes;
+            ++r.porTipo[a.tipo];
             resultadoDe.insert(a.ope, a.resultado);
             const int vezes = recebidos.value(a.ope);
             // QUORVEL_ENSAIO_DETALHES=1: every press, what it showed and how often the server got it.

@@ -101,9 +101,10 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // Declared before the client, which may still show lines while it is destroyed.
     DialogosRoteirizados dialogos;
-    std::unique_ptr<Cliente> cliente;
     QStringList linhas;
+    std::unique_ptr<Cliente> cliente;
 
 private:
     QTemporaryDir m_programa;
