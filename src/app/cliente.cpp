@@ -23,6 +23,7 @@
 #include "operations/servidorsecundario.h"
 #include "operations/transporte.h"
 #include "records/arquivomodeloimpressao.h"
+#include "records/gravacoespendentes.h"
 
 #include <QFileInfo>
 
@@ -67,6 +68,7 @@ struct Cliente::Partes {
     {
     }
 
+    GravacoesPendentes gravacoes;
     ReceptorMensagens receptor;
     ConexaoTcp tcp;
     ClienteHttp http;
@@ -127,6 +129,8 @@ Cliente::Cliente(const Portas &portas, const Execucao &execucao, QObject *parent
     , d(std::make_unique<Partes>(*this))
 {
     d->botoeira.Dispositivo = m_execucao.diretorios.DispositivoReceptorUsb;
+    d->tcp.DefinirVigilancia(m_execucao.diretorios.Vigilancia);
+    d->secundario.DefinirVigilancia(m_execucao.diretorios.Vigilancia);
     ligarEventos();
 }
 
@@ -173,6 +177,11 @@ void Cliente::ligarEventos()
     // The sound settings TForm11 was closed with go to the settings file.
     connect(&d->confirmacao, &ConfirmacaoAtendimento::avisosClassificacaoEscolhidos, &m_configuracao,
         &EstadoConfiguracao::GuardarAvisosClassificacao);
+    // What a full disk keeps out of the log and the desk call list is written
+    // later; the operator is told once.
+    m_registro.UsarPendencias(&d->gravacoes);
+    m_chamadas.UsarPendencias(&d->gravacoes);
+    connect(&d->gravacoes, &GravacoesPendentes::avisoGravacao, &m_mensagens, &ListaMensagens::ExibirMensagem);
 
     // What the windows are asked to do.
     connect(&d->alerta, &AlertaEspera::restauracaoJanelaSolicitada, this, &Cliente::restauracaoJanelaPedida);
@@ -480,6 +489,10 @@ ImpressaoConfirmacao &Cliente::impressaoConfirmacao()
 BotoeiraUsb &Cliente::botoeira()
 {
     return d->botoeira;
+}
+GravacoesPendentes &Cliente::gravacoes()
+{
+    return d->gravacoes;
 }
 ExecucaoBotao &Cliente::execucaoBotao()
 {

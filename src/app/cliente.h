@@ -42,6 +42,7 @@ class ConexaoServidor;
 class ConfirmacaoAtendimento;
 class EncaminhamentoSenha;
 class ExecucaoBotao;
+class GravacoesPendentes;
 class ImpressaoConfirmacao;
 class ImpressaoServidor;
 class OperacoesChamada;
@@ -222,6 +223,8 @@ public:
     ImpressaoConfirmacao &impressaoConfirmacao();
     BotoeiraUsb &botoeira();
     ExecucaoBotao &execucaoBotao();
+    // The writes of the log and of the desk call list a full disk held back.
+    GravacoesPendentes &gravacoes();
     const ContextoOperacao &contexto() const;
 
 signals:

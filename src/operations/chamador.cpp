@@ -14,7 +14,6 @@
 #include "state/listaespera.h"
 #include "state/listamensagens.h"
 
-
 namespace quorvel {
 
 namespace {
@@ -272,6 +271,10 @@ void Chamador::SalvarChamadasNesteGuiche()
 
 void Chamador::CarregarChamadasNesteGuiche()
 {
+    // Calls a full disk kept out of the file are not thrown away for the
+    // older rows it still holds: they are written first, or kept as they are.
+    if (m_guiche.chamadas.AlteracoesNaoGravadas() && !m_guiche.chamadas.SalvarSeMudou(ArquivoChamadas()))
+        return;
     m_guiche.chamadas.Carregar(ArquivoChamadas());
 }
 

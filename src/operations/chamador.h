@@ -54,7 +54,9 @@ public:
     // Rewrites QuorvelCli.sto whole when the calls changed since this list
     // last wrote it (or the file is gone); a write error is ignored.
     void SalvarChamadasNesteGuiche();
-    // Reloads the desk call list from QuorvelCli.sto.
+    // Reloads the desk call list from QuorvelCli.sto. Rows not yet written
+    // (a full disk) are written first; when that still fails they are kept
+    // and the file is not read.
     void CarregarChamadasNesteGuiche();
     // After each service-list load: behaviours 0 and 2 select the first
     // service and reset the rotation; behaviour 1 asks for a selection.

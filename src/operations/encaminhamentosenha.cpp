@@ -5,17 +5,17 @@
 #include "operations/conferenciaoperacao.h"
 #include "operations/pedidossenha.h"
 #include "ports/dialogos.h"
+#include "records/gravacaoarquivo.h"
 #include "records/travalog.h"
-#include "state/estadoconfiguracao.h"
-#include "state/janelasabertas.h"
 #include "state/configuracao.h"
+#include "state/estadoconfiguracao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
+#include "state/janelasabertas.h"
 #include "state/listachamadasguiche.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace quorvel {
 
@@ -88,11 +88,9 @@ bool EncaminhamentoSenha::AdotarServidor(const EscolhaEncaminhamento &escolha)
     ServidorEncaminhamento = servidor;
     if (!ListaServidoresEncaminhamento.contains(servidor)) {
         ListaServidoresEncaminhamento.append(servidor);
-        QSaveFile saida(ArquivoServidores());
-        if (saida.open(QIODevice::WriteOnly)) { // a write error is ignored: the list stays in memory
-            saida.write((ListaServidoresEncaminhamento.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-            saida.commit();
-        }
+        // A write error is ignored: the list stays in memory.
+        GravacaoArquivo::Substituir(ArquivoServidores(),
+            (ListaServidoresEncaminhamento.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
     return true;
 }

@@ -5,10 +5,10 @@
 #include "link/textolista.h"
 
 #include "ports/versao.h"
+#include "records/gravacaoarquivo.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -280,14 +280,7 @@ QPoint ArquivoConfiguracao::Centralizar(QSize tela, QSize janela)
 
 bool ArquivoConfiguracao::Salvar(const QString &caminho, const QByteArray &conteudo)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
-    if (arquivo.write(conteudo) != conteudo.size()) {
-        arquivo.cancelWriting();
-        return false;
-    }
-    return arquivo.commit();
+    return GravacaoArquivo::Substituir(caminho, conteudo).ok();
 }
 
 std::optional<int32_t> ArquivoConfiguracao::LerInteiro(const QString &valor)
