@@ -6,9 +6,9 @@
 #include "operations/chamador.h"
 #include "operations/confirmacaoatendimento.h"
 #include "operations/encaminhamentosenha.h"
-#include "operations/operacoessenhaespera.h"
 #include "operations/impressaoservidor.h"
 #include "operations/operacoeschamada.h"
+#include "operations/operacoessenhaespera.h"
 
 namespace quorvel {
 

@@ -48,8 +48,8 @@ void AlertaEspera::AvisarNaBandeja(bool restaurada)
     }
     // A window brought back already tells the operator; a modal window must
     // not be covered. The notice then waits for a later list of the episode.
-    if (m_avisoDado || restaurada || !m_janelaOculta || !m_janelas.JanelaLivre() || m_janelas.EncaminhamentoAberto()
-        || m_dialogos.modalAberto())
+    if (m_avisoDado || restaurada || !m_janelaOculta || !m_janelas.JanelaLivre()
+        || m_janelas.EncaminhamentoAberto() || m_dialogos.modalAberto())
         return;
     m_avisoDado = true;
     emit avisoBandejaSolicitado(TituloAplicacao,

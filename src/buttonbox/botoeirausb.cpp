@@ -278,8 +278,7 @@ bool BotoeiraUsb::ocupado() const
 {
     const OcupacaoCliente &o = m_ocupacao;
     return o.janelas.ConfiguracaoAberta() || !o.janelas.JanelaLivre() || o.janelas.EncaminhamentoAberto()
-        || o.dialogos.modalAberto()
-        || o.http.ocupado();
+        || o.dialogos.modalAberto() || o.http.ocupado();
 }
 
 void BotoeiraUsb::executar(Leitor &l, const QString &codigo)

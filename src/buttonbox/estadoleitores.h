@@ -12,7 +12,8 @@ struct EstadoLeitores {
     // "Botoeira/receptor USB com fio A = OK | Botoeira/receptor USB com fio B = ERRO".
     QString Texto() const
     {
-        const auto estado = [this](int i) { return falhou[i] ? QStringLiteral("ERRO") : QStringLiteral("OK"); };
+        const auto estado
+            = [this](int i) { return falhou[i] ? QStringLiteral("ERRO") : QStringLiteral("OK"); };
         return QStringLiteral("Botoeira/receptor USB com fio A = ") + estado(0) + QStringLiteral(" | ")
             + QStringLiteral("Botoeira/receptor USB com fio B = ") + estado(1);
     }

@@ -8,12 +8,12 @@
 #include "ports/relogio.h"
 #include "ports/tocarsom.h"
 #include "records/codigoconfirmacao.h"
+#include "state/atendimentosguiche.h"
 #include "state/configuracao.h"
 #include "state/esperaclassificacao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
 #include "state/listachamadasguiche.h"
-#include "state/atendimentosguiche.h"
 
 #include <QScopeGuard>
 

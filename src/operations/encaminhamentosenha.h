@@ -25,8 +25,8 @@ public:
     // `janelas` holds EncaminhamentoAberto while the dialog is open (the
     // waiting-list alert does not bring the main window back meanwhile).
     EncaminhamentoSenha(const ContextoOperacao &contexto, EstadoConfiguracao &configuracao,
-        JanelasAbertas &janelas, const ListasGuiche &guiche, Chamador &chamador, ServidorSecundario &secundario,
-        QObject *parent = nullptr);
+        JanelasAbertas &janelas, const ListasGuiche &guiche, Chamador &chamador,
+        ServidorSecundario &secundario, QObject *parent = nullptr);
     // "host:port" of the last forward's server, and the row chosen in the
     // dialog's server list (preselected next time).
     QString ServidorEncaminhamento;

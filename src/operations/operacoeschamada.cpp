@@ -4,13 +4,12 @@
 #include "operations/conferenciaoperacao.h"
 #include "operations/pedidossenha.h"
 #include "ports/dialogos.h"
+#include "state/atendimentosguiche.h"
 #include "state/configuracao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
 #include "state/listachamadasguiche.h"
 #include "state/listamensagens.h"
-#include "state/atendimentosguiche.h"
-
 
 namespace quorvel {
 

@@ -36,8 +36,9 @@ class EstadoConfiguracao : public QObject {
     Q_OBJECT
 public:
     // `usuario` is the login name that the placeholder "%USERNAME%" stands for.
-    EstadoConfiguracao(const QString &diretorioDados, const QString &usuario, AtendimentosGuiche &atendimentos,
-        ListaMensagens &mensagens, Dialogos &dialogos, const Relogio &relogio, QObject *parent = nullptr);
+    EstadoConfiguracao(const QString &diretorioDados, const QString &usuario,
+        AtendimentosGuiche &atendimentos, ListaMensagens &mensagens, Dialogos &dialogos,
+        const Relogio &relogio, QObject *parent = nullptr);
 
     const TConfiguracao &Valores() const { return m_valores; }
     // The effective operator name of every command and log record.

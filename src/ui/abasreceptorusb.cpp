@@ -233,7 +233,8 @@ void AbasReceptorUsb::preencherDetectados()
     ListBoxReceptorComFio->clear();
     ListBoxReceptorComFio->addItems(m_detectados);
     ComboBoxBotaoDescricao->clear();
-    ComboBoxBotaoDescricao->addItems(m_detectados + m_cliente.configuracao().Valores().receptor_usb_sem_fio_botao);
+    ComboBoxBotaoDescricao->addItems(
+        m_detectados + m_cliente.configuracao().Valores().receptor_usb_sem_fio_botao);
     ComboBoxBotaoDescricao->setCurrentIndex(-1);
 }
 

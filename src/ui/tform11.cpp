@@ -131,8 +131,8 @@ void TForm11::ButtonEmitirClassificarSomAvisoInicioClick()
 
 void TForm11::ButtonEmitirClassificarSomAvisoFimClick()
 {
-    TocarSom(
-        m_cliente.processos(), m_cliente.configuracao().Valores().tocador_som_linux, EditClassificarSomAvisoFim->text());
+    TocarSom(m_cliente.processos(), m_cliente.configuracao().Valores().tocador_som_linux,
+        EditClassificarSomAvisoFim->text());
 }
 
 } // namespace quorvel

@@ -162,6 +162,18 @@ public:
         QTimer matador;
         matador.setSingleShot(true);
         QObject::connect(&matador, &QTimer::timeout, &matador, [&] {
+            // TCP has no receipt: bytes the desk handed to a live link just
+            // before a SIGKILL may still sit unread in the dying server's
+            // buffer. The kill therefore waits until the server has read the
+            // last press reported as sent, so a loss counted below is the
+            // desk's fault, never the kill's timing.
+            if (!acoes.isEmpty() && acoes.constLast().resultado == 0) {
+                const QString ope = acoes.constLast().ope;
+                const QRegularExpression lida(QStringLiteral("<ope>%1</ope>|[?&]ope=%1(?:[& ]|$)").arg(ope),
+                    QRegularExpression::MultilineOption);
+                // Not read within 2 s: the kill goes ahead and the press counts as lost.
+                (void)QTest::qWaitFor([&] { return lida.match(sim.log()).hasMatch(); }, 2000);
+            }
             sim.matar();
             vivo = false;
             voltaMs = relogio.elapsed() + sortear(o.quedaMinMs, o.quedaMaxMs);

@@ -115,7 +115,8 @@ QStringList DadosPublicos(const QString &texto, const QString &classe)
     const qsizetype fim = texto.indexOf(QStringLiteral("\n};"), inicio);
     const QStringList linhas = texto.mid(inicio, fim - inicio).split(QLatin1Char('\n'));
     static const QRegularExpression secao(QStringLiteral("^\\s*(public|protected|private|signals)\\s*:"));
-    static const QRegularExpression declaracao(QStringLiteral("^\\s+[A-Za-z_][\\w:<>,\\s*&]*[\\s*&]\\w+\\s*(=[^()]*|\\{[^()]*\\})?;"));
+    static const QRegularExpression declaracao(
+        QStringLiteral("^\\s+[A-Za-z_][\\w:<>,\\s*&]*[\\s*&]\\w+\\s*(=[^()]*|\\{[^()]*\\})?;"));
     QStringList achados;
     bool publica = false;
     int profundidade = 0;
@@ -124,8 +125,8 @@ QStringList DadosPublicos(const QString &texto, const QString &classe)
         if (m.hasMatch() && profundidade <= 1)
             publica = m.captured(1) == QLatin1String("public");
         const bool membro = profundidade == 1 && publica && !linha.contains(QLatin1Char('('))
-            && !linha.trimmed().startsWith(QLatin1String("using")) && !linha.trimmed().startsWith(QLatin1String("friend"))
-            && declaracao.match(linha).hasMatch();
+            && !linha.trimmed().startsWith(QLatin1String("using"))
+            && !linha.trimmed().startsWith(QLatin1String("friend")) && declaracao.match(linha).hasMatch();
         if (membro)
             achados << linha.trimmed();
         profundidade += int(linha.count(QLatin1Char('{'))) - int(linha.count(QLatin1Char('}')));
@@ -156,19 +157,22 @@ private slots:
     {
         QFile cabecalho(QStringLiteral(QUORVEL_FONTES "/app/cliente.h"));
         QVERIFY(cabecalho.open(QIODevice::ReadOnly));
-        const QStringList dados = DadosPublicos(QString::fromUtf8(cabecalho.readAll()), QStringLiteral("Cliente"));
+        const QStringList dados
+            = DadosPublicos(QString::fromUtf8(cabecalho.readAll()), QStringLiteral("Cliente"));
         QVERIFY2(dados.isEmpty(), qPrintable(dados.join(QLatin1Char('\n'))));
     }
 
     // The check of public data itself, on a small class.
     void dadosPublicosSaoApontados()
     {
-        const QString texto = QStringLiteral("class Cliente : public QObject {\n    Q_OBJECT\npublic:\n"
-                                             "    Cliente();\n    int Valor() const { return m_valor; }\n"
-                                             "    bool JanelaLivre = true;\n    QStringList ModeloImpressao;\n"
-                                             "    using Tipo = int;\nprivate:\n    int m_valor = 0;\n};\n");
+        const QString texto
+            = QStringLiteral("class Cliente : public QObject {\n    Q_OBJECT\npublic:\n"
+                             "    Cliente();\n    int Valor() const { return m_valor; }\n"
+                             "    bool JanelaLivre = true;\n    QStringList ModeloImpressao;\n"
+                             "    using Tipo = int;\nprivate:\n    int m_valor = 0;\n};\n");
         QCOMPARE(DadosPublicos(texto, QStringLiteral("Cliente")),
-            QStringList({ QStringLiteral("bool JanelaLivre = true;"), QStringLiteral("QStringList ModeloImpressao;") }));
+            QStringList({ QStringLiteral("bool JanelaLivre = true;"),
+                QStringLiteral("QStringList ModeloImpressao;") }));
     }
 
     // The check itself: a reverse include and a cycle in a small tree.
@@ -184,7 +188,8 @@ private slots:
         QVERIFY(escrever(r + "app/cliente.h", "#pragma once\n#include \"link/a.h\"\n"));
         QVERIFY(escrever(r + "operations/chamador.h", "#pragma once\n"));
         QVERIFY(escrever(r + "ui/tform1.cpp",
-            "#include \"app/cliente.h\"\n#include \"operations/chamador.h\"\n#include \"ports/relogio.h\"\n"));
+            "#include \"app/cliente.h\"\n#include \"operations/chamador.h\"\n#include "
+            "\"ports/relogio.h\"\n"));
         const QStringList problemas = VerificarCamadas(r);
         QCOMPARE(problemas.size(), 3);
         QVERIFY(problemas.contains(QStringLiteral("ui/tform1.cpp inclui operations/chamador.h")));
