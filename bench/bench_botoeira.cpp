@@ -8,6 +8,7 @@
 #include "ports/dialogos.h"
 #include "ports/relogio.h"
 #include "state/configuracao.h"
+#include "state/janelasabertas.h"
 #include "state/listamensagens.h"
 
 #include <QCoreApplication>
@@ -33,15 +34,12 @@ double cpuSegundos()
 struct Caixa {
     JoystickFifo fifo;
     TConfiguracao cfg;
-    bool configuracaoAberta = false;
-    bool janelaLivre = true;
-    bool encaminhamentoAberto = false;
+    JanelasAbertas janelas;
     DialogosAusentes dialogos;
     ClienteHttp http;
     Relogio relogio;
     ListaMensagens mensagens { relogio };
-    BotoeiraUsb box { cfg, { configuracaoAberta, janelaLivre, encaminhamentoAberto, dialogos, http },
-        dialogos, relogio, mensagens };
+    BotoeiraUsb box { cfg, { janelas, dialogos, http }, dialogos, relogio, mensagens };
 
     Caixa()
     {

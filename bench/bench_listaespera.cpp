@@ -1,6 +1,7 @@
 // Processing of long waiting lists: the whole TCP way (comma text, counts,
 // lines, model), an unchanged list, and the HTTP reply of the "see" request.
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "link/receptormensagens.h"
 #include "ports/processos.h"
 #include "ports/relogio.h"
@@ -18,7 +19,8 @@ struct Ambiente {
     Relogio relogio;
     Processos processos;
     Portas portas { nullptr, &relogio, &processos };
-    Cliente cliente { portas };
+    QTemporaryDir pasta;
+    Cliente cliente { portas, ExecucaoTeste(pasta.path()) };
 
     Ambiente()
     {
@@ -28,9 +30,9 @@ struct Ambiente {
             if (i <= 50)
                 guiche << QStringLiteral("SERVICO %1").arg(i);
         }
-        cliente.Servidor.setAtendimentosServidor(servidor);
-        cliente.AtendimentosGuiche.setStringList(guiche);
-        cliente.Configuracao.exibir_senhas_em_espera_atendimentos = true;
+        cliente.servidor().setAtendimentosServidor(servidor);
+        cliente.atendimentosGuiche().Definir(guiche, -1);
+        Ajustar(cliente, [&](TConfiguracao &v) { v.exibir_senhas_em_espera_atendimentos = true; });
     }
 };
 
@@ -79,11 +81,11 @@ void BM_EsperaTcpLista(benchmark::State &state)
     const QString textos[] = { textoTcp(entradas(n, 0)), textoTcp(entradas(n, 1)) };
     int i = 0;
     for (auto _ : state) {
-        a.cliente.Espera.ReceberEsperaTcp(textos[i++ % 2]);
-        benchmark::DoNotOptimize(a.cliente.Espera.SenhasExibidas().size());
+        a.cliente.espera().ReceberEsperaTcp(textos[i++ % 2]);
+        benchmark::DoNotOptimize(a.cliente.espera().SenhasExibidas().size());
     }
     state.SetComplexityN(n);
-    state.counters["linhas"] = double(a.cliente.Espera.LinhasSenha.rowCount());
+    state.counters["linhas"] = double(a.cliente.espera().LinhasSenha().rowCount());
 }
 BENCHMARK(BM_EsperaTcpLista)
     ->RangeMultiplier(4)
@@ -102,10 +104,10 @@ void BM_EsperaTcpUmaSenhaMudada(benchmark::State &state)
     const QString textos[] = { textoTcp(todas.mid(0, n)), textoTcp(todas.mid(1, n)) };
     int i = 0;
     for (auto _ : state) {
-        a.cliente.Espera.ReceberEsperaTcp(textos[i++ % 2]);
-        benchmark::DoNotOptimize(a.cliente.Espera.SenhasExibidas().size());
+        a.cliente.espera().ReceberEsperaTcp(textos[i++ % 2]);
+        benchmark::DoNotOptimize(a.cliente.espera().SenhasExibidas().size());
     }
-    state.counters["linhas"] = double(a.cliente.Espera.LinhasSenha.rowCount());
+    state.counters["linhas"] = double(a.cliente.espera().LinhasSenha().rowCount());
 }
 BENCHMARK(BM_EsperaTcpUmaSenhaMudada)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -114,9 +116,9 @@ void BM_EsperaTcpInalterada(benchmark::State &state)
 {
     Ambiente a;
     const QString texto = textoTcp(entradas(int(state.range(0)), 0));
-    a.cliente.Espera.ReceberEsperaTcp(texto);
+    a.cliente.espera().ReceberEsperaTcp(texto);
     for (auto _ : state)
-        a.cliente.Espera.ReceberEsperaTcp(texto);
+        a.cliente.espera().ReceberEsperaTcp(texto);
 }
 BENCHMARK(BM_EsperaTcpInalterada)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -125,26 +127,24 @@ BENCHMARK(BM_EsperaTcpInalterada)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_MensagemEsperaInalterada(benchmark::State &state)
 {
     Ambiente a;
-    QTemporaryDir pasta;
-    a.cliente.DiretorioDados = pasta.path() + QLatin1Char('/');
     const QByteArray mensagem
         = QByteArray("<espera>") + textoTcp(entradas(int(state.range(0)), 0)).toUtf8() + "</espera>";
     a.cliente.receptor().receber(mensagem);
     for (auto _ : state)
         a.cliente.receptor().receber(mensagem);
-    state.counters["linhas"] = double(a.cliente.Espera.LinhasSenha.rowCount());
+    state.counters["linhas"] = double(a.cliente.espera().LinhasSenha().rowCount());
 }
 BENCHMARK(BM_MensagemEsperaInalterada)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_RespostaSeeHttp(benchmark::State &state)
 {
     Ambiente a;
-    a.cliente.Servidor.setModoHttp(true);
+    a.cliente.servidor().setModoHttp(true);
     const int n = int(state.range(0));
     const QString textos[] = { textoSee(entradas(n, 0)), textoSee(entradas(n, 1)) };
     int i = 0;
     for (auto _ : state)
-        a.cliente.Espera.ReceberRespostaSee(textos[i++ % 2]);
+        a.cliente.espera().ReceberRespostaSee(textos[i++ % 2]);
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_RespostaSeeHttp)

@@ -1,24 +1,21 @@
-// The HTTP replies: the connect reply ("hash", "taviso", "raut", "<atend>"
-// with "codigo" and "nome_principal", "<prn>", "ver"), read with the readers
-// and in the order the connection uses them, and the "see" reply's "<sen>".
+// The HTTP replies: the connect reply read by the reader the connection uses
+// (under a 2xx status and under an error status, which must give nothing),
+// and the "see" reply's "<sen>".
 #include "comum.h"
-#include "link/codec.h"
 #include "link/elementos.h"
-#include "link/eventosservidor.h"
+#include "link/respostaconexaohttp.h"
 
 using namespace quorvel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
-    QString r = QString::fromUtf8(quorvel_fuzz::bytes(dados, tamanho));
-    qsizetype soma = ExtrairTag(QStringLiteral("hash"), r).size();
-    soma += InteiroOuPadrao(ExtrairTag(QStringLiteral("taviso"), r), 10);
-    soma += Verdadeiro(ExtrairTag(QStringLiteral("raut"), r));
-    const QStringList see = ExtrairElementosRemovendo(QStringLiteral("sen"), r);
-    for (const QString &atend : ExtrairElementosRemovendo(QStringLiteral("atend"), r, &r))
-        soma += ExtrairTag(QStringLiteral("codigo"), atend).size()
-            + ExtrairTag(QStringLiteral("nome_principal"), atend).size();
-    const QStringList impressoras = ExtrairImpressoras(r);
-    soma += ExtrairTag(QStringLiteral("ver"), r).size() + see.size() + impressoras.size();
+    const QString r = QString::fromUtf8(quorvel_fuzz::bytes(dados, tamanho));
+    qsizetype soma = 0;
+    if (const std::optional<RespostaConexaoHttp> lida = RespostaConexaoHttp::Ler(200, r))
+        soma += lida->hashSenha.size() + lida->tempoAviso + lida->exigeCodigoAcesso
+            + lida->atendimentos.size() + lida->impressoras.size() + lida->versao.size();
+    if (RespostaConexaoHttp::Ler(503, r))
+        __builtin_trap(); // an error status is never a queue server's answer
+    soma += ExtrairElementosRemovendo(QStringLiteral("sen"), r).size();
     return soma < 0;
 }

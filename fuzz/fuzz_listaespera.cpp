@@ -2,10 +2,10 @@
 // lines of a list file or URL, the "<sen>" elements of an HTTP "see" reply,
 // and what each row shows (line, count, over-time count, state, hint).
 #include "comum.h"
-#include "link/calculoespera.h"
 #include "link/elementos.h"
 #include "link/senhaespera.h"
 #include "link/textolista.h"
+#include "state/calculoespera.h"
 
 using namespace quorvel;
 

@@ -59,8 +59,10 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         lista << QString::fromLocal8Bit(argv[i]);
     const Argumentos argumentos = Argumentos::Ler(lista);
-    const Diretorios diretorios
-        = Diretorios::Decidir(diretorioDoPrograma(), lista, QProcessEnvironment::systemEnvironment());
+    Execucao execucao;
+    execucao.diretorios = Diretorios::Decidir(diretorioDoPrograma(), lista, execucao.ambiente);
+    execucao.cartorio = argumentos.cartorio;
+    const Diretorios &diretorios = execucao.diretorios;
     if (argumentos.ajuda) {
         escrever(Argumentos::TextoAjuda());
         return 0;
@@ -89,21 +91,19 @@ int main(int argc, char **argv)
     ImpressaoBrutaCups impressaoBruta;
     portas.impressoras = &impressoras;
     portas.impressaoBruta = &impressaoBruta;
-    Cliente cliente(portas);
-    cliente.DefinirDiretorios(diretorios);
-    cliente.ModoCartorio = argumentos.cartorio;
+    Cliente cliente(portas, execucao);
 
     // One running instance per user when the settings ask for it: decided
     // from that one key before any window exists, so a second start ends
     // here without showing, connecting or writing anything.
     std::optional<InstanciaUnica> instancia;
-    if (InstanciaUnica::OpcaoAtiva(cliente.DiretorioDados + QStringLiteral("QuorvelCli.ini"))) {
+    if (InstanciaUnica::OpcaoAtiva(cliente.configuracao().Arquivo())) {
         instancia.emplace();
         if (!instancia->adquirir())
             return 0;
     }
     // Records of a run that ended abnormally reach the log now.
-    cliente.AbrirArquivoLog();
+    cliente.RecuperarLog();
 
     // From here on SIGTERM, SIGINT and SIGHUP run the orderly close.
     SinaisEncerramento sinais;
@@ -121,12 +121,12 @@ int main(int argc, char **argv)
     f.Form6 = new TForm6(&Form1);
     f.Form7 = new TForm7(&Form1);
     f.Form8 = new TForm8(cliente, &Form1);
-    f.Form9 = new TForm9(cliente.Servidor, &Form1);
+    f.Form9 = new TForm9(cliente.servidor(), &Form1);
     f.Form10 = new TForm10(&Form1);
     f.Form11 = new TForm11(cliente, &Form1);
     f.Form12 = new TForm12(&Form1);
     f.Form13 = new TForm13(&Form1);
-    f.Form13->ligar(cliente.http());
+    f.Form13->ligar(cliente);
     Form1.definirFormularios(f);
     dialogos.definirPai(&Form1);
     dialogos.definirDialogoSenha(f.Form4);

@@ -6,9 +6,9 @@
 #include "operations/chamador.h"
 #include "operations/confirmacaoatendimento.h"
 #include "operations/encaminhamentosenha.h"
-#include "operations/exclusaoassociacao.h"
 #include "operations/impressaoservidor.h"
-#include "operations/repeticaoausencia.h"
+#include "operations/operacoeschamada.h"
+#include "operations/operacoessenhaespera.h"
 
 namespace quorvel {
 
@@ -39,49 +39,49 @@ void AcoesOperador::Executar(AcaoOperador acao)
         emit impressaoServidorPedida();
         break;
     case AcaoOperador::RepetirChamada:
-        m_senhas.repeticao.RepetirChamada();
+        m_senhas.chamada.RepetirChamada();
         break;
     case AcaoOperador::ChamarSenha:
-        m_senhas.escolhida.MenuItemChamarSenhaClick();
+        m_senhas.escolhida.ChamarSenhaEscolhida();
         break;
     case AcaoOperador::ChamarSenhaDireto:
-        m_senhas.escolhida.ListBoxSenhaDblClick();
+        m_senhas.escolhida.ChamarSenhaEscolhidaDireto();
         break;
     case AcaoOperador::ChamarSenhaSemRetirarFila:
-        m_senhas.escolhida.MenuItemChamarSenhaSemRetirarFilaClick();
+        m_senhas.escolhida.ChamarSenhaSemRetirarDaFila();
         break;
     case AcaoOperador::ChamarSenhaRetirarFila:
-        m_senhas.escolhida.MenuItemChamarSenhaRetirarFilaClick();
+        m_senhas.escolhida.ChamarSenhaRetirandoDasFilas();
         break;
     case AcaoOperador::ChamarSenhaEspecial:
-        m_senhas.escolhida.MenuItemChamarSenhaEspecialClick();
+        m_senhas.escolhida.ChamarSenhaEspecial();
         break;
     case AcaoOperador::RepetirChamadaNesteGuiche:
-        m_senhas.repeticao.ButtonNesteGuicheRepetirClick();
+        m_senhas.chamada.RepetirChamadaEscolhida();
         break;
     case AcaoOperador::ReiniciarContador:
-        m_senhas.repeticao.ReiniciaAtualMenuItemClick();
+        m_senhas.chamada.ReiniciarContador();
         break;
     case AcaoOperador::ReiniciarContadores:
-        m_senhas.repeticao.ReiniciaTodosMenuItemClick();
+        m_senhas.chamada.ReiniciarTodosContadores();
         break;
     case AcaoOperador::UltimoNumero:
-        m_senhas.repeticao.UltimoNumeroMenuItemClick();
+        m_senhas.chamada.PerguntarUltimoNumero();
         break;
     case AcaoOperador::InformarAusente:
-        m_senhas.repeticao.ButtonAusenteClick();
+        m_senhas.chamada.MarcarAusente();
         break;
     case AcaoOperador::AlterarAtendimento:
-        m_senhas.repeticao.MenuItemAlterarAtendimentoClick();
+        m_senhas.senhaEspera.AlterarAtendimento();
         break;
     case AcaoOperador::ExcluirSenha:
-        m_senhas.exclusao.MenuItemExcluirSenhaClick();
+        m_senhas.senhaEspera.ExcluirSenha();
         break;
     case AcaoOperador::AssociarNomeSenha:
-        m_senhas.exclusao.MenuItemAssocNomeSenhaClick();
+        m_senhas.senhaEspera.AssociarNome();
         break;
     case AcaoOperador::EncaminharSenha:
-        m_senhas.encaminhamento.ButtonEncaminharSenhaClick();
+        m_senhas.encaminhamento.EncaminharChamada();
         break;
     case AcaoOperador::ImportarListaNomes:
         m_impressao.ImportarListaNomesAssociados();

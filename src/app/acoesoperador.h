@@ -10,9 +10,9 @@ class ChamadaSenhaEscolhida;
 class ConexaoServidor;
 class EncaminhamentoSenha;
 class ConfirmacaoAtendimento;
-class ExclusaoAssociacao;
+class OperacoesSenhaEspera;
 class ImpressaoServidor;
-class RepeticaoAusencia;
+class OperacoesChamada;
 
 // What the operator can ask for from a button, a key, the popup menu, the
 // tray or the button box.
@@ -52,8 +52,8 @@ enum class AcaoOperador {
 // The operations on calls and waiting tickets the actions run.
 struct OperacoesSenha {
     ChamadaSenhaEscolhida &escolhida;
-    RepeticaoAusencia &repeticao;
-    ExclusaoAssociacao &exclusao;
+    OperacoesChamada &chamada;
+    OperacoesSenhaEspera &senhaEspera;
     EncaminhamentoSenha &encaminhamento;
 };
 

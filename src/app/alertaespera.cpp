@@ -5,31 +5,31 @@
 #include "ports/tocarsom.h"
 #include "ports/versao.h"
 #include "state/configuracao.h"
+#include "state/janelasabertas.h"
 #include "state/listaespera.h"
 #include "state/listamensagens.h"
 
 namespace quorvel {
 
 AlertaEspera::AlertaEspera(const TConfiguracao &configuracao, const ListaEspera &espera,
-    ListaMensagens &mensagens, Processos &processos, const Dialogos &dialogos, const bool &janelaLivre,
-    const bool &encaminhamentoAberto, QObject *parent)
+    ListaMensagens &mensagens, Processos &processos, const Dialogos &dialogos, const JanelasAbertas &janelas,
+    QObject *parent)
     : QObject(parent)
     , m_configuracao(configuracao)
     , m_espera(espera)
     , m_mensagens(mensagens)
     , m_processos(processos)
     , m_dialogos(dialogos)
-    , m_janelaLivre(janelaLivre)
-    , m_encaminhamentoAberto(encaminhamentoAberto)
+    , m_janelas(janelas)
 {
 }
 
 void AlertaEspera::AlertarSenhasEmEspera(VarianteEspera variante)
 {
     bool restaurada = false;
-    if (m_espera.LinhasSenha.rowCount() > 0) {
+    if (m_espera.LinhasSenha().rowCount() > 0) {
         m_mensagens.ExibirMensagem(QStringLiteral(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
-        if (m_configuracao.restaurar_janela && m_janelaLivre && !m_encaminhamentoAberto) {
+        if (m_configuracao.restaurar_janela && m_janelas.JanelaLivre() && !m_janelas.EncaminhamentoAberto()) {
             restaurada = true;
             emit restauracaoJanelaSolicitada();
         }
@@ -48,8 +48,8 @@ void AlertaEspera::AvisarNaBandeja(bool restaurada)
     }
     // A window brought back already tells the operator; a modal window must
     // not be covered. The notice then waits for a later list of the episode.
-    if (m_avisoDado || restaurada || !m_janelaOculta || !m_janelaLivre || m_encaminhamentoAberto
-        || m_dialogos.modalAberto())
+    if (m_avisoDado || restaurada || !m_janelaOculta || !m_janelas.JanelaLivre()
+        || m_janelas.EncaminhamentoAberto() || m_dialogos.modalAberto())
         return;
     m_avisoDado = true;
     emit avisoBandejaSolicitado(TituloAplicacao,

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "link/calculoespera.h"
+#include "state/calculoespera.h"
 
 #include <QObject>
 
 namespace quorvel {
 
 class Dialogos;
+class JanelasAbertas;
 class ListaEspera;
 class ListaMensagens;
 class Processos;
@@ -19,8 +20,8 @@ class AlertaEspera : public QObject {
     Q_OBJECT
 public:
     AlertaEspera(const TConfiguracao &configuracao, const ListaEspera &espera, ListaMensagens &mensagens,
-        Processos &processos, const Dialogos &dialogos, const bool &janelaLivre,
-        const bool &encaminhamentoAberto, QObject *parent = nullptr);
+        Processos &processos, const Dialogos &dialogos, const JanelasAbertas &janelas,
+        QObject *parent = nullptr);
 
     void AlertarSenhasEmEspera(VarianteEspera variante);
 
@@ -48,8 +49,7 @@ private:
     ListaMensagens &m_mensagens;
     Processos &m_processos;
     const Dialogos &m_dialogos;
-    const bool &m_janelaLivre;
-    const bool &m_encaminhamentoAberto;
+    const JanelasAbertas &m_janelas;
     bool m_janelaOculta = false;
     bool m_avisoDado = false; // in the current episode
 };

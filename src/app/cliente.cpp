@@ -1,17 +1,98 @@
 #include "app/cliente.h"
 
-#include "app/diretorios.h"
+#include "app/alertaespera.h"
+#include "app/conexaohttp.h"
+#include "app/conexaoservidor.h"
+#include "app/tratadormensagens.h"
+#include "buttonbox/botoeirausb.h"
+#include "link/clientehttp.h"
+#include "link/conexaotcp.h"
+#include "link/receptormensagens.h"
+#include "operations/administracaoservidor.h"
+#include "operations/chamadasenhaescolhida.h"
+#include "operations/chamador.h"
+#include "operations/confirmacaoatendimento.h"
+#include "operations/contextooperacao.h"
+#include "operations/encaminhamentosenha.h"
+#include "operations/execucaobotao.h"
+#include "operations/impressaoconfirmacao.h"
+#include "operations/impressaoservidor.h"
+#include "operations/operacoeschamada.h"
+#include "operations/operacoessenhaespera.h"
 #include "operations/senhaacesso.h"
-#include "ports/dialogos.h"
-#include "ports/relogio.h"
+#include "operations/servidorsecundario.h"
+#include "operations/transporte.h"
 #include "records/arquivomodeloimpressao.h"
-#include "state/arquivoconfiguracao.h"
-#include "state/selecao.h"
+#include "records/gravacoespendentes.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace quorvel {
+
+namespace {
+const QString DicaInicial = QStringLiteral("Dica: pressione o botão direito do mouse para outras opções.");
+} // namespace
+
+// The link, the operations and the handlers: built once, each given only
+// what it needs, never seen by the windows.
+struct Cliente::Partes {
+    explicit Partes(Cliente &c)
+        : tcp(receptor)
+        , transporte(tcp, http, c.m_configuracao.Valores(), c.m_servidor, c.m_mensagens)
+        , contexto { c.m_configuracao.Valores(), c.m_configuracao.NomeOperador(), c.m_servidor, transporte,
+            c.m_registro, c.m_mensagens, *c.m_portas.dialogos, *c.m_portas.relogio }
+        , guiche { c.m_atendimentos, c.m_chamadas, c.m_painel, c.m_espera, c.DiretorioDados() }
+        , chamador(contexto, guiche)
+        , tratador(contexto, c.m_servidor, c.m_painel, c.m_atendimentos, chamador, c.VersaoConstrucao())
+        , conexaoHttp(contexto, http, tcp, c.m_servidor, c.m_painel, tratador, c.m_espera,
+              c.m_execucao.diretorios.EsquemaAcesso)
+        , conexao(contexto, tcp, http, conexaoHttp, c.m_servidor, c.m_painel)
+        , secundario(contexto, c.m_painel)
+        , encaminhamento(contexto, c.m_configuracao, c.m_janelas, guiche, chamador, secundario)
+        , alerta(c.m_configuracao.Valores(), c.m_espera, c.m_mensagens, *c.m_portas.processos,
+              *c.m_portas.dialogos, c.m_janelas)
+        , senhaEscolhida(contexto, guiche)
+        , operacoesChamada(contexto, guiche, chamador)
+        , operacoesSenhaEspera(contexto, guiche)
+        , impressao(contexto, c.DiretorioDados())
+        , administracao(contexto, c.m_atendimentos)
+        , execucaoBotao(contexto)
+        , botoeira(c.m_configuracao.Valores(), OcupacaoCliente { c.m_janelas, *c.m_portas.dialogos, http },
+              *c.m_portas.dialogos, *c.m_portas.relogio, c.m_mensagens)
+        , impressaoConfirmacao(c.m_configuracao.Valores(), c.m_modeloImpressao, c.m_mensagens,
+              *c.m_portas.impressoras, *c.m_portas.impressaoBruta)
+        , confirmacao(
+              contexto, guiche, chamador, c.m_classificacao, impressaoConfirmacao, *c.m_portas.processos)
+        , acoes(conexao, chamador, { senhaEscolhida, operacoesChamada, operacoesSenhaEspera, encaminhamento },
+              impressao, administracao, confirmacao)
+    {
+    }
+
+    GravacoesPendentes gravacoes;
+    ReceptorMensagens receptor;
+    ConexaoTcp tcp;
+    ClienteHttp http;
+    Transporte transporte;
+    ContextoOperacao contexto;
+    ListasGuiche guiche;
+    Chamador chamador;
+    TratadorMensagens tratador;
+    ConexaoHttp conexaoHttp;
+    ConexaoServidor conexao;
+    ServidorSecundario secundario;
+    EncaminhamentoSenha encaminhamento;
+    AlertaEspera alerta;
+    ChamadaSenhaEscolhida senhaEscolhida;
+    OperacoesChamada operacoesChamada;
+    OperacoesSenhaEspera operacoesSenhaEspera;
+    ImpressaoServidor impressao;
+    AdministracaoServidor administracao;
+    ExecucaoBotao execucaoBotao;
+    BotoeiraUsb botoeira;
+    ImpressaoConfirmacao impressaoConfirmacao;
+    ConfirmacaoAtendimento confirmacao;
+    AcoesOperador acoes;
+};
 
 Portas Cliente::completar(const Portas &portas)
 {
@@ -34,25 +115,22 @@ Portas Cliente::completar(const Portas &portas)
     return p;
 }
 
-Cliente::Cliente(const Portas &portas, QObject *parent)
+Cliente::Cliente(const Portas &portas, const Execucao &execucao, QObject *parent)
     : QObject(parent)
-    , Registro(*completar(portas).relogio)
-    , Mensagens(*completar(portas).relogio)
-    , Espera(FontesListaEspera { Configuracao, Servidor, AtendimentosGuiche, SelecaoAtendimento,
-          *completar(portas).relogio, Mensagens })
     , m_portas(completar(portas))
-    , m_contexto { Configuracao, NomeOperador, Servidor, m_transporte, Registro, Mensagens,
-        *m_portas.dialogos, *m_portas.relogio }
-    , m_chamador(m_contexto,
-          ListasGuiche { AtendimentosGuiche, SelecaoAtendimento, ChamadasNesteGuiche, Painel, Espera,
-              IndiceRodizio, DiretorioDados })
-    , m_tratador(m_contexto, Servidor, Painel, AtendimentosGuiche, m_chamador, VersaoConstrucao)
-    , m_conexaoHttp(
-          m_contexto, m_http, m_tcp, Servidor, Painel, m_tratador, Espera, EsquemaAcesso, VersaoConstrucao)
-    , m_conexao(m_contexto, m_tcp, m_http, m_conexaoHttp, Servidor, Painel)
-    , m_alerta(Configuracao, Espera, Mensagens, *m_portas.processos, *m_portas.dialogos, JanelaLivre,
-          m_encaminhamento.EncaminhamentoAberto)
+    , m_execucao(execucao)
+    , m_mensagens(*m_portas.relogio)
+    , m_configuracao(DiretorioDados(), m_execucao.Usuario(), m_atendimentos, m_mensagens, *m_portas.dialogos,
+          *m_portas.relogio)
+    , m_registro(*m_portas.relogio)
+    , m_espera(FontesListaEspera {
+          m_configuracao.Valores(), m_servidor, m_atendimentos, *m_portas.relogio, m_mensagens })
+    , m_classificacao(m_janelas)
+    , d(std::make_unique<Partes>(*this))
 {
+    d->botoeira.Dispositivo = m_execucao.diretorios.DispositivoReceptorUsb;
+    d->tcp.DefinirVigilancia(m_execucao.diretorios.Vigilancia);
+    d->secundario.DefinirVigilancia(m_execucao.diretorios.Vigilancia);
     ligarEventos();
 }
 
@@ -62,313 +140,367 @@ Cliente::~Cliente() = default;
 void Cliente::ligarEventos()
 {
     // Server messages, as the receiver reads them.
-    ReceptorMensagens *r = &m_receptor;
-    TratadorMensagens *t = &m_tratador;
+    ReceptorMensagens *r = &d->receptor;
+    TratadorMensagens *t = &d->tratador;
     connect(r, &ReceptorMensagens::avisoFilaRecebido, t, &TratadorMensagens::AvisoFila);
     connect(r, &ReceptorMensagens::avisoQuadroRecebido, t, &TratadorMensagens::AvisoQuadro);
     connect(r, &ReceptorMensagens::textoServidorRecebido, t, &TratadorMensagens::TextoServidor);
     connect(r, &ReceptorMensagens::repeticaoAnunciada, t, &TratadorMensagens::Repeticao);
     connect(r, &ReceptorMensagens::chamadaAnunciada, t, &TratadorMensagens::Chamada);
     connect(r, &ReceptorMensagens::listaAtendimentosRecebida, t, &TratadorMensagens::ListaAtendimentos);
-    connect(r, &ReceptorMensagens::esperaRecebida, &Espera, &ListaEspera::ReceberEsperaTcp);
+    connect(r, &ReceptorMensagens::esperaRecebida, &m_espera, &ListaEspera::ReceberEsperaTcp);
     connect(r, &ReceptorMensagens::mensagemDescartada, t, &TratadorMensagens::MensagemDescartada);
     connect(r, &ReceptorMensagens::loteConcluido, t, &TratadorMensagens::LoteConcluido);
 
     // The waiting list follows the link; each processed list is followed by the alert step.
-    connect(&m_conexao, &ConexaoServidor::listaEsperaDescartada, &Espera, &ListaEspera::LimparListaSenha);
-    connect(&m_conexao, &ConexaoServidor::origemListaEsperaDescartada, &Espera,
+    ConexaoServidor *conexao = &d->conexao;
+    connect(conexao, &ConexaoServidor::listaEsperaDescartada, &m_espera, &ListaEspera::LimparListaSenha);
+    connect(conexao, &ConexaoServidor::origemListaEsperaDescartada, &m_espera,
         &ListaEspera::EsquecerOrigemListaEspera);
-    connect(&m_conexao, &ConexaoServidor::chamadasASalvar, &m_chamador, &Chamador::SalvarChamadasNesteGuiche);
-    connect(&Espera, &ListaEspera::listaProcessada, &m_alerta, &AlertaEspera::AlertarSenhasEmEspera);
+    connect(conexao, &ConexaoServidor::chamadasASalvar, &d->chamador, &Chamador::SalvarChamadasNesteGuiche);
+    connect(&m_espera, &ListaEspera::listaProcessada, &d->alerta, &AlertaEspera::AlertarSenhasEmEspera);
 
-    // EditChamar's text decides the confirmation button under confirmar_desconectado.
-    connect(&Painel, &EstadoPainel::editChamarMudou, &m_chamador, &Chamador::EditChamarChange);
+    // The typed number decides the confirmation button under confirmar_desconectado.
+    connect(&m_painel, &EstadoPainel::editChamarMudou, &d->chamador, &Chamador::NumeroDigitadoMudou);
 
     // A forward written to another server takes its call off the desk call list.
-    connect(&m_secundario, &ServidorSecundario::comandoEnviado, &m_encaminhamento,
+    connect(&d->secundario, &ServidorSecundario::comandoEnviado, &d->encaminhamento,
         &EncaminhamentoSenha::ComandoSecundarioEnviado);
     // A forward to this desk's own server may end with the confirmation of the forwarded call.
-    connect(&m_encaminhamento, &EncaminhamentoSenha::confirmacaoPedida, &m_confirmacao,
+    connect(&d->encaminhamento, &EncaminhamentoSenha::confirmacaoPedida, &d->confirmacao,
         &ConfirmacaoAtendimento::ConfirmarChamada);
     // An accepted press of the button box runs the action configured for its code.
-    connect(&m_botoeira, &BotoeiraUsb::botaoAceito, &m_execucaoBotao, &ExecucaoBotao::ExecutarAcaoBotao);
+    connect(&d->botoeira, &BotoeiraUsb::botaoAceito, &d->execucaoBotao, &ExecucaoBotao::ExecutarAcaoBotao);
     // The classification buttons answer the confirmation's classification wait.
-    connect(&m_execucaoBotao, &ExecucaoBotao::classificacaoPedida, &Classificacao,
+    connect(&d->execucaoBotao, &ExecucaoBotao::classificacaoPedida, &m_classificacao,
         &EsperaClassificacao::Classificar);
     // The sound settings TForm11 was closed with go to the settings file.
-    connect(&m_confirmacao, &ConfirmacaoAtendimento::avisosClassificacaoEscolhidos, this,
-        &Cliente::GuardarAvisosClassificacao);
+    connect(&d->confirmacao, &ConfirmacaoAtendimento::avisosClassificacaoEscolhidos, &m_configuracao,
+        &EstadoConfiguracao::GuardarAvisosClassificacao);
+    // What a full disk keeps out of the log and the desk call list is written
+    // later; the operator is told once.
+    m_registro.UsarPendencias(&d->gravacoes);
+    m_chamadas.UsarPendencias(&d->gravacoes);
+    connect(&d->gravacoes, &GravacoesPendentes::avisoGravacao, &m_mensagens, &ListaMensagens::ExibirMensagem);
+
+    // What the windows are asked to do.
+    connect(&d->alerta, &AlertaEspera::restauracaoJanelaSolicitada, this, &Cliente::restauracaoJanelaPedida);
+    connect(&d->alerta, &AlertaEspera::avisoBandejaSolicitado, this, &Cliente::avisoBandejaPedido);
+    connect(&d->encaminhamento, &EncaminhamentoSenha::estiloNormalPedido, this, &Cliente::estiloNormalPedido);
+    connect(&d->acoes, &AcoesOperador::impressaoServidorPedida, this, &Cliente::impressaoServidorPedida);
+    connect(&d->botoeira, &BotoeiraUsb::botaoNaConfiguracao, this, &Cliente::botaoNaConfiguracao);
+    connect(&d->http, &ClienteHttp::respostaRecebida, this, &Cliente::respostaHttpRecebida);
 }
 
-void Cliente::GuardarAvisosClassificacao(const AvisosClassificacao &avisos)
-{
-    Configuracao.classificar_aviso_inicio = avisos.inicio;
-    Configuracao.classificar_aviso_fim = avisos.fim;
-    Configuracao.classificar_som_aviso_inicio = avisos.somInicio;
-    Configuracao.classificar_som_aviso_fim = avisos.somFim;
-    SalvarConfiguracao();
-}
+// --- Life cycle ------------------------------------------------------------------
 
-int Cliente::AbrirArquivoLog()
+int Cliente::RecuperarLog()
 {
-    return Registro.AbrirArquivoLog(DiretorioDados + QLatin1String("QuorvelCli.log"));
-}
-
-bool Cliente::AbrirVisualizadorLog(const std::function<void()> &exibir)
-{
-    JanelaLivre = false;
-    const bool liberado = ConferirSenhaAcesso();
-    if (liberado) {
-        SalvarLog();
-        exibir();
-    }
-    JanelaLivre = true;
-    return liberado;
+    return m_registro.AbrirArquivoLog(DiretorioDados() + QLatin1String("QuorvelCli.log"));
 }
 
 void Cliente::IniciarSenhaAcesso()
 {
-    Servidor.setHashSenhaAcesso(HashSenhaInicial);
-    if (HashSenhaInicial == HashSenhaRecusada)
-        ExibirMensagem(
+    const QString &inicial = m_execucao.diretorios.HashSenhaInicial;
+    m_servidor.setHashSenhaAcesso(inicial);
+    if (inicial == HashSenhaRecusada)
+        m_mensagens.ExibirMensagem(
             QStringLiteral(": A senha de administrador em QuorvelCli.xml não é válida: as operações "
                            "protegidas ficam bloqueadas."));
 }
 
-void Cliente::DefinirDiretorios(const Diretorios &diretorios)
+void Cliente::PrimeiraExibicao(const InicioConfiguracao &inicio)
 {
-    DiretorioPrograma = diretorios.DiretorioPrograma;
-    DiretorioDados = diretorios.DiretorioDados;
-    ModoPortavel = diretorios.ModoPortavel;
-    VersaoConstrucao = diretorios.VersaoConstrucao;
-    HashSenhaInicial = diretorios.HashSenhaInicial;
-    EsquemaAcesso = diretorios.EsquemaAcesso;
-    m_botoeira.Dispositivo = diretorios.DispositivoReceptorUsb;
+    const JanelasAbertas::Marca carregando = m_janelas.Abrir(JanelasAbertas::Aberta::CarregandoJanela);
+    m_espera.DesligarFiltroAtendimentoSelecionado();
+    // TimerGeral keeps its period (ten seconds) until an HTTP logon starts it.
+    m_painel.setEditConfirmacao({});
+    m_painel.setLegendas(QStringLiteral("Conectar   "), QStringLiteral("Conectar"));
+    m_painel.setImagemConectar(EstadoPainel::ImagemLiga);
+
+    m_mensagens.Limpar();
+    IniciarSenhaAcesso();
+
+    PrepararModeloImpressao();
+    m_configuracao.Carregar(inicio); // the window follows: title, desk field, "Chamar número:"
+    d->encaminhamento.CarregarServidoresEncaminhamento();
+    CarregarModeloImpressao();
+    // The button box's inventory is taken with its switch-on, below.
+
+    m_painel.setBotoesOperacao(false);
+    m_mensagens.inserirNoTopo(DicaInicial);
+    m_painel.selecionarMensagem();
+
+    const TConfiguracao &cfg = m_configuracao.Valores();
+    if (cfg.conectar_iniciar)
+        d->acoes.Executar(AcaoOperador::ConectarDesconectar);
+
+    // The single-instance guard was engaged at process start, from the same
+    // `permitir_uma_instancia`, before any window existed.
+
+    d->conexao.AplicarConfiguracao();
+    emit exibicaoInicialPedida(cfg.ocultar_janela);
+
+    // Inventory of the wired button box, then switched on per
+    // receptor_usb_com_fio_ativar ("Erro ao ativar receptor USB com fio!"); its
+    // timer runs while a reader is open. It ends after the window is up.
+    d->botoeira.IniciarNaAbertura();
 }
 
-QString Cliente::CaminhoConfiguracao() const
+void Cliente::Encerrar()
 {
-    return DiretorioDados + QStringLiteral("QuorvelCli.ini");
+    m_configuracao.Salvar();
+    d->conexao.Encerrar();
+    m_registro.SalvarLog();
 }
 
-void Cliente::CarregarConfiguracao()
-{
-    // Start values; the main window's start geometry is the one it set.
-    TConfiguracao cfg;
-    cfg.form_left = Configuracao.form_left;
-    cfg.form_top = Configuracao.form_top;
-    cfg.form_width = Configuracao.form_width;
-    cfg.form_height = Configuracao.form_height;
-    if (TamanhoTela.isValid() && TamanhoJanelaImprimir.isValid()) {
-        const QPoint centro = ArquivoConfiguracao::Centralizar(TamanhoTela, TamanhoJanelaImprimir);
-        cfg.form_imprimir_left = centro.x();
-        cfg.form_imprimir_top = centro.y();
-    } else {
-        cfg.form_imprimir_left = Configuracao.form_imprimir_left;
-        cfg.form_imprimir_top = Configuracao.form_imprimir_top;
-    }
-    cfg.imprimir_arquivo_nome = DiretorioDados + QStringLiteral("impressao_cliente.txt");
-    cfg.modelo_impressao = DiretorioDados + QStringLiteral("modelo_impressao_cliente.txt");
-
-    const QString caminho = CaminhoConfiguracao();
-    if (!QFileInfo::exists(caminho)) {
-        // First run: the file gets the first-run values, this run goes on with
-        // the start values (it does not connect by itself). A failed write is
-        // left for the next save.
-        ArquivoConfiguracao::Salvar(caminho,
-            ArquivoConfiguracao::GerarPrimeiraExecucao(
-                cfg, TamanhoTela, TamanhoJanelaImprimir, relogio().agora()));
-        cfg.tipo_atendimento = QStringList { QStringLiteral("PREFERENCIAL"), QStringLiteral("GERAL") };
-        Configuracao = cfg;
-        AtendimentosGuiche.setStringList(Configuracao.tipo_atendimento);
-    } else {
-        m_configuracaoIlegivel = !ArquivoConfiguracao::Carregar(
-            caminho, cfg, [this](int8_t comportamento) { AplicarModoSelecao(comportamento, true); });
-        if (m_configuracaoIlegivel)
-            ExibirMensagem(
-                QStringLiteral(": Não foi possível ler QuorvelCli.ini: as configurações desta execução "
-                               "não serão salvas nele."));
-        Configuracao = cfg;
-        AtendimentosGuiche.setStringList(Configuracao.tipo_atendimento);
-        const int linha = Configuracao.indice_atendimento;
-        if (linha >= 0 && linha < AtendimentosGuiche.rowCount())
-            SelecaoAtendimento.setCurrentIndex(
-                AtendimentosGuiche.index(linha), QItemSelectionModel::ClearAndSelect);
-        else
-            SelecaoAtendimento.clear();
-    }
-
-    NomeOperador = ArquivoConfiguracao::ResolverNomeOperador(
-        Configuracao.operador_nome, Ambiente.value(QStringLiteral("USERNAME")));
-    emit geometriaCarregada();
-}
-
-bool Cliente::SalvarConfiguracao()
-{
-    Configuracao.tipo_atendimento = AtendimentosGuiche.stringList();
-    Configuracao.indice_atendimento = static_cast<int16_t>(LinhaSelecionada(SelecaoAtendimento));
-    // Never over a file whose settings could not be read (said at start).
-    if (m_configuracaoExcluida)
-        return false; // deleted on purpose: the next start is a first run
-    const bool salvo = !m_configuracaoIlegivel
-        && ArquivoConfiguracao::Salvar(
-            CaminhoConfiguracao(), ArquivoConfiguracao::Gerar(Configuracao, relogio().agora()));
-    AplicarModoSelecao(Configuracao.comportamento, false);
-    if (!salvo && !m_configuracaoIlegivel)
-        dialogos().avisar(QStringLiteral("Erro ao salvar configuração!"));
-    return salvo;
-}
-
-bool Cliente::AbrirConfiguracao(const std::function<std::optional<EdicaoConfiguracao>()> &exibir)
-{
-    JanelaLivre = false;
-    if (!ConferirSenhaAcesso()) {
-        JanelaLivre = true;
-        return false;
-    }
-    ConfiguracaoAberta = true;
-    m_conexao.TimerAutoConectar.stop();
-    if (const std::optional<EdicaoConfiguracao> edicao = exibir())
-        AplicarEdicaoConfiguracao(*edicao);
-    m_conexao.AplicarConfiguracao();
-    m_botoeira.AplicarConfiguracao(); // failures ignored
-    ConfiguracaoAberta = false;
-    JanelaLivre = true;
-    return true;
-}
-
-void Cliente::AplicarEdicaoConfiguracao(const EdicaoConfiguracao &e)
-{
-    const TConfiguracao &v = e.valores;
-    TConfiguracao &c = Configuracao;
-    c.guiche_id = v.guiche_id;
-    c.host_ip = v.host_ip;
-    c.porta_tcp = v.porta_tcp;
-
-    c.receptor_usb_com_fio_ativar = v.receptor_usb_com_fio_ativar;
-    c.receptor_usb_com_fio_botoes_extras = v.receptor_usb_com_fio_botoes_extras;
-    c.receptor_usb_temporizacao = v.receptor_usb_temporizacao;
-    c.receptor_usb_intervalo_apos_pressionar = v.receptor_usb_intervalo_apos_pressionar;
-    c.receptor_usb_capturar_comandos = v.receptor_usb_capturar_comandos;
-    c.receptor_usb_acao = v.receptor_usb_acao;
-    if (e.botoesDetectados)
-        m_botoeira.BotoesDetectados = *e.botoesDetectados;
-
-    c.imprimir_confirmacao = v.imprimir_confirmacao;
-    c.imprimir_solicitar_confirmacao = v.imprimir_solicitar_confirmacao;
-    c.imprimir_arquivo_ativar = v.imprimir_arquivo_ativar;
-    c.imprimir_arquivo_nome = v.imprimir_arquivo_nome;
-    c.imprimir_substituir_acentos = v.imprimir_substituir_acentos;
-    c.modelo_impressao = v.modelo_impressao;
-    if (!e.semImpressoras) // an empty printer list keeps the printer chosen before
-        c.impressora = v.impressora;
-    c.operador_nome = v.operador_nome;
-    NomeOperador = ArquivoConfiguracao::ResolverNomeOperador(
-        c.operador_nome, Ambiente.value(QStringLiteral("USERNAME")));
-
-    c.confirmar_desconectado = v.confirmar_desconectado;
-    c.permitir_des_bloquear_impressao = v.permitir_des_bloquear_impressao;
-    c.classificar_confirmacao = v.classificar_confirmacao;
-
-    ModeloImpressao = e.modeloImpressao;
-    ArquivoModeloImpressao::Escrever(c.modelo_impressao, ModeloImpressao); // a failure is ignored
-
-    c.ocultar_janela = v.ocultar_janela;
-    c.permitir_uma_instancia = v.permitir_uma_instancia; // takes effect at the next start
-    c.comportamento = v.comportamento;
-    c.exibir_nome_associado_neste_guiche = v.exibir_nome_associado_neste_guiche;
-    c.nao_exibir_senha_lista_espera = v.nao_exibir_senha_lista_espera;
-    c.nao_exibir_numero_guiche = v.nao_exibir_numero_guiche;
-    c.chamar_numero_especifico = v.chamar_numero_especifico;
-    c.chamar_senha_fora_ordem = v.chamar_senha_fora_ordem;
-    c.associar_nome_senha = v.associar_nome_senha;
-    c.restaurar_janela = v.restaurar_janela;
-    c.conectar_iniciar = v.conectar_iniciar;
-    c.permitir_excluir_senha = v.permitir_excluir_senha;
-    c.permitir_reiniciar_desligar_servidor = v.permitir_reiniciar_desligar_servidor;
-    c.permitir_alterar_letreiro_servidor = v.permitir_alterar_letreiro_servidor;
-    c.confirmar_senha_encaminhar = v.confirmar_senha_encaminhar;
-    c.emitir_alerta_sonoro = v.emitir_alerta_sonoro;
-    c.chamar_proximo_apos_confirmar = v.chamar_proximo_apos_confirmar;
-
-    const QStringList atendimentos = MesclarAtendimentos(
-        AtendimentosGuiche.stringList(), e.atendimentosDialogo, e.atendimentosSelecionados);
-    if (atendimentos != AtendimentosGuiche.stringList())
-        AtendimentosGuiche.setStringList(atendimentos);
-    // A rotation pointer past a shortened list would call no service.
-    if (IndiceRodizio >= AtendimentosGuiche.rowCount())
-        IndiceRodizio = -1;
-
-    c.txt_guiche = v.txt_guiche;
-    c.tempo_alerta = v.tempo_alerta;
-    // Applied before the save, so the file holds them too.
-    c.auto_conectar = v.auto_conectar;
-    c.tempo_auto_conexao = v.tempo_auto_conexao;
-    c.exibir_senhas_em_espera_atendimentos = v.exibir_senhas_em_espera_atendimentos;
-
-    SalvarConfiguracao();
-    SalvarLog();
-    emit configuracaoAplicada();
-    dialogos().avisar(QStringLiteral("Reinicie o programa para que todas as alterações tenha efeito."));
-}
-
-void Cliente::ExcluirConfiguracaoESair()
-{
-    SalvarLog();
-    QFile::remove(CaminhoConfiguracao());
-    m_configuracaoExcluida = true;
-    emit encerramentoPedido();
-}
-
-void Cliente::AplicarModoSelecao(int comportamento, bool reiniciarRodizio)
-{
-    const std::optional<bool> multipla = ArquivoConfiguracao::SelecaoMultiplaPara(comportamento);
-    if (!multipla)
-        return;
-    if (!*multipla) {
-        if (reiniciarRodizio)
-            IndiceRodizio = -1;
-        // A single-selection list keeps one selected row at most.
-        if (SelecaoAtendimento.selectedRows().size() > 1)
-            SelecaoAtendimento.setCurrentIndex(AtendimentosGuiche.index(LinhaSelecionada(SelecaoAtendimento)),
-                QItemSelectionModel::ClearAndSelect);
-    }
-    if (m_selecaoMultipla != *multipla) {
-        m_selecaoMultipla = *multipla;
-        emit selecaoMultiplaMudou(m_selecaoMultipla);
-    }
-}
-
-} // namespace quorvel
-
-namespace quorvel {
+// --- Receipt template ---------------------------------------------------------
 
 QStringList Cliente::ModeloImpressaoPadrao() const
 {
-    return ArquivoModeloImpressao::Padrao(ModoCartorio);
+    return ArquivoModeloImpressao::Padrao(m_execucao.cartorio);
 }
 
 void Cliente::PrepararModeloImpressao()
 {
-    const QString caminho = DiretorioDados + QStringLiteral("modelo_impressao_cliente.txt");
+    const QString caminho = DiretorioDados() + QStringLiteral("modelo_impressao_cliente.txt");
     if (QFileInfo::exists(caminho))
         return;
-    ModeloImpressao = ModeloImpressaoPadrao();
-    ArquivoModeloImpressao::Escrever(caminho, ModeloImpressao);
+    m_modeloImpressao = ModeloImpressaoPadrao();
+    ArquivoModeloImpressao::Escrever(caminho, m_modeloImpressao);
 }
 
 void Cliente::CarregarModeloImpressao()
 {
     // A template file of its own is read even when the default file was just
     // created: otherwise the next save would write the built-in template over it.
-    const bool proprio
-        = Configuracao.modelo_impressao != DiretorioDados + QStringLiteral("modelo_impressao_cliente.txt");
-    if (!ModeloImpressao.isEmpty() && !proprio)
+    const QString &arquivo = m_configuracao.Valores().modelo_impressao;
+    const bool proprio = arquivo != DiretorioDados() + QStringLiteral("modelo_impressao_cliente.txt");
+    if (!m_modeloImpressao.isEmpty() && !proprio)
         return;
-    if (const std::optional<QStringList> lido = ArquivoModeloImpressao::Ler(Configuracao.modelo_impressao))
-        ModeloImpressao = *lido;
-    else if (ModeloImpressao.isEmpty())
-        ModeloImpressao = ModeloImpressaoPadrao();
+    if (const std::optional<QStringList> lido = ArquivoModeloImpressao::Ler(arquivo))
+        m_modeloImpressao = *lido;
+    else if (m_modeloImpressao.isEmpty())
+        m_modeloImpressao = ModeloImpressaoPadrao();
+}
+
+void Cliente::DefinirModeloImpressao(const QStringList &linhas)
+{
+    m_modeloImpressao = linhas;
+    ArquivoModeloImpressao::Escrever(m_configuracao.Valores().modelo_impressao, m_modeloImpressao);
+}
+
+const QStringList &Cliente::UltimaRespostaHttp() const
+{
+    return d->http.RespostaHttp();
+}
+
+// --- Intents of the windows -----------------------------------------------------
+
+bool Cliente::AbrirConfiguracao(const std::function<std::optional<EdicaoConfiguracao>()> &exibir)
+{
+    const JanelasAbertas::Marca ocupada = m_janelas.Abrir(JanelasAbertas::Aberta::JanelaOcupada);
+    if (!d->contexto.ConferirSenhaAcesso())
+        return false;
+    {
+        const JanelasAbertas::Marca aberta = m_janelas.Abrir(JanelasAbertas::Aberta::Configuracao);
+        d->conexao.TimerAutoConectar.stop();
+        if (const std::optional<EdicaoConfiguracao> edicao = exibir())
+            AplicarEdicaoConfiguracao(*edicao);
+        d->conexao.AplicarConfiguracao();
+        d->botoeira.AplicarConfiguracao(); // failures ignored
+    }
+    return true;
+}
+
+void Cliente::AplicarEdicaoConfiguracao(const EdicaoConfiguracao &e)
+{
+    if (e.botoesDetectados)
+        d->botoeira.BotoesDetectados = *e.botoesDetectados;
+    // An empty printer list keeps the printer chosen before.
+    m_configuracao.AplicarEdicao(e.valores, e.semImpressoras);
+
+    DefinirModeloImpressao(e.modeloImpressao);
+
+    m_atendimentos.Substituir(
+        MesclarAtendimentos(m_atendimentos.Nomes(), e.atendimentosDialogo, e.atendimentosSelecionados));
+
+    m_configuracao.Salvar();
+    m_registro.SalvarLog();
+    emit configuracaoAplicada();
+    dialogos().avisar(QStringLiteral("Reinicie o programa para que todas as alterações tenha efeito."));
+}
+
+void Cliente::ExcluirConfiguracaoESair()
+{
+    m_registro.SalvarLog();
+    m_configuracao.ExcluirArquivo();
+    emit encerramentoPedido();
+}
+
+bool Cliente::AbrirVisualizadorLog(const std::function<void()> &exibir)
+{
+    const JanelasAbertas::Marca ocupada = m_janelas.Abrir(JanelasAbertas::Aberta::JanelaOcupada);
+    if (!d->contexto.ConferirSenhaAcesso())
+        return false;
+    m_registro.SalvarLog();
+    exibir();
+    return true;
+}
+
+void Cliente::ExibirJanelaModal(const std::function<void()> &exibir)
+{
+    const JanelasAbertas::Marca ocupada = m_janelas.Abrir(JanelasAbertas::Aberta::JanelaOcupada);
+    exibir();
+}
+
+bool Cliente::SalvarOrdemAtendimentos()
+{
+    return m_configuracao.Salvar();
+}
+
+void Cliente::DefinirJanelaOculta(bool oculta)
+{
+    d->alerta.definirJanelaOculta(oculta);
+}
+
+QStringListModel &Cliente::NomesAssociados()
+{
+    return d->impressao.NomesAssociados;
+}
+
+qint64 Cliente::CarregarArquivosImpressaoServidor()
+{
+    return d->impressao.CarregarArquivos();
+}
+
+ResultadoImpressaoJanela Cliente::ImprimirSenhaServidorDaJanela(const QStringList &codigos, bool multiplas,
+    const QString &nome, qint64 numero, int impressora, bool autoIncrementar)
+{
+    const ImpressaoServidor::ResultadoJanela r
+        = d->impressao.ImprimirDaJanela(codigos, multiplas, nome, numero, impressora, autoIncrementar);
+    return { r.enviada, r.numero, r.limparNome };
+}
+
+void Cliente::LimparNomesAssociados()
+{
+    d->impressao.LimparNomes();
+}
+
+bool Cliente::BotoeiraAberta() const
+{
+    return d->botoeira.LeitorAberto(0) || d->botoeira.LeitorAberto(1);
+}
+
+QStringList Cliente::BotoesDetectados() const
+{
+    return d->botoeira.BotoesDetectados;
+}
+
+EstadoLeitores Cliente::TestarBotoeira(bool ligar)
+{
+    return d->botoeira.TestarLeitores(ligar);
+}
+
+EstadoLeitores Cliente::AtivarBotoeira(bool ligar)
+{
+    return d->botoeira.Ativar(ligar);
+}
+
+QStringList Cliente::DetectarBotoes()
+{
+    return d->botoeira.DetectarBotoes();
+}
+
+// --- Link, operations and handlers -------------------------------------------------
+
+AcoesOperador &Cliente::acoes()
+{
+    return d->acoes;
+}
+ReceptorMensagens &Cliente::receptor()
+{
+    return d->receptor;
+}
+Transporte &Cliente::transporte()
+{
+    return d->transporte;
+}
+ClienteHttp &Cliente::http()
+{
+    return d->http;
+}
+ConexaoHttp &Cliente::conexaoHttp()
+{
+    return d->conexaoHttp;
+}
+ConexaoServidor &Cliente::conexao()
+{
+    return d->conexao;
+}
+Chamador &Cliente::chamador()
+{
+    return d->chamador;
+}
+TratadorMensagens &Cliente::tratador()
+{
+    return d->tratador;
+}
+ImpressaoServidor &Cliente::impressao()
+{
+    return d->impressao;
+}
+AdministracaoServidor &Cliente::administracao()
+{
+    return d->administracao;
+}
+AlertaEspera &Cliente::alerta()
+{
+    return d->alerta;
+}
+ChamadaSenhaEscolhida &Cliente::senhaEscolhida()
+{
+    return d->senhaEscolhida;
+}
+OperacoesChamada &Cliente::operacoesChamada()
+{
+    return d->operacoesChamada;
+}
+OperacoesSenhaEspera &Cliente::operacoesSenhaEspera()
+{
+    return d->operacoesSenhaEspera;
+}
+EncaminhamentoSenha &Cliente::encaminhamento()
+{
+    return d->encaminhamento;
+}
+ServidorSecundario &Cliente::servidorSecundario()
+{
+    return d->secundario;
+}
+ConfirmacaoAtendimento &Cliente::confirmacao()
+{
+    return d->confirmacao;
+}
+ImpressaoConfirmacao &Cliente::impressaoConfirmacao()
+{
+    return d->impressaoConfirmacao;
+}
+BotoeiraUsb &Cliente::botoeira()
+{
+    return d->botoeira;
+}
+GravacoesPendentes &Cliente::gravacoes()
+{
+    return d->gravacoes;
+}
+ExecucaoBotao &Cliente::execucaoBotao()
+{
+    return d->execucaoBotao;
+}
+const ContextoOperacao &Cliente::contexto() const
+{
+    return d->contexto;
 }
 
 } // namespace quorvel

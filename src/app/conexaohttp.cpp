@@ -2,12 +2,9 @@
 
 #include "app/tratadormensagens.h"
 #include "link/clientehttp.h"
-#include "link/codec.h"
 #include "link/conexaotcp.h"
-#include "link/elementos.h"
-#include "link/eventosservidor.h"
+#include "link/respostaconexaohttp.h"
 #include "link/urlhttp.h"
-#include "ports/versao.h"
 #include "state/configuracao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
@@ -20,7 +17,7 @@ namespace quorvel {
 
 ConexaoHttp::ConexaoHttp(const ContextoOperacao &contexto, ClienteHttp &http, ConexaoTcp &tcp,
     EstadoServidor &servidor, EstadoPainel &painel, TratadorMensagens &tratador, ListaEspera &espera,
-    const EsquemaCodigoAcesso &esquema, const QString &versaoConstrucao, QObject *parent)
+    const EsquemaCodigoAcesso &esquema, QObject *parent)
     : QObject(parent)
     , m_ctx(contexto)
     , m_http(http)
@@ -30,7 +27,6 @@ ConexaoHttp::ConexaoHttp(const ContextoOperacao &contexto, ClienteHttp &http, Co
     , m_tratador(tratador)
     , m_espera(espera)
     , m_esquema(esquema)
-    , m_versaoConstrucao(versaoConstrucao)
 {
     // Ten seconds until a connect reply says otherwise; started by the logon.
     TimerGeral.setInterval(TempoAviso * 1000);
@@ -45,47 +41,34 @@ bool ConexaoHttp::ConectarHttp()
             { QStringLiteral("ope"), m_ctx.nomeOperador } });
     if (!m_http.Requisitar(url))
         return false;
-    QString r = m_http.TextoResposta();
     // Only a queue server's answer counts: an error page or another web
     // service on that port leaves the client working by TCP.
-    const int status = m_http.StatusResposta();
-    const auto tem = [&r](const char *nome) {
-        const QString n = QLatin1String(nome);
-        return r.contains(QLatin1Char('<') + n + QLatin1Char('>'))
-            && r.contains(QLatin1String("</") + n + QLatin1Char('>'));
-    };
-    if (status < 200 || status > 299 || !(tem("hash") || tem("taviso") || tem("ver") || tem("atend")))
+    const std::optional<RespostaConexaoHttp> lida
+        = RespostaConexaoHttp::Ler(m_http.StatusResposta(), m_http.TextoResposta());
+    if (!lida)
         return false;
+    const RespostaConexaoHttp &r = *lida;
 
     m_ctx.ExibirMensagem(
         QStringLiteral(": Conexão estabelecida via HTTP no host ") + cfg.host_ip + QLatin1Char('.'));
-    m_servidor.setHashSenhaAcesso(
-        QLatin1Char('<') + ExtrairTag(QStringLiteral("hash"), r) + QLatin1Char('>'));
-    const QString taviso = ExtrairTag(QStringLiteral("taviso"), r);
-    TempoAviso = InteiroOuPadrao(taviso, 10);
-    ExigeCodigoAcesso = Verdadeiro(ExtrairTag(QStringLiteral("raut"), r));
+    m_servidor.setHashSenhaAcesso(QLatin1Char('<') + r.hashSenha + QLatin1Char('>'));
+    TempoAviso = r.tempoAviso;
+    ExigeCodigoAcesso = r.exigeCodigoAcesso;
     const qint64 intervalo = qint64(TempoAviso) * 1000;
     if (intervalo > 0 && intervalo <= INT_MAX)
         TimerGeral.start(int(intervalo));
     else
         TimerGeral.stop(); // 0 or less: no polling (a zero interval would poll without pause)
 
-    QStringList atendimentos;
-    for (const QString &atend : ExtrairElementosRemovendo(QStringLiteral("atend"), r, &r))
-        if (!atend.trimmed().isEmpty())
-            atendimentos << ExtrairTag(QStringLiteral("codigo"), atend) + QLatin1Char('=')
-                    + ExtrairTag(QStringLiteral("nome_principal"), atend);
-    if (m_tratador.CarregarAtendimentos(atendimentos, QStringLiteral("conectado-http")))
+    if (m_tratador.CarregarAtendimentos(r.atendimentos, QStringLiteral("conectado-http")))
         m_ctx.ExibirMensagem(QStringLiteral(": Lista de atendimentos carregada com sucesso via HTTP."));
 
-    const QStringList impressoras = ExtrairImpressoras(r);
-    m_servidor.setImpressorasServidor(impressoras);
-    if (!impressoras.isEmpty())
+    m_servidor.setImpressorasServidor(r.impressoras);
+    if (!r.impressoras.isEmpty())
         m_ctx.ExibirMensagem(QStringLiteral(": Lista de impressoras do servidor carregada com sucesso."));
 
-    m_servidor.setVersaoServidor(ExtrairTag(QStringLiteral("ver"), r));
-    if (VersaoPrograma + QLatin1Char('.') + m_versaoConstrucao != m_servidor.VersaoServidor())
-        m_ctx.ExibirMensagem(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão."));
+    m_servidor.setVersaoServidor(r.versao);
+    m_tratador.ConferirVersaoServidor(false);
 
     m_servidor.setModoHttp(true);
     m_tcp.Conectar(cfg.host_ip, cfg.porta_tcp);

@@ -23,7 +23,7 @@ class ConexaoHttp : public QObject {
 public:
     ConexaoHttp(const ContextoOperacao &contexto, ClienteHttp &http, ConexaoTcp &tcp,
         EstadoServidor &servidor, EstadoPainel &painel, TratadorMensagens &tratador, ListaEspera &espera,
-        const EsquemaCodigoAcesso &esquema, const QString &versaoConstrucao, QObject *parent = nullptr);
+        const EsquemaCodigoAcesso &esquema, QObject *parent = nullptr);
 
     // The HTTP branch of the connect toggle. True when the server answered
     // the connect request as a queue server does (a 2xx reply holding hash,
@@ -56,7 +56,6 @@ private:
     TratadorMensagens &m_tratador;
     ListaEspera &m_espera;
     const EsquemaCodigoAcesso &m_esquema;
-    const QString &m_versaoConstrucao;
 };
 
 } // namespace quorvel

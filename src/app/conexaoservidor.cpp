@@ -114,6 +114,10 @@ void ConexaoServidor::LTCPConnect()
 
 void ConexaoServidor::LTCPDisconnect()
 {
+    // A server that closed the link has gone (or restarted), in HTTP mode as
+    // well: until the next connection nothing is sent to it, and the
+    // reconnection timer brings the desk back (HTTP logon first).
+    m_servidor.setModoHttp(false);
     emit chamadasASalvar();
     m_ctx.ExibirMensagem(QStringLiteral(": Desconectado do host."));
     m_painel.selecionarMensagem();

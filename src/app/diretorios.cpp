@@ -77,6 +77,7 @@ Diretorios Diretorios::Decidir(
                 = ExtrairTag(QStringLiteral("dispositivo_receptor_usb"), texto).trimmed();
             if (!dispositivo.isEmpty())
                 d.DispositivoReceptorUsb = dispositivo;
+            d.Vigilancia = VigilanciaLigacao::DoXml(texto);
             // Absent: no password. Present but not a digest: refuse, rather
             // than silently turning the password off.
             if (texto.contains(QLatin1String("<hash_senha_administrador>"))) {

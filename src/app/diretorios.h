@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/codigoacesso.h"
+#include "link/vigilancialigacao.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -26,6 +27,10 @@ struct Diretorios {
     EsquemaCodigoAcesso EsquemaAcesso = EsquemaCodigoAcesso::Padrao();
     // The joystick device node of the wired button box: `dispositivo_receptor_usb`.
     QString DispositivoReceptorUsb = QStringLiteral("/dev/input/js0");
+    // How the TCP links notice a server that vanished without closing them:
+    // `tcp_keepalive_ocioso`, `tcp_keepalive_intervalo`, `tcp_keepalive_sondas`,
+    // `tcp_tempo_limite_envio` (seconds), else the defaults.
+    VigilanciaLigacao Vigilancia;
 
     // `diretorioPrograma`: the directory of the program file. `argumentos`:
     // the command-line arguments without the program itself.

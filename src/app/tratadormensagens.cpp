@@ -4,17 +4,17 @@
 #include "operations/chamador.h"
 #include "ports/dialogos.h"
 #include "ports/versao.h"
+#include "state/atendimentosguiche.h"
 #include "state/configuracao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
 
 #include <QSet>
-#include <QStringListModel>
 
 namespace quorvel {
 
 TratadorMensagens::TratadorMensagens(const ContextoOperacao &contexto, EstadoServidor &servidor,
-    EstadoPainel &painel, QStringListModel &atendimentosGuiche, Chamador &chamador,
+    EstadoPainel &painel, AtendimentosGuiche &atendimentosGuiche, Chamador &chamador,
     const QString &versaoConstrucao, QObject *parent)
     : QObject(parent)
     , m_ctx(contexto)
@@ -69,13 +69,19 @@ void TratadorMensagens::ListaAtendimentos(const ListaAtendimentosServidor &lista
     if (!CarregarAtendimentos(lista.atendimentos, QStringLiteral("conectado")))
         m_ctx.ExibirMensagem(QStringLiteral(": Erro ao carregar Lista de atendimentos."));
 
+    ConferirVersaoServidor(true);
+}
+
+void TratadorMensagens::ConferirVersaoServidor(bool avisar)
+{
     const QString versaoCliente = VersaoPrograma + QLatin1Char('.') + m_versaoConstrucao;
-    if (versaoCliente != m_servidor.VersaoServidor()) {
-        m_ctx.ExibirMensagem(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão."));
+    if (versaoCliente == m_servidor.VersaoServidor())
+        return;
+    m_ctx.ExibirMensagem(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão."));
+    if (avisar)
         m_ctx.dialogos.avisar(QLatin1String("O servidor (") + m_servidor.VersaoServidor()
             + QStringLiteral(") está em versão diferente do cliente (") + versaoCliente
             + QLatin1String(")."));
-    }
 }
 
 bool TratadorMensagens::CarregarAtendimentos(const QStringList &atendimentos, const QString &operacaoLog)
@@ -84,11 +90,7 @@ bool TratadorMensagens::CarregarAtendimentos(const QStringList &atendimentos, co
     const QStringList &oferecidos = m_servidor.AtendimentosOferecidos();
     if (oferecidos.isEmpty())
         return false;
-    const QSet<QString> nomesOferecidos(oferecidos.cbegin(), oferecidos.cend());
-    const QStringList nomes = m_atendimentosGuiche.stringList();
-    for (qsizetype i = nomes.size() - 1; i >= 0; --i)
-        if (!nomesOferecidos.contains(nomes.at(i)))
-            m_atendimentosGuiche.removeRows(int(i), 1);
+    m_atendimentosGuiche.ManterOferecidos(QSet<QString>(oferecidos.cbegin(), oferecidos.cend()));
     m_painel.setBotoesOperacao(true);
     m_ctx.ExibirMensagem(QStringLiteral(": Lista de atendimentos OK."));
     m_ctx.GravarLog(operacaoLog);

@@ -5,10 +5,9 @@
 
 #include <QObject>
 
-class QStringListModel;
-
 namespace quorvel {
 
+class AtendimentosGuiche;
 class Chamador;
 class EstadoPainel;
 class EstadoServidor;
@@ -20,7 +19,7 @@ class TratadorMensagens : public QObject {
     Q_OBJECT
 public:
     TratadorMensagens(const ContextoOperacao &contexto, EstadoServidor &servidor, EstadoPainel &painel,
-        QStringListModel &atendimentosGuiche, Chamador &chamador, const QString &versaoConstrucao,
+        AtendimentosGuiche &atendimentosGuiche, Chamador &chamador, const QString &versaoConstrucao,
         QObject *parent = nullptr);
 
     void AvisoFila(const QString &des, const QString &atd, const QString &gch);
@@ -36,6 +35,9 @@ public:
     // follow, then the calling rule and the stored calls. False, with nothing
     // done beyond storing the list, when none is offered.
     bool CarregarAtendimentos(const QStringList &atendimentos, const QString &operacaoLog);
+    // The server announced another version than this client's ("3.9.1." and
+    // the build number): one line, and with `avisar` a box as well.
+    void ConferirVersaoServidor(bool avisar);
     void MensagemDescartada(qsizetype limiteKiB);
     // A batch that handled whole messages stores the desk call list.
     void LoteConcluido(bool tratouMensagens);
@@ -44,7 +46,7 @@ private:
     ContextoOperacao m_ctx;
     EstadoServidor &m_servidor;
     EstadoPainel &m_painel;
-    QStringListModel &m_atendimentosGuiche;
+    AtendimentosGuiche &m_atendimentosGuiche;
     Chamador &m_chamador;
     const QString &m_versaoConstrucao;
 };

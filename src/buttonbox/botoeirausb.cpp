@@ -5,6 +5,7 @@
 #include "ports/relogio.h"
 #include "state/acaobotao.h"
 #include "state/configuracao.h"
+#include "state/janelasabertas.h"
 #include "state/listamensagens.h"
 
 #include <QScopedValueRollback>
@@ -22,13 +23,6 @@ QString doisDigitos(int n)
 }
 
 } // namespace
-
-QString BotoeiraUsb::EstadoLeitores::Texto() const
-{
-    const auto estado = [this](int i) { return falhou[i] ? QStringLiteral("ERRO") : QStringLiteral("OK"); };
-    return QStringLiteral("Botoeira/receptor USB com fio A = ") + estado(0) + QStringLiteral(" | ")
-        + QStringLiteral("Botoeira/receptor USB com fio B = ") + estado(1);
-}
 
 BotoeiraUsb::BotoeiraUsb(const TConfiguracao &configuracao, const OcupacaoCliente &ocupacao,
     Dialogos &dialogos, const Relogio &relogio, ListaMensagens &mensagens, QObject *parent)
@@ -262,7 +256,7 @@ void BotoeiraUsb::concluir(Leitor &l)
     const QString codigo = l.pendente;
     l.pendente.clear();
     const QString eco = QStringLiteral("Botão pressionado = ") + codigo;
-    if (m_ocupacao.configuracaoAberta) {
+    if (m_ocupacao.janelas.ConfiguracaoAberta()) {
         emit botaoNaConfiguracao(codigo);
         if (m_cfg.receptor_usb_capturar_comandos)
             m_mensagens.ExibirMensagemBotao(eco);
@@ -283,8 +277,8 @@ void BotoeiraUsb::concluir(Leitor &l)
 bool BotoeiraUsb::ocupado() const
 {
     const OcupacaoCliente &o = m_ocupacao;
-    return o.configuracaoAberta || !o.janelaLivre || o.encaminhamentoAberto || o.dialogos.modalAberto()
-        || o.http.ocupado();
+    return o.janelas.ConfiguracaoAberta() || !o.janelas.JanelaLivre() || o.janelas.EncaminhamentoAberto()
+        || o.dialogos.modalAberto() || o.http.ocupado();
 }
 
 void BotoeiraUsb::executar(Leitor &l, const QString &codigo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buttonbox/estadoleitores.h"
 #include "ports/leitorjoystick.h"
 
 #include <QDateTime>
@@ -12,17 +13,16 @@ namespace quorvel {
 
 class ClienteHttp;
 class Dialogos;
+class JanelasAbertas;
 class ListaMensagens;
 class Relogio;
 struct TConfiguracao;
 
 // What is open while a press arrives.
 struct OcupacaoCliente {
-    // ConfiguracaoAberta: a press only selects its code in the dialog.
-    const bool &configuracaoAberta;
+    // ConfiguracaoAberta (a press only selects its code in the dialog),
     // JanelaLivre and EncaminhamentoAberto.
-    const bool &janelaLivre;
-    const bool &encaminhamentoAberto;
+    const JanelasAbertas &janelas;
     // A modal question or window of the dialog port.
     const Dialogos &dialogos;
     // An HTTP request waiting for its reply.
@@ -51,13 +51,7 @@ public:
     // Polls the readers every receptor_usb_temporizacao ms while one is open.
     QTimer TimerReceptorComFio;
 
-    struct EstadoLeitores {
-        bool aberto[2] = { false, false };
-        bool falhou[2] = { false, false };
-        bool algumAberto() const { return aberto[0] || aberto[1]; }
-        // "Botoeira/receptor USB com fio A = OK | Botoeira/receptor USB com fio B = ERRO".
-        QString Texto() const;
-    };
+    using EstadoLeitores = quorvel::EstadoLeitores;
 
     // First showing of the main window: detects both readers (their axes are
     // read again 500 ms later when one opened), then switches the box per

@@ -2,6 +2,9 @@
 
 #include <QTcpSocket>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 namespace quorvel {
 
 ConexaoSecundaria::ConexaoSecundaria(QObject *parent)
@@ -11,6 +14,8 @@ ConexaoSecundaria::ConexaoSecundaria(QObject *parent)
     m_espera.setInterval(EsperaConexaoMs);
     connect(&m_espera, &QTimer::timeout, this,
         [this] { aoErro(QStringLiteral("Tempo esgotado ao conectar-se ao servidor.")); });
+    m_entrega.setInterval(ConsultaEntregaMs);
+    connect(&m_entrega, &QTimer::timeout, this, &ConexaoSecundaria::conferirEntrega);
 }
 
 ConexaoSecundaria::~ConexaoSecundaria()
@@ -46,11 +51,14 @@ void ConexaoSecundaria::Conectar(const QString &host, int porta)
     }
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         m_espera.stop();
+        m_vigilancia.Aplicar(m_socket->socketDescriptor()); // a refusal leaves the kernel's defaults
         emit conectado();
     });
+    // Handed to the kernel is not delivered: the other server's acknowledgement
+    // is waited for (or the kernel's time-out, reported as an error).
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
         if (m_socket && m_socket->bytesToWrite() == 0)
-            emit escrito();
+            conferirEntrega();
     });
     // Whatever the server sends is thrown away unread.
     connect(m_socket, &QTcpSocket::readyRead, this, [this] {
@@ -76,6 +84,22 @@ qint64 ConexaoSecundaria::Escrever(const QByteArray &bytes)
     if (!m_socket)
         return 0;
     return m_socket->write(bytes);
+}
+
+void ConexaoSecundaria::conferirEntrega()
+{
+    if (!m_socket || m_socket->bytesToWrite() > 0) {
+        m_entrega.stop();
+        return;
+    }
+    int naoConfirmados = 0;
+    if (::ioctl(int(m_socket->socketDescriptor()), SIOCOUTQ, &naoConfirmados) == 0 && naoConfirmados > 0) {
+        if (!m_entrega.isActive())
+            m_entrega.start();
+        return;
+    }
+    m_entrega.stop();
+    emit escrito();
 }
 
 void ConexaoSecundaria::Encerrar()
@@ -111,6 +135,7 @@ void ConexaoSecundaria::aoErro(const QString &mensagem)
 void ConexaoSecundaria::soltar()
 {
     m_espera.stop();
+    m_entrega.stop();
     QTcpSocket *socket = m_socket;
     m_socket = nullptr;
     if (!socket)

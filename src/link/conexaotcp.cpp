@@ -4,6 +4,9 @@
 
 #include <QTcpSocket>
 
+#include <cerrno>
+#include <poll.h>
+
 namespace quorvel {
 
 ConexaoTcp::ConexaoTcp(ReceptorMensagens &receptor, QObject *parent)
@@ -39,11 +42,18 @@ void ConexaoTcp::Conectar(const QString &host, int porta)
     // small and bounded, so the server waits instead of the client's memory
     // growing, and the bytes go straight into the receiver's buffer.
     m_socket->setReadBufferSize(ReceptorMensagens::TamanhoLeitura);
-    connect(m_socket, &QTcpSocket::connected, this, &ConexaoTcp::conectado);
+    connect(m_socket, &QTcpSocket::connected, this, &ConexaoTcp::aoConectar);
     connect(m_socket, &QTcpSocket::readyRead, this, &ConexaoTcp::ler);
     connect(m_socket, &QTcpSocket::disconnected, this, &ConexaoTcp::aoDesconectar);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &ConexaoTcp::aoErro);
     m_socket->connectToHost(host, quint16(porta));
+}
+
+void ConexaoTcp::aoConectar()
+{
+    m_estabelecida = true;
+    m_vigilancia.Aplicar(m_socket->socketDescriptor()); // a refusal leaves the kernel's defaults
+    emit conectado();
 }
 
 void ConexaoTcp::Soltar()
@@ -58,6 +68,7 @@ void ConexaoTcp::soltarSocket()
         return;
     QTcpSocket *socket = m_socket;
     m_socket = nullptr;
+    m_estabelecida = false;
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
@@ -76,10 +87,30 @@ void ConexaoTcp::Encerrar()
     soltarSocket();
 }
 
+namespace {
+
+// The server closed its side (or the link failed), whether or not the event
+// loop has handled it yet.
+bool fechadoPeloServidor(const QTcpSocket &socket)
+{
+    pollfd p { int(socket.socketDescriptor()), POLLRDHUP, 0 };
+    if (p.fd < 0)
+        return false;
+    int r;
+    do
+        r = ::poll(&p, 1, 0);
+    while (r < 0 && errno == EINTR);
+    return r > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+} // namespace
+
 qint64 ConexaoTcp::Escrever(const QByteArray &bytes)
 {
     if (!m_socket)
         return 0;
+    if (m_estabelecida && fechadoPeloServidor(*m_socket))
+        return -1; // the close is handled when the event loop gets to it
     const qint64 aceitos = m_socket->write(bytes);
     if (aceitos == bytes.size())
         m_socket->flush();
@@ -93,6 +124,12 @@ void ConexaoTcp::aoErro()
     // A close by the server is aoDesconectar's, which follows.
     if (m_socket->error() == QAbstractSocket::RemoteHostClosedError)
         return;
+    // An established link that fails (the kernel's time-out for a server that
+    // vanished, a reset) is lost like one the server closed.
+    if (m_estabelecida) {
+        aoDesconectar();
+        return;
+    }
     emit erro(m_socket->errorString());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/vigilancialigacao.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -12,6 +14,10 @@ class ReceptorMensagens;
 // The one TCP connection to the primary queue server (LTCP): opens and drops
 // the socket, writes bytes, and hands every byte it reads to the receiver,
 // one batch at a time. What the client does on each event is decided above.
+//
+// Once connected, the link watches for a server that vanishes without closing
+// it (VigilanciaLigacao); the kernel's time-out, and any other error of an
+// established link, is reported as the disconnection it is.
 class ConexaoTcp : public QObject {
     Q_OBJECT
 public:
@@ -27,10 +33,15 @@ public:
     // Closes an open link gracefully (what was written still leaves), then drops it.
     void Encerrar();
 
+    // Keep-alive and user time-out of the next connections.
+    void DefinirVigilancia(const VigilanciaLigacao &vigilancia) { m_vigilancia = vigilancia; }
+    const VigilanciaLigacao &Vigilancia() const { return m_vigilancia; }
+
     // The TCP link is established.
     bool Conectado() const;
     // Writes the bytes; returns how many the socket accepted (-1 on error,
-    // 0 without a socket).
+    // 0 without a socket). Nothing is written once the server has closed its
+    // side (its close may not be handled yet): the server would never read it.
     qint64 Escrever(const QByteArray &bytes);
 
 signals:
@@ -45,12 +56,16 @@ signals:
 private:
     void soltarSocket();
     void ler();
+    void aoConectar();
     void aoDesconectar();
     void aoErro();
 
     ReceptorMensagens &m_receptor;
     QPointer<QTcpSocket> m_socket;
+    VigilanciaLigacao m_vigilancia;
     bool m_lendo = false;
+    // The current socket reached the connected state.
+    bool m_estabelecida = false;
 };
 
 } // namespace quorvel

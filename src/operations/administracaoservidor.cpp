@@ -3,11 +3,9 @@
 #include "link/comandos.h"
 #include "link/conferenciatexto.h"
 #include "ports/dialogos.h"
+#include "state/atendimentosguiche.h"
 #include "state/configuracao.h"
 #include "state/estadoservidor.h"
-
-#include <QItemSelectionModel>
-#include <QStringListModel>
 
 namespace quorvel {
 
@@ -24,9 +22,9 @@ IdentificacaoGuiche identificacaoDe(const ContextoOperacao &c)
 } // namespace
 
 AdministracaoServidor::AdministracaoServidor(
-    const ContextoOperacao &contexto, const AtendimentosSelecionados &guiche)
+    const ContextoOperacao &contexto, const AtendimentosGuiche &atendimentos)
     : m_ctx(contexto)
-    , m_guiche(guiche)
+    , m_atendimentos(atendimentos)
 {
 }
 
@@ -145,10 +143,10 @@ void AdministracaoServidor::bloqueio(bool bloquear)
     const ContextoOperacao &c = m_ctx;
     if (!conferir(c.configuracao.permitir_des_bloquear_impressao, false))
         return;
-    const QStringList nomes = m_guiche.atendimentos.stringList();
+    const QStringList nomes = m_atendimentos.Nomes();
     QStringList codigos;
     for (int i = 0; i < nomes.size(); ++i) {
-        if (m_guiche.selecao.isRowSelected(i))
+        if (m_atendimentos.Selecionada(i))
             codigos << c.servidor.CodigoAtendimento(nomes.at(i));
     }
     if (codigos.isEmpty()) {

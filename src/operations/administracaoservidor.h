@@ -5,19 +5,9 @@
 
 #include <QString>
 
-class QItemSelectionModel;
-class QStringListModel;
-
 namespace quorvel {
 
-// The desk's services as the main window shows them: blocking and unblocking
-// name the selected ones.
-struct AtendimentosSelecionados {
-    // AtendimentosGuiche.
-    const QStringListModel &atendimentos;
-    // The selection of ListBoxAtendimento.
-    const QItemSelectionModel &selecao;
-};
+class AtendimentosGuiche;
 
 // The commands of the "Servidor" and "Impressão de senha" menus: shut down or
 // restart the server computer, a new marquee text, start or stop the media
@@ -25,7 +15,8 @@ struct AtendimentosSelecionados {
 // TCP link, in both modes; the server does the work, nothing runs here.
 class AdministracaoServidor {
 public:
-    AdministracaoServidor(const ContextoOperacao &contexto, const AtendimentosSelecionados &guiche);
+    // Blocking and unblocking name the desk's selected services.
+    AdministracaoServidor(const ContextoOperacao &contexto, const AtendimentosGuiche &atendimentos);
 
     // MenuItemServidorDesligarClick: "off".
     void DesligarServidor();
@@ -54,7 +45,7 @@ private:
     bool enviar(const QString &comando) const;
 
     ContextoOperacao m_ctx;
-    AtendimentosSelecionados m_guiche;
+    const AtendimentosGuiche &m_atendimentos;
 };
 
 } // namespace quorvel

@@ -39,7 +39,7 @@ void ChamadaSenhaEscolhida::enviar(FormaChamadaSenha forma, const SenhaEscolhida
         forma, IdentificacaoOperacao(m_ctx), m_ctx.configuracao.nao_exibir_numero_guiche, s, rtd));
 }
 
-void ChamadaSenhaEscolhida::MenuItemChamarSenhaClick()
+void ChamadaSenhaEscolhida::ChamarSenhaEscolhida()
 {
     const ContextoOperacao &c = m_ctx;
     const Inicio i = inicio();
@@ -72,7 +72,7 @@ void ChamadaSenhaEscolhida::MenuItemChamarSenhaClick()
     enviar(FormaChamadaSenha::Chamar, s);
 }
 
-void ChamadaSenhaEscolhida::ListBoxSenhaDblClick()
+void ChamadaSenhaEscolhida::ChamarSenhaEscolhidaDireto()
 {
     const ContextoOperacao &c = m_ctx;
     const Inicio i = inicio();
@@ -108,7 +108,7 @@ bool ChamadaSenhaEscolhida::conferirSemSenha(const Inicio &i) const
     return ConferirValores(c, {}, DestinoTexto::ComandoTag);
 }
 
-void ChamadaSenhaEscolhida::MenuItemChamarSenhaSemRetirarFilaClick()
+void ChamadaSenhaEscolhida::ChamarSenhaSemRetirarDaFila()
 {
     const Inicio i = inicio();
     if (!conferirSemSenha(i))
@@ -118,7 +118,7 @@ void ChamadaSenhaEscolhida::MenuItemChamarSenhaSemRetirarFilaClick()
     enviar(FormaChamadaSenha::SemRetirarFila, s);
 }
 
-void ChamadaSenhaEscolhida::MenuItemChamarSenhaRetirarFilaClick()
+void ChamadaSenhaEscolhida::ChamarSenhaRetirandoDasFilas()
 {
     const Inicio i = inicio();
     if (!conferirSemSenha(i))
@@ -144,13 +144,13 @@ QStringList ChamadaSenhaEscolhida::OutrasFilas(
     return codigos;
 }
 
-void ChamadaSenhaEscolhida::MenuItemChamarSenhaEspecialClick()
+void ChamadaSenhaEscolhida::ChamarSenhaEspecial()
 {
     const Inicio i = inicio();
     if (!conferirSemSenha(i))
         return;
     const SenhaEscolhida &s = *i.senha;
-    const QStringList codigos = OutrasFilas(m_guiche.espera.SenhasEmAtendimento, s.id, s.codigo);
+    const QStringList codigos = OutrasFilas(m_guiche.espera.SenhasEmAtendimento(), s.id, s.codigo);
     const EscolhaChamadaEspecial escolha = m_ctx.dialogos.escolherChamadaEspecial(
         s.legendaEspecial(m_ctx.configuracao.exibir_nome_associado_neste_guiche), codigos);
     if (!escolha.sim)

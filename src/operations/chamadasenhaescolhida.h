@@ -20,16 +20,16 @@ public:
 
     // Popup "Chamar senha": password unless chamar_senha_fora_ordem, the
     // confirmation of the current call, rem 3.
-    void MenuItemChamarSenhaClick();
+    void ChamarSenhaEscolhida();
     // Double click on ListBoxSenha: nothing without a selection; password
     // unless chamar_senha_fora_ordem; "Deseja chamar a senha S?"; rem 3.
-    void ListBoxSenhaDblClick();
+    void ChamarSenhaEscolhidaDireto();
     // rem 0, TCP only.
-    void MenuItemChamarSenhaSemRetirarFilaClick();
+    void ChamarSenhaSemRetirarDaFila();
     // rem 2 after a question, TCP only.
-    void MenuItemChamarSenhaRetirarFilaClick();
+    void ChamarSenhaRetirandoDasFilas();
     // rem 3 with the other queues chosen in TForm10, TCP only.
-    void MenuItemChamarSenhaEspecialClick();
+    void ChamarSenhaEspecial();
 
     // The service codes of the other queues in which the ticket with
     // identity `id` waits, besides `codigo`, from the named entries of the

@@ -6,15 +6,13 @@
 #include "link/eventosservidor.h"
 #include "operations/transporte.h"
 #include "records/travalog.h"
+#include "state/atendimentosguiche.h"
 #include "state/configuracao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
 #include "state/listachamadasguiche.h"
 #include "state/listaespera.h"
 #include "state/listamensagens.h"
-
-#include <QItemSelectionModel>
-#include <QStringListModel>
 
 namespace quorvel {
 
@@ -37,16 +35,13 @@ QString Chamador::ArquivoChamadas() const
 
 int Chamador::IndiceAtendimento() const
 {
-    const QModelIndex atual = m_guiche.selecao.currentIndex();
-    return atual.isValid() ? atual.row() : -1;
+    return m_guiche.atendimentos.LinhaAtual();
 }
 
 void Chamador::SelecionarAtendimento(int linha)
 {
-    const QModelIndex indice = m_guiche.atendimentos.index(linha);
-    if (!indice.isValid())
+    if (!m_guiche.atendimentos.Selecionar(linha))
         throw ForaDaLista {};
-    m_guiche.selecao.setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
 }
 
 IdentificacaoGuiche Chamador::identificacao() const
@@ -91,7 +86,7 @@ void Chamador::ChamarProxima()
         c.ExibirMensagem(QStringLiteral(": É necessário conectar-se ao servidor primeiro."));
         return;
     }
-    const QStringList nomes = g.atendimentos.stringList();
+    const QStringList nomes = g.atendimentos.Nomes();
     if (nomes.isEmpty()) {
         c.ExibirMensagem(QStringLiteral(": Selecione um ou mais atendimentos para chamar."));
         return;
@@ -119,7 +114,7 @@ void Chamador::ChamarProxima()
         };
         if (IndiceAtendimento() < 0) {
             if (cfg.comportamento == 1) // keeps the operator's selection of several services
-                g.selecao.setCurrentIndex(g.atendimentos.index(0), QItemSelectionModel::NoUpdate);
+                g.atendimentos.MarcarAtual(0);
             else
                 SelecionarAtendimento(0);
         }
@@ -152,21 +147,19 @@ void Chamador::ChamarProxima()
             switch (cfg.comportamento) {
             case 0:
             case 2: {
-                if (g.indiceRodizio < 0)
-                    g.indiceRodizio = 0;
-                const int i = g.indiceRodizio;
+                const int i = g.atendimentos.LinhaDoRodizio();
                 SelecionarAtendimento(i);
                 atendimento = nome(i);
                 PedidoChamada p;
                 p.codigos << c.servidor.CodigoAtendimento(atendimento);
                 enviar(p);
-                if (cfg.comportamento == 0 && ++g.indiceRodizio == nomes.size())
-                    g.indiceRodizio = 0;
+                if (cfg.comportamento == 0)
+                    g.atendimentos.AvancarRodizio();
                 break;
             }
             case 1:
                 for (int i = 0; i < nomes.size(); ++i) {
-                    if (!g.selecao.isRowSelected(i))
+                    if (!g.atendimentos.Selecionada(i))
                         continue;
                     atendimento = nomes.at(i);
                     PedidoChamada p;
@@ -175,9 +168,7 @@ void Chamador::ChamarProxima()
                 }
                 break;
             case 3: {
-                if (g.indiceRodizio < 0)
-                    g.indiceRodizio = 0;
-                SelecionarAtendimento(g.indiceRodizio);
+                SelecionarAtendimento(g.atendimentos.LinhaDoRodizio());
                 PedidoChamada p;
                 QStringList descricoes;
                 for (const QString &n : nomes) {
@@ -254,7 +245,7 @@ void Chamador::InserirChamadaNesteGuiche(
         dica += QLatin1String(", ") + nme;
     g.painel.setDicaNesteGuiche(dica);
     g.chamadas.setIndiceAtual(0);
-    g.painel.setIndiceConfirmarAtendimento(int(g.atendimentos.stringList().indexOf(atd)));
+    g.painel.setIndiceConfirmarAtendimento(int(g.atendimentos.Nomes().indexOf(atd)));
     g.painel.setDicaConfirmarAtendimento(
         QLatin1String("Confirmar atendimento da senha ") + sen + QStringLiteral(" neste guichê"));
     const TravaLog trava(c.registro); // waits while another writer holds the log
@@ -267,12 +258,9 @@ void Chamador::AvancarRodizioFilaLimpa(const QString &des, const QString &gch)
     if (!des.toUpper().contains(QLatin1String("FILA LIMPA")) || cfg.comportamento != 2
         || ChamouNumeroEspecifico || gch != cfg.guiche_id)
         return;
-    int &rodizio = m_guiche.indiceRodizio;
-    const int quantidade = m_guiche.atendimentos.rowCount();
-    if (++rodizio > quantidade - 1)
-        rodizio = 0;
-    if (rodizio < quantidade)
-        SelecionarAtendimento(rodizio);
+    AtendimentosGuiche &atendimentos = m_guiche.atendimentos;
+    atendimentos.AvancarRodizio();
+    atendimentos.Selecionar(atendimentos.IndiceRodizio());
 }
 
 void Chamador::SalvarChamadasNesteGuiche()
@@ -283,28 +271,24 @@ void Chamador::SalvarChamadasNesteGuiche()
 
 void Chamador::CarregarChamadasNesteGuiche()
 {
+    // Calls a full disk kept out of the file are not thrown away for the
+    // older rows it still holds: they are written first, or kept as they are.
+    if (m_guiche.chamadas.AlteracoesNaoGravadas() && !m_guiche.chamadas.SalvarSeMudou(ArquivoChamadas()))
+        return;
     m_guiche.chamadas.Carregar(ArquivoChamadas());
 }
 
 void Chamador::AplicarRegraListaAtendimentos()
 {
-    if (m_guiche.atendimentos.rowCount() == 0)
+    if (m_guiche.atendimentos.Quantidade() == 0)
         return;
-    switch (m_ctx.configuracao.comportamento) {
-    case 0:
-    case 2:
-        SelecionarAtendimento(0);
-        m_guiche.indiceRodizio = 0;
-        break;
-    case 1:
+    const int comportamento = m_ctx.configuracao.comportamento;
+    m_guiche.atendimentos.IniciarRodizioNaLista(comportamento);
+    if (comportamento == 1)
         m_ctx.ExibirMensagem(QStringLiteral(": Selecione os atendimentos a serem chamados."));
-        break;
-    default:
-        break;
-    }
 }
 
-void Chamador::EditChamarChange()
+void Chamador::NumeroDigitadoMudou()
 {
     if (m_ctx.configuracao.confirmar_desconectado)
         m_guiche.painel.setConfirmarAtendimentoHabilitado(!m_guiche.painel.editChamar().trimmed().isEmpty());

@@ -6,11 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-class QItemSelectionModel;
-class QStringListModel;
-
 namespace quorvel {
 
+class AtendimentosGuiche;
 class EstadoPainel;
 class ListaChamadasGuiche;
 class ListaEspera;
@@ -19,16 +17,13 @@ struct IdentificacaoGuiche;
 
 // The desk's own lists that calling works on.
 struct ListasGuiche {
-    // AtendimentosGuiche and the selection of ListBoxAtendimento.
-    QStringListModel &atendimentos;
-    QItemSelectionModel &selecao;
+    // AtendimentosGuiche with its selection and rotation.
+    AtendimentosGuiche &atendimentos;
     // ChamadasNesteGuiche.
     ListaChamadasGuiche &chamadas;
     EstadoPainel &painel;
     // The waiting tickets (behaviour 4 calls the oldest).
     const ListaEspera &espera;
-    // IndiceRodizio: the rotation pointer of behaviours 0, 2 and 3.
-    int &indiceRodizio;
     // DiretorioDados, where QuorvelCli.sto lives.
     const QString &diretorioDados;
 };
@@ -45,7 +40,7 @@ public:
     // call from moving the rotation.
     bool ChamouNumeroEspecifico = false;
 
-    // ChamarBitBtnClick and F8.
+    // " F8 Chamar" and F8.
     void ChamarProxima();
 
     // A call announced by the server: inserted when it is for this desk.
@@ -59,14 +54,16 @@ public:
     // Rewrites QuorvelCli.sto whole when the calls changed since this list
     // last wrote it (or the file is gone); a write error is ignored.
     void SalvarChamadasNesteGuiche();
-    // Reloads the desk call list from QuorvelCli.sto.
+    // Reloads the desk call list from QuorvelCli.sto. Rows not yet written
+    // (a full disk) are written first; when that still fails they are kept
+    // and the file is not read.
     void CarregarChamadasNesteGuiche();
     // After each service-list load: behaviours 0 and 2 select the first
     // service and reset the rotation; behaviour 1 asks for a selection.
     void AplicarRegraListaAtendimentos();
-    // EditChamar changed: with confirmar_desconectado set, the confirmation
-    // button is enabled exactly while the trimmed text is not empty.
-    void EditChamarChange();
+    // The typed number changed: with confirmar_desconectado set, the
+    // confirmation is offered exactly while the trimmed text is not empty.
+    void NumeroDigitadoMudou();
 
     QString ArquivoChamadas() const;
 

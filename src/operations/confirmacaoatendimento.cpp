@@ -8,15 +8,14 @@
 #include "ports/relogio.h"
 #include "ports/tocarsom.h"
 #include "records/codigoconfirmacao.h"
+#include "state/atendimentosguiche.h"
 #include "state/configuracao.h"
 #include "state/esperaclassificacao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
 #include "state/listachamadasguiche.h"
-#include "state/selecao.h"
 
 #include <QScopeGuard>
-#include <QStringListModel>
 
 #include <cstdlib>
 
@@ -63,8 +62,7 @@ void ConfirmacaoAtendimento::ConfirmarAtendimento()
             c.ExibirMensagem(conferencia.mensagem);
             return;
         }
-        const int linha = LinhaSelecionada(m_guiche.selecao);
-        const QString atendimento = linha < 0 ? QString() : m_guiche.atendimentos.stringList().value(linha);
+        const QString atendimento = m_guiche.atendimentos.NomeSelecionado();
         m_espera.Definir(0);
         confirmar(QLatin1String("<sen>") + senha + QLatin1String("</sen><atd>") + atendimento
                 + QLatin1String("</atd><id>") + senha + QLatin1String("</id>"),
@@ -164,8 +162,8 @@ void ConfirmacaoAtendimento::confirmar(const QString &chamada, int linha, bool d
     QString atendimento = tag("atd");
     QString codigoAtendimento = tag("cod_atd");
     const int servico = m_guiche.painel.indiceConfirmarAtendimento();
-    if (servico >= 0 && servico < m_guiche.atendimentos.rowCount()) {
-        atendimento = m_guiche.atendimentos.stringList().at(servico);
+    if (servico >= 0 && servico < m_guiche.atendimentos.Quantidade()) {
+        atendimento = m_guiche.atendimentos.Nome(servico);
         codigoAtendimento = c.servidor.CodigoAtendimento(atendimento);
     }
     const QDateTime agora = c.relogio.agora();

@@ -5,15 +5,17 @@
 #include "operations/conferenciaoperacao.h"
 #include "operations/pedidossenha.h"
 #include "ports/dialogos.h"
+#include "records/gravacaoarquivo.h"
 #include "records/travalog.h"
 #include "state/configuracao.h"
+#include "state/estadoconfiguracao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
+#include "state/janelasabertas.h"
 #include "state/listachamadasguiche.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace quorvel {
 
@@ -27,26 +29,15 @@ QString ServidorProprio(const TConfiguracao &c)
     return c.host_ip + QLatin1Char(':') + QString::number(c.porta_tcp);
 }
 
-// Gives the flag back however the operation ends.
-struct Aberto {
-    bool &flag;
-    explicit Aberto(bool &f)
-        : flag(f)
-    {
-        flag = true;
-    }
-    ~Aberto() { flag = false; }
-    Aberto(const Aberto &) = delete;
-    Aberto &operator=(const Aberto &) = delete;
-};
-
 } // namespace
 
-EncaminhamentoSenha::EncaminhamentoSenha(const ContextoOperacao &contexto, TConfiguracao &configuracao,
-    const ListasGuiche &guiche, Chamador &chamador, ServidorSecundario &secundario, QObject *parent)
+EncaminhamentoSenha::EncaminhamentoSenha(const ContextoOperacao &contexto, EstadoConfiguracao &configuracao,
+    JanelasAbertas &janelas, const ListasGuiche &guiche, Chamador &chamador, ServidorSecundario &secundario,
+    QObject *parent)
     : QObject(parent)
     , m_ctx(contexto)
     , m_configuracao(configuracao)
+    , m_janelas(janelas)
     , m_guiche(guiche)
     , m_chamador(chamador)
     , m_secundario(secundario)
@@ -81,7 +72,7 @@ void EncaminhamentoSenha::CarregarServidoresEncaminhamento()
 bool EncaminhamentoSenha::AdotarServidor(const EscolhaEncaminhamento &escolha)
 {
     IndiceServidorEncaminhamento = escolha.indiceServidor;
-    m_configuracao.encaminhar_multiplas_filas = escolha.multiplasFilas;
+    m_configuracao.GuardarEncaminharMultiplasFilas(escolha.multiplasFilas);
     QString servidor = escolha.servidor.trimmed();
     if (servidor.isEmpty())
         servidor = ServidorProprio(m_ctx.configuracao);
@@ -97,19 +88,17 @@ bool EncaminhamentoSenha::AdotarServidor(const EscolhaEncaminhamento &escolha)
     ServidorEncaminhamento = servidor;
     if (!ListaServidoresEncaminhamento.contains(servidor)) {
         ListaServidoresEncaminhamento.append(servidor);
-        QSaveFile saida(ArquivoServidores());
-        if (saida.open(QIODevice::WriteOnly)) { // a write error is ignored: the list stays in memory
-            saida.write((ListaServidoresEncaminhamento.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-            saida.commit();
-        }
+        // A write error is ignored: the list stays in memory.
+        GravacaoArquivo::Substituir(ArquivoServidores(),
+            (ListaServidoresEncaminhamento.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
     return true;
 }
 
-void EncaminhamentoSenha::ButtonEncaminharSenhaClick()
+void EncaminhamentoSenha::EncaminharChamada()
 {
     const ContextoOperacao &c = m_ctx;
-    if (EncaminhamentoAberto)
+    if (m_janelas.EncaminhamentoAberto())
         return;
     if (!ConferirConectado(c, ViaConexao::QualquerVia, true))
         return;
@@ -132,7 +121,7 @@ void EncaminhamentoSenha::ButtonEncaminharSenhaClick()
     if (!ConferirValores(c, {}, DestinoTexto::ComandoTag))
         return;
 
-    const Aberto aberto(EncaminhamentoAberto);
+    const JanelasAbertas::Marca aberto = m_janelas.Abrir(JanelasAbertas::Aberta::Encaminhamento);
     emit estiloNormalPedido();
     PedidoEncaminhamento pedido;
     pedido.nome = inicio.chamada.nme;

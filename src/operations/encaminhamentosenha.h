@@ -10,6 +10,8 @@
 
 namespace quorvel {
 
+class EstadoConfiguracao;
+class JanelasAbertas;
 struct EscolhaEncaminhamento;
 struct TConfiguracao;
 
@@ -19,15 +21,12 @@ struct TConfiguracao;
 class EncaminhamentoSenha : public QObject {
     Q_OBJECT
 public:
-    // `configuracao` is the settings record the operation writes
-    // encaminhar_multiplas-filas into (the context's own view is read-only).
-    EncaminhamentoSenha(const ContextoOperacao &contexto, TConfiguracao &configuracao,
-        const ListasGuiche &guiche, Chamador &chamador, ServidorSecundario &secundario,
-        QObject *parent = nullptr);
-
-    // True while the forwarding dialog is open: the waiting-list alert does
-    // not bring the main window back meanwhile.
-    bool EncaminhamentoAberto = false;
+    // `configuracao` keeps the dialog's encaminhar_multiplas-filas choice;
+    // `janelas` holds EncaminhamentoAberto while the dialog is open (the
+    // waiting-list alert does not bring the main window back meanwhile).
+    EncaminhamentoSenha(const ContextoOperacao &contexto, EstadoConfiguracao &configuracao,
+        JanelasAbertas &janelas, const ListasGuiche &guiche, Chamador &chamador,
+        ServidorSecundario &secundario, QObject *parent = nullptr);
     // "host:port" of the last forward's server, and the row chosen in the
     // dialog's server list (preselected next time).
     QString ServidorEncaminhamento;
@@ -40,8 +39,8 @@ public:
     void CarregarServidoresEncaminhamento();
     QString ArquivoServidores() const;
 
-    // The "Encaminhar" button.
-    void ButtonEncaminharSenhaClick();
+    // "Encaminhar": the desk call selected in ComboBoxNesteGuiche.
+    void EncaminharChamada();
 
     // A command written to another server: a forward takes its call off the
     // desk call list and is logged.
@@ -71,7 +70,8 @@ private:
     void RemoverChamadaEncaminhada(const ChamadaEscolhida &chamada);
 
     ContextoOperacao m_ctx;
-    TConfiguracao &m_configuracao;
+    EstadoConfiguracao &m_configuracao;
+    JanelasAbertas &m_janelas;
     ListasGuiche m_guiche;
     Chamador &m_chamador;
     ServidorSecundario &m_secundario;

@@ -2,10 +2,9 @@
 
 #include "ports/impressaobruta.h"
 #include "ports/impressoras.h"
+#include "records/gravacaoarquivo.h"
 #include "state/configuracao.h"
 #include "state/listamensagens.h"
-
-#include <QSaveFile>
 
 namespace quorvel {
 
@@ -41,9 +40,8 @@ bool ImpressaoConfirmacao::ImprimirConfirmacao(const DadosRecibo &dados)
         QByteArray conteudo;
         for (const QByteArray &linha : linhas)
             conteudo += linha + '\n';
-        QSaveFile arquivo(m_cfg.imprimir_arquivo_nome);
-        if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(conteudo) == conteudo.size()
-            && arquivo.commit())
+        // Written whole or not at all: a full disk leaves the last receipt as it was.
+        if (GravacaoArquivo::Substituir(m_cfg.imprimir_arquivo_nome, conteudo).ok())
             return true;
         m_mensagens.ExibirMensagem(QStringLiteral(": Não foi possível gravar a impressão da confirmação em ")
             + m_cfg.imprimir_arquivo_nome + QLatin1Char('.'));

@@ -49,6 +49,8 @@ public:
     // Commands queued or being written.
     bool Pendente() const { return !m_fila.isEmpty() || m_emEnvio.has_value(); }
     const ConexaoSecundaria &LTCPSec() const { return m_ltcpSec; }
+    // Keep-alive and user time-out of the connections to the other servers.
+    void DefinirVigilancia(const VigilanciaLigacao &vigilancia) { m_ltcpSec.DefinirVigilancia(vigilancia); }
 
 signals:
     // A command left for its server (the success line was shown).

@@ -1,7 +1,8 @@
 #include "records/arquivolistanomes.h"
 
+#include "records/gravacaoarquivo.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace quorvel {
@@ -97,11 +98,7 @@ bool SalvarListaNomes(const QString &caminho, const ListaNomesAssociados &linhas
     QByteArray dados;
     for (const LinhaNomeAssociado &l : linhas)
         dados += l.nome.toUtf8() + ';' + l.atendimento.toUtf8() + '\n';
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
-    arquivo.write(dados);
-    return arquivo.commit();
+    return GravacaoArquivo::Substituir(caminho, dados).ok();
 }
 
 } // namespace quorvel

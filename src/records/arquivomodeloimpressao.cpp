@@ -1,9 +1,9 @@
 #include "records/arquivomodeloimpressao.h"
 
 #include "link/textolista.h"
+#include "records/gravacaoarquivo.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace quorvel {
 
@@ -37,11 +37,7 @@ bool ArquivoModeloImpressao::Escrever(const QString &caminho, const QStringList 
     QByteArray conteudo;
     for (const QString &linha : linhas)
         conteudo += linha.toUtf8() + '\n';
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
-    arquivo.write(conteudo);
-    return arquivo.commit();
+    return GravacaoArquivo::Substituir(caminho, conteudo).ok();
 }
 
 } // namespace quorvel

@@ -1,8 +1,9 @@
 #include "records/arquivosimpressao.h"
 
+#include "records/gravacaoarquivo.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace quorvel {
 
@@ -10,11 +11,7 @@ namespace {
 
 bool Gravar(const QString &caminho, const QByteArray &dados)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
-    arquivo.write(dados);
-    return arquivo.commit();
+    return GravacaoArquivo::Substituir(caminho, dados).ok();
 }
 
 } // namespace

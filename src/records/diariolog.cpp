@@ -121,11 +121,7 @@ std::vector<std::unique_ptr<DiarioLog>> DiarioLog::abandonados(const QString &ar
 
 void DiarioLog::sincronizarPasta(const QString &arquivo)
 {
-    const int fd = abrirDescritor(QFileInfo(arquivo).absolutePath(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    GravacaoArquivo::SincronizarPasta(arquivo);
 }
 
 QByteArray DiarioLog::ler() const
@@ -147,23 +143,9 @@ QByteArray DiarioLog::ler() const
     return conteudo;
 }
 
-bool DiarioLog::anexar(const QByteArray &linhas)
+ResultadoGravacao DiarioLog::anexar(const QByteArray &linhas)
 {
-    if (m_descritor < 0)
-        return false;
-    const char *dados = linhas.constData();
-    qsizetype restante = linhas.size();
-    while (restante > 0) {
-        const ssize_t escritos = ::write(m_descritor, dados, size_t(restante));
-        if (escritos < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        dados += escritos;
-        restante -= escritos;
-    }
-    return ::fdatasync(m_descritor) == 0;
+    return GravacaoArquivo::Anexar(m_descritor, linhas);
 }
 
 bool DiarioLog::esvaziar()

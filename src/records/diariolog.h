@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/gravacaoarquivo.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -37,8 +39,9 @@ public:
 
     const QString &caminho() const { return m_caminho; }
     QByteArray ler() const;
-    // Appends `linhas` and waits until they are on disk.
-    bool anexar(const QByteArray &linhas);
+    // Appends `linhas` and waits until they are on disk. On an error (a full
+    // disk) none of them stays: the journal keeps whole lines only.
+    ResultadoGravacao anexar(const QByteArray &linhas);
     // Truncates the journal after its records reached the log.
     bool esvaziar();
     // Deletes the journal; the object is closed afterwards.

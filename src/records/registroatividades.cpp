@@ -2,12 +2,15 @@
 
 #include "ports/relogio.h"
 #include "records/diariolog.h"
+#include "records/gravacoespendentes.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringBuilder>
+
+#include <cerrno>
+#include <sys/statvfs.h>
 
 namespace quorvel {
 
@@ -75,14 +78,28 @@ bool lerLog(const QString &caminho, QByteArray &conteudo)
     return arquivo.error() == QFileDevice::NoError;
 }
 
-bool gravarLog(const QString &caminho, const QByteArray &conteudo)
+ResultadoGravacao gravarLog(const QString &caminho, const QByteArray &conteudo)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size()
-        || !arquivo.commit())
-        return false;
-    DiarioLog::sincronizarPasta(caminho);
-    return true;
+    return GravacaoArquivo::Substituir(caminho, conteudo);
+}
+
+// Why the log's lock could not be taken: another client holds it, or its
+// small file could not be written (on a full disk, for one).
+ResultadoGravacao falhaTrava(const QLockFile &trava, const QString &arquivo)
+{
+    switch (trava.error()) {
+    case QLockFile::LockFailedError:
+        return { EBUSY };
+    case QLockFile::PermissionError:
+        return { EACCES };
+    default:
+        break;
+    }
+    struct statvfs pasta { };
+    const QByteArray nome = QFile::encodeName(arquivo);
+    if (::statvfs(nome.constData(), &pasta) == 0 && pasta.f_bavail == 0)
+        return { ENOSPC };
+    return { EIO };
 }
 
 QByteArray linhas(const QStringList &registros)
@@ -119,9 +136,13 @@ RegistroAtividades::RegistroAtividades(const Relogio &relogio)
 RegistroAtividades::~RegistroAtividades()
 {
     // With nothing pending the journal has served its purpose; otherwise it
-    // stays for the next start to replay.
+    // stays for the next start to replay, with whatever a full disk kept out
+    // of it until now if there is room for it at last.
+    m_pendencias = nullptr;
     if (m_diario && m_pendente.isEmpty())
         m_diario->remover();
+    else
+        atualizarDiario();
 }
 
 QString RegistroAtividades::MontarRegistro(const TRegistroLog &r, const QDateTime &momento)
@@ -163,6 +184,7 @@ int RegistroAtividades::AbrirArquivoLog(const QString &arquivo)
         m_diario->remover(); // its records are still pending and go to the new journal
         m_diario.reset();
     }
+    m_diarizados = 0;
     m_arquivo = arquivo;
     int recuperados = 0;
     for (const std::unique_ptr<DiarioLog> &abandonado : DiarioLog::abandonados(arquivo)) {
@@ -172,37 +194,85 @@ int RegistroAtividades::AbrirArquivoLog(const QString &arquivo)
             registros = int(naoSalvos.count('\n'));
             return naoSalvos;
         };
-        if (anexarAoLog(bloco, abandonado.get())) {
+        // One that cannot be written now stays for the next start.
+        if (anexarAoLog(bloco, abandonado.get()).ok()) {
             recuperados += registros;
             abandonado->remover();
         }
     }
     m_diario = DiarioLog::criar(arquivo);
-    if (m_diario && !m_pendente.isEmpty())
-        m_diario->anexar(linhas(m_pendente));
+    relatar(atualizarDiario());
     return recuperados;
 }
 
 void RegistroAtividades::Gravar(const TRegistroLog &registro)
 {
-    const QString linha = MontarRegistro(registro, m_relogio.agora());
-    m_pendente << linha;
-    if (m_diario)
-        m_diario->anexar(linha.toUtf8() + '\n');
+    m_pendente << MontarRegistro(registro, m_relogio.agora());
+    relatar(atualizarDiario());
+}
+
+ResultadoGravacao RegistroAtividades::atualizarDiario()
+{
+    if (m_arquivo.isEmpty() || m_diarizados >= m_pendente.size())
+        return {};
+    if (!m_diario) {
+        m_diario = DiarioLog::criar(m_arquivo);
+        if (!m_diario)
+            return { errno != 0 ? errno : EIO };
+    }
+    const ResultadoGravacao r = m_diario->anexar(linhas(m_pendente.mid(m_diarizados)));
+    if (r.ok())
+        m_diarizados = m_pendente.size();
+    return r;
+}
+
+bool RegistroAtividades::EmDia() const
+{
+    return !m_salvamentoDevido && (m_arquivo.isEmpty() || m_diarizados >= m_pendente.size());
+}
+
+bool RegistroAtividades::retomar()
+{
+    const ResultadoGravacao diario = atualizarDiario();
+    if (m_salvamentoDevido)
+        return SalvarLog();
+    relatar(diario);
+    return diario.ok();
+}
+
+void RegistroAtividades::relatar(const ResultadoGravacao &resultado)
+{
+    if (!m_pendencias || m_arquivo.isEmpty())
+        return;
+    if (!resultado.ok())
+        m_pendencias->Adiar(m_arquivo, resultado, [this] { return retomar(); });
+    else if (EmDia())
+        m_pendencias->Concluir(m_arquivo);
 }
 
 bool RegistroAtividades::SalvarLog()
 {
-    if (m_pendente.isEmpty())
+    if (m_pendente.isEmpty()) {
+        m_salvamentoDevido = false;
+        relatar({});
         return true;
+    }
     if (m_arquivo.isEmpty())
         return false;
     const QByteArray bloco = linhas(m_pendente);
-    if (!anexarAoLog([&](const QByteArray &) { return bloco; }, m_diario.get()))
+    const ResultadoGravacao r = anexarAoLog([&](const QByteArray &) { return bloco; }, m_diario.get());
+    if (!r.ok()) {
+        // The records stay pending (and in the journal) for a later save.
+        m_salvamentoDevido = true;
+        relatar(r);
         return false;
+    }
     m_pendente.clear();
+    m_diarizados = 0;
+    m_salvamentoDevido = false;
     if (m_diario)
         m_diario->esvaziar();
+    relatar({});
     return true;
 }
 
@@ -212,27 +282,32 @@ bool RegistroAtividades::LimparArquivoLog()
         return false;
     QLockFile trava(m_arquivo + QLatin1String(".trava"));
     trava.setStaleLockTime(0); // only a holder that is no longer running is stale
-    return trava.tryLock(EsperaTravaMs) && gravarLog(m_arquivo, {});
+    return trava.tryLock(EsperaTravaMs) && gravarLog(m_arquivo, {}).ok();
 }
 
-bool RegistroAtividades::anexarAoLog(
+ResultadoGravacao RegistroAtividades::anexarAoLog(
     const std::function<QByteArray(const QByteArray &)> &bloco, DiarioLog *diario)
 {
     QLockFile trava(m_arquivo + QLatin1String(".trava"));
     trava.setStaleLockTime(0);
     if (!trava.tryLock(EsperaTravaMs))
-        return false;
+        return falhaTrava(trava, m_arquivo);
     QByteArray atual;
     if (!lerLog(m_arquivo, atual))
-        return false; // rewriting it now would throw its records away
+        return { EIO }; // rewriting it now would throw its records away
     const QByteArray novos = bloco(atual);
     if (novos.isEmpty())
-        return true;
+        return {};
     QByteArray conteudo = normalizar(std::move(atual));
     const qsizetype inicio = conteudo.size();
     conteudo += novos;
-    if (diario)
-        diario->anexar(marca(inicio, novos));
+    // The mark must be in the journal before the log changes, or a crash
+    // right after the change would replay these records a second time.
+    if (diario) {
+        const ResultadoGravacao marcado = diario->anexar(marca(inicio, novos));
+        if (!marcado.ok())
+            return marcado;
+    }
     return gravarLog(m_arquivo, conteudo);
 }
 

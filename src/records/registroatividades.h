@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/gravacaoarquivo.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -11,6 +13,7 @@
 namespace quorvel {
 
 class DiarioLog;
+class GravacoesPendentes;
 class Relogio;
 
 // The fields of one activity-log record, in the order they are written.
@@ -45,6 +48,11 @@ struct CamposLog {
 // before Gravar returns, and the next start replays the journals of clients
 // that ended without saving. Every rewrite of the log replaces it atomically,
 // under a lock shared by the clients that use the same data folder.
+//
+// A full disk loses nothing either: records the journal could not take stay
+// in memory and go into it, in order, as soon as it takes them again; a save
+// that could not be written is done again later. Both are handed to the
+// pending writes (UsarPendencias), which retry them and tell the operator.
 class RegistroAtividades {
 public:
     explicit RegistroAtividades(const Relogio &relogio);
@@ -74,6 +82,12 @@ public:
     // Records written since the last save, oldest first.
     const QStringList &LogPendente() const { return m_pendente; }
 
+    // Where writes that failed wait to be done again (none: they wait for the
+    // next record or the next save).
+    void UsarPendencias(GravacoesPendentes *pendencias) { m_pendencias = pendencias; }
+    // Every record is in the journal (or in the log) and no save is owed.
+    bool EmDia() const;
+
     // Set by the writers that must not interleave (see TravaLog).
     bool LogOcupado = false;
 
@@ -90,12 +104,23 @@ private:
     // Under the log lock: reads the log, asks `bloco` for the lines to add
     // (given the log as it is on disk), marks the journal, and replaces the
     // log with its lines plus the block.
-    bool anexarAoLog(const std::function<QByteArray(const QByteArray &)> &bloco, DiarioLog *diario);
+    ResultadoGravacao anexarAoLog(
+        const std::function<QByteArray(const QByteArray &)> &bloco, DiarioLog *diario);
+    // Puts the pending records that are not yet in the journal into it.
+    ResultadoGravacao atualizarDiario();
+    // What a failed write still owes: the journal brought up to date, the save done.
+    bool retomar();
+    void relatar(const ResultadoGravacao &resultado);
 
     const Relogio &m_relogio;
     QString m_arquivo;
     QStringList m_pendente;
     std::unique_ptr<DiarioLog> m_diario;
+    // How many of the pending records (the first ones) are in the journal.
+    qsizetype m_diarizados = 0;
+    // A save failed and is owed.
+    bool m_salvamentoDevido = false;
+    GravacoesPendentes *m_pendencias = nullptr;
 };
 
 } // namespace quorvel

@@ -1,7 +1,8 @@
 #include "records/tabelalog.h"
 
+#include "records/gravacaoarquivo.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -149,9 +150,7 @@ bool TabelaLog::exportarArquivo(const QString &caminho, const QString &delimitad
     const QString &delimitadorTexto, bool cabecalho) const
 {
     const QByteArray conteudo = exportar(delimitadorCampo, delimitadorTexto, cabecalho);
-    QSaveFile arquivo(caminho);
-    return arquivo.open(QIODevice::WriteOnly) && arquivo.write(conteudo) == conteudo.size()
-        && arquivo.commit();
+    return GravacaoArquivo::Substituir(caminho, conteudo).ok();
 }
 
 } // namespace quorvel

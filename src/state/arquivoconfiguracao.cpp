@@ -1,15 +1,18 @@
 #include "state/arquivoconfiguracao.h"
 
+#include "state/chavesconfiguracao.h"
+
 #include "link/textolista.h"
 
 #include "ports/versao.h"
+#include "records/gravacaoarquivo.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
+#include <variant>
 
 namespace quorvel {
 
@@ -90,115 +93,67 @@ QString umaLinha(QString valor)
     return valor;
 }
 
-using Aplicar = std::function<void(TConfiguracao &, const QString &)>;
+template <class... F> struct PorTipo : F... {
+    using F::operator()...;
+};
+template <class... F> PorTipo(F...) -> PorTipo<F...>;
 
-const QHash<QString, Aplicar> &tabelaChaves()
+// The rows by key name in ASCII lower case, for reading without regard to
+// letter case.
+const QHash<QString, const ChaveConfiguracao *> &chavesPorNome()
 {
-    static const QHash<QString, Aplicar> tabela = [] {
-        QHash<QString, Aplicar> t;
-        auto texto = [&t](const char *nome, QString TConfiguracao::*campo) {
-            t.insert(QLatin1String(nome), [campo](TConfiguracao &c, const QString &v) { c.*campo = v; });
-        };
-        auto inteiro = [&t](const char *nome, int32_t TConfiguracao::*campo, int32_t ilegivel) {
-            t.insert(QLatin1String(nome), [campo, ilegivel](TConfiguracao &c, const QString &v) {
-                c.*campo = ArquivoConfiguracao::LerInteiro(v).value_or(ilegivel);
-            });
-        };
-        auto pequeno = [&t](const char *nome, int16_t TConfiguracao::*campo, int16_t ilegivel) {
-            t.insert(QLatin1String(nome), [campo, ilegivel](TConfiguracao &c, const QString &v) {
-                const auto lido = ArquivoConfiguracao::LerInteiro(v);
-                c.*campo = lido ? static_cast<int16_t>(static_cast<uint16_t>(*lido & 0xFFFF)) : ilegivel;
-            });
-        };
-        auto booleano = [&t](const char *nome, bool TConfiguracao::*campo, bool ilegivel) {
-            t.insert(QLatin1String(nome), [campo, ilegivel](TConfiguracao &c, const QString &v) {
-                c.*campo = ArquivoConfiguracao::LerBooleano(v).value_or(ilegivel);
-            });
-        };
-
-        texto("guiche_id", &TConfiguracao::guiche_id);
-        texto("host_ip", &TConfiguracao::host_ip);
-        inteiro("porta_tcp", &TConfiguracao::porta_tcp, 6502);
-        inteiro("form_left", &TConfiguracao::form_left, 50);
-        inteiro("form_top", &TConfiguracao::form_top, 50);
-        inteiro("form_width", &TConfiguracao::form_width, 500);
-        inteiro("form_height", &TConfiguracao::form_height, 300);
-        inteiro("form_imprimir_left", &TConfiguracao::form_imprimir_left, 50);
-        inteiro("form_imprimir_top", &TConfiguracao::form_imprimir_top, 50);
-        booleano("multiplas_filas", &TConfiguracao::multiplas_filas, false);
-        booleano(
-            "exibir_nome_associado_neste_guiche", &TConfiguracao::exibir_nome_associado_neste_guiche, false);
-        booleano("nao_exibir_senha_lista_espera", &TConfiguracao::nao_exibir_senha_lista_espera, false);
-        booleano("nao_exibir_numero_guiche", &TConfiguracao::nao_exibir_numero_guiche, false);
-        booleano("restaurar_janela", &TConfiguracao::restaurar_janela, false);
-        booleano("conectar_iniciar", &TConfiguracao::conectar_iniciar, false);
-        booleano("chamar_numero_especifico", &TConfiguracao::chamar_numero_especifico, false);
-        booleano("chamar_senha_fora_ordem", &TConfiguracao::chamar_senha_fora_ordem, false);
-        booleano("associar_nome_senha", &TConfiguracao::associar_nome_senha, false);
-        t.insert(QStringLiteral("comportamento"), [](TConfiguracao &c, const QString &v) {
-            const auto lido = ArquivoConfiguracao::LerInteiro(v);
-            c.comportamento = lido ? static_cast<int8_t>(static_cast<uint8_t>(*lido & 0xFF)) : int8_t(0);
-        });
-        booleano("ocultar_janela", &TConfiguracao::ocultar_janela, false);
-        texto("txt_guiche", &TConfiguracao::txt_guiche);
-        inteiro("tempo_alerta", &TConfiguracao::tempo_alerta, 15);
-        booleano("permitir_uma_instancia", &TConfiguracao::permitir_uma_instancia, false);
-        booleano("permitir_excluir_senha", &TConfiguracao::permitir_excluir_senha, false);
-        booleano(
-            "permitir_alterar_letreiro_servidor", &TConfiguracao::permitir_alterar_letreiro_servidor, false);
-        booleano("permitir_reiniciar_desligar_servidor", &TConfiguracao::permitir_reiniciar_desligar_servidor,
-            false);
-        booleano("confirmar_senha_encaminhar", &TConfiguracao::confirmar_senha_encaminhar, false);
-        booleano("emitir_alerta_sonoro", &TConfiguracao::emitir_alerta_sonoro, false);
-        booleano("chamar_proximo_apos_confirmar", &TConfiguracao::chamar_proximo_apos_confirmar, false);
-        booleano("auto_incrementar_senha_impressa", &TConfiguracao::auto_incrementar_senha_impressa, false);
-        booleano("auto_conectar", &TConfiguracao::auto_conectar, false);
-        inteiro("tempo_auto_conexao", &TConfiguracao::tempo_auto_conexao, 250);
-        booleano("exibir_senhas_em_espera_atendimentos", &TConfiguracao::exibir_senhas_em_espera_atendimentos,
-            false);
-        pequeno("indice_atendimento", &TConfiguracao::indice_atendimento, -1);
-        t.insert(QStringLiteral("tipo_atendimento"),
-            [](TConfiguracao &c, const QString &v) { c.tipo_atendimento.append(v); });
-        booleano("receptor_usb_com_fio_ativar", &TConfiguracao::receptor_usb_com_fio_ativar, false);
-        booleano(
-            "receptor_usb_com_fio_botoes_extras", &TConfiguracao::receptor_usb_com_fio_botoes_extras, false);
-        inteiro(
-            "receptor_usb_com_fio_diferenca_eixo", &TConfiguracao::receptor_usb_com_fio_diferenca_eixo, 256);
-        booleano("receptor_usb_sem_fio_ativar", &TConfiguracao::receptor_usb_sem_fio_ativar, false);
-        texto("receptor_usb_sem_fio_porta", &TConfiguracao::receptor_usb_sem_fio_porta);
-        t.insert(QStringLiteral("receptor_usb_sem_fio_botao"), [](TConfiguracao &c, const QString &v) {
-            if (!v.isEmpty())
-                c.receptor_usb_sem_fio_botao.append(v);
-        });
-        inteiro("receptor_usb_temporizacao", &TConfiguracao::receptor_usb_temporizacao, 100);
-        inteiro("receptor_usb_intervalo_apos_pressionar",
-            &TConfiguracao::receptor_usb_intervalo_apos_pressionar, 500);
-        booleano("receptor_usb_capturar_comandos", &TConfiguracao::receptor_usb_capturar_comandos, false);
-        t.insert(QStringLiteral("receptor_usb_acao"), [](TConfiguracao &c, const QString &v) {
-            if (v.contains(QLatin1String("<acao>")) && v.contains(QLatin1String("</acao>")))
-                c.receptor_usb_acao.append(v);
-        });
-        booleano("imprimir_confirmacao", &TConfiguracao::imprimir_confirmacao, false);
-        booleano("imprimir_solicitar_confirmacao", &TConfiguracao::imprimir_solicitar_confirmacao, false);
-        booleano("imprimir_arquivo_ativar", &TConfiguracao::imprimir_arquivo_ativar, false);
-        texto("imprimir_arquivo_nome", &TConfiguracao::imprimir_arquivo_nome);
-        pequeno("impressora", &TConfiguracao::impressora, -1);
-        pequeno("impressora_servidor", &TConfiguracao::impressora_servidor, 0);
-        booleano("imprimir_substituir_acentos", &TConfiguracao::imprimir_substituir_acentos, true);
-        texto("modelo_impressao", &TConfiguracao::modelo_impressao);
-        texto("operador_nome", &TConfiguracao::operador_nome);
-        booleano("confirmar_desconectado", &TConfiguracao::confirmar_desconectado, false);
-        booleano("permitir_des_bloquear_impressao", &TConfiguracao::permitir_des_bloquear_impressao, false);
-        booleano("encaminhar_multiplas-filas", &TConfiguracao::encaminhar_multiplas_filas, false);
-        booleano("classificar_confirmacao", &TConfiguracao::classificar_confirmacao, false);
-        booleano("classificar_aviso_inicio", &TConfiguracao::classificar_aviso_inicio, true);
-        booleano("classificar_aviso_fim", &TConfiguracao::classificar_aviso_fim, true);
-        texto("classificar_som_aviso_inicio", &TConfiguracao::classificar_som_aviso_inicio);
-        texto("classificar_som_aviso_fim", &TConfiguracao::classificar_som_aviso_fim);
-        texto("tocador_som_linux", &TConfiguracao::tocador_som_linux);
-        return t;
+    static const QHash<QString, const ChaveConfiguracao *> porNome = [] {
+        QHash<QString, const ChaveConfiguracao *> h;
+        for (const ChaveConfiguracao &chave : ChavesConfiguracao::Tabela())
+            h.insert(minusculasAscii(QString::fromUtf8(chave.nome)), &chave);
+        return h;
     }();
-    return tabela;
+    return porNome;
+}
+
+// Stores one line's value; texts are never unreadable, lists take the values
+// their row accepts.
+void lerValor(const ChaveConfiguracao &chave, const QString &valor, TConfiguracao &c)
+{
+    const int32_t ilegivel = chave.ilegivel.numero;
+    std::visit(PorTipo {
+                   [&](QString TConfiguracao::*campo) { c.*campo = valor; },
+                   [&](QStringList TConfiguracao::*campo) {
+                       if (!chave.aceitar || chave.aceitar(valor))
+                           (c.*campo).append(valor);
+                   },
+                   [&](bool TConfiguracao::*campo) {
+                       c.*campo = ArquivoConfiguracao::LerBooleano(valor).value_or(ilegivel != 0);
+                   },
+                   [&](int32_t TConfiguracao::*campo) {
+                       c.*campo = ArquivoConfiguracao::LerInteiro(valor).value_or(ilegivel);
+                   },
+                   // Small integers keep the low 16 bits, `comportamento` the low 8.
+                   [&](int16_t TConfiguracao::*campo) {
+                       const auto lido = ArquivoConfiguracao::LerInteiro(valor);
+                       c.*campo
+                           = static_cast<int16_t>(static_cast<uint16_t>(lido.value_or(ilegivel) & 0xFFFF));
+                   },
+                   [&](int8_t TConfiguracao::*campo) {
+                       const auto lido = ArquivoConfiguracao::LerInteiro(valor);
+                       c.*campo = static_cast<int8_t>(static_cast<uint8_t>(lido.value_or(ilegivel) & 0xFF));
+                   },
+               },
+        chave.campo);
+}
+
+// The text a field takes in the file: one entry per line for a list.
+QStringList textos(const ChaveConfiguracao &chave, const TConfiguracao &c)
+{
+    return std::visit(PorTipo {
+                          [&](QString TConfiguracao::*campo) { return QStringList { c.*campo }; },
+                          [&](QStringList TConfiguracao::*campo) { return c.*campo; },
+                          [&](bool TConfiguracao::*campo) {
+                              return QStringList { c.*campo ? QStringLiteral("1") : QStringLiteral("0") };
+                          },
+                          [&](auto campo) { return QStringList { QString::number(c.*campo) }; },
+                      },
+        chave.campo);
 }
 
 // Builds the file's text line by line.
@@ -210,28 +165,39 @@ public:
         m_texto += texto;
         m_texto += QLatin1Char('\n');
     }
-    void chave(const char *nome, const QString &valor)
+    // The key's lines: "key = value" (`semBranco`: "key =value"), one per
+    // list entry; an empty list writes one line with an empty value when its
+    // row says so, else nothing.
+    void chave(const ChaveConfiguracao &chave, const TConfiguracao &c, bool semBranco)
     {
-        linha(QLatin1String(nome) + QLatin1String(" = ") + umaLinha(valor));
-    }
-    void chave(const char *nome, int valor) { chave(nome, QString::number(valor)); }
-    void chave(const char *nome, bool valor)
-    {
-        chave(nome, valor ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    // A list: one line per entry, or one line with an empty value.
-    void lista(const char *nome, const QStringList &valores, bool linhaQuandoVazia)
-    {
+        QStringList valores = textos(chave, c);
+        if (valores.isEmpty() && (chave.formato & ChaveConfiguracao::LinhaQuandoVazia))
+            valores << QString();
+        const QString inicio
+            = QString::fromUtf8(chave.nome) + (semBranco ? QStringLiteral(" =") : QStringLiteral(" = "));
         for (const QString &valor : valores)
-            chave(nome, valor);
-        if (valores.isEmpty() && linhaQuandoVazia)
-            chave(nome, QString());
+            linha(inicio + umaLinha(valor));
     }
     QByteArray utf8() const { return m_texto.toUtf8(); }
 
 private:
     QString m_texto;
 };
+
+// The rows in the order of the first-run file.
+const std::vector<const ChaveConfiguracao *> &ordemPrimeiraExecucao()
+{
+    static const std::vector<const ChaveConfiguracao *> ordem = [] {
+        std::vector<const ChaveConfiguracao *> o;
+        for (const ChaveConfiguracao &chave : ChavesConfiguracao::Tabela())
+            o.push_back(&chave);
+        std::stable_sort(o.begin(), o.end(), [](const ChaveConfiguracao *a, const ChaveConfiguracao *b) {
+            return a->posicaoPrimeiraExecucao < b->posicaoPrimeiraExecucao;
+        });
+        return o;
+    }();
+    return ordem;
+}
 
 } // namespace
 
@@ -242,16 +208,16 @@ QStringList ArquivoConfiguracao::Linhas(const QByteArray &conteudo)
 
 void ArquivoConfiguracao::Ler(const QStringList &linhas, TConfiguracao &cfg, const ComportamentoLido &aoLer)
 {
-    const QHash<QString, Aplicar> &tabela = tabelaChaves();
+    const QHash<QString, const ChaveConfiguracao *> &porNome = chavesPorNome();
+    const CampoConfiguracao comportamento = &TConfiguracao::comportamento;
     for (const QString &linha : linhas) {
         const qsizetype igual = linha.indexOf(QLatin1Char('='));
-        const QString chave = minusculasAscii(SemBrancosNasPontas(igual < 0 ? linha : linha.left(igual)));
-        const auto aplicar = tabela.constFind(chave);
-        if (aplicar == tabela.cend())
+        const auto chave
+            = porNome.constFind(minusculasAscii(SemBrancosNasPontas(igual < 0 ? linha : linha.left(igual))));
+        if (chave == porNome.cend())
             continue;
-        const QString valor = SemBrancosNasPontas(igual < 0 ? linha : linha.mid(igual + 1));
-        (*aplicar)(cfg, valor);
-        if (aoLer && chave == QLatin1String("comportamento"))
+        lerValor(**chave, SemBrancosNasPontas(igual < 0 ? linha : linha.mid(igual + 1)), cfg);
+        if (aoLer && (*chave)->campo == comportamento)
             aoLer(cfg.comportamento);
     }
 }
@@ -281,146 +247,28 @@ QByteArray ArquivoConfiguracao::Gerar(const TConfiguracao &c, const QDateTime &m
     Escrita e;
     e.linha(Cabecalho(false, momento));
     e.vazia();
-    e.chave("guiche_id", c.guiche_id);
-    e.chave("host_ip", c.host_ip);
-    e.chave("porta_tcp", c.porta_tcp);
-    e.chave("form_left", c.form_left);
-    e.chave("form_top", c.form_top);
-    e.chave("form_width", c.form_width);
-    e.chave("form_height", c.form_height);
-    e.chave("form_imprimir_left", c.form_imprimir_left);
-    e.chave("form_imprimir_top", c.form_imprimir_top);
-    e.chave("multiplas_filas", c.multiplas_filas);
-    e.chave("exibir_nome_associado_neste_guiche", c.exibir_nome_associado_neste_guiche);
-    e.chave("nao_exibir_senha_lista_espera", c.nao_exibir_senha_lista_espera);
-    e.chave("nao_exibir_numero_guiche", c.nao_exibir_numero_guiche);
-    e.linha(QStringLiteral("restaurar_janela =") + (c.restaurar_janela ? u'1' : u'0'));
-    e.linha(QStringLiteral("conectar_iniciar =") + (c.conectar_iniciar ? u'1' : u'0'));
-    e.chave("chamar_numero_especifico", c.chamar_numero_especifico);
-    e.chave("chamar_senha_fora_ordem", c.chamar_senha_fora_ordem);
-    e.chave("associar_nome_senha", c.associar_nome_senha);
-    e.chave("comportamento", int(c.comportamento));
-    e.chave("ocultar_janela", c.ocultar_janela);
-    e.chave("txt_guiche", c.txt_guiche);
-    e.chave("tempo_alerta", c.tempo_alerta);
-    e.chave("permitir_uma_instancia", c.permitir_uma_instancia);
-    e.chave("permitir_excluir_senha", c.permitir_excluir_senha);
-    e.chave("permitir_alterar_letreiro_servidor", c.permitir_alterar_letreiro_servidor);
-    e.chave("permitir_reiniciar_desligar_servidor", c.permitir_reiniciar_desligar_servidor);
-    e.chave("confirmar_senha_encaminhar", c.confirmar_senha_encaminhar);
-    e.chave("emitir_alerta_sonoro", c.emitir_alerta_sonoro);
-    e.chave("chamar_proximo_apos_confirmar", c.chamar_proximo_apos_confirmar);
-    e.chave("auto_incrementar_senha_impressa", c.auto_incrementar_senha_impressa);
-    e.chave("auto_conectar", c.auto_conectar);
-    e.chave("tempo_auto_conexao", c.tempo_auto_conexao);
-    e.chave("exibir_senhas_em_espera_atendimentos", c.exibir_senhas_em_espera_atendimentos);
-    e.chave("indice_atendimento", int(c.indice_atendimento));
-    e.vazia();
-    e.lista("tipo_atendimento", c.tipo_atendimento, false);
-    e.vazia();
-    e.chave("receptor_usb_com_fio_ativar", c.receptor_usb_com_fio_ativar);
-    e.chave("receptor_usb_com_fio_botoes_extras", c.receptor_usb_com_fio_botoes_extras);
-    e.chave("receptor_usb_com_fio_diferenca_eixo", c.receptor_usb_com_fio_diferenca_eixo);
-    e.chave("receptor_usb_sem_fio_ativar", c.receptor_usb_sem_fio_ativar);
-    e.chave("receptor_usb_sem_fio_porta", c.receptor_usb_sem_fio_porta);
-    e.lista("receptor_usb_sem_fio_botao", c.receptor_usb_sem_fio_botao, true);
-    e.chave("receptor_usb_temporizacao", c.receptor_usb_temporizacao);
-    e.chave("receptor_usb_intervalo_apos_pressionar", c.receptor_usb_intervalo_apos_pressionar);
-    e.chave("receptor_usb_capturar_comandos", c.receptor_usb_capturar_comandos);
-    e.lista("receptor_usb_acao", c.receptor_usb_acao, true);
-    e.vazia();
-    e.chave("imprimir_confirmacao", c.imprimir_confirmacao);
-    e.chave("imprimir_solicitar_confirmacao", c.imprimir_solicitar_confirmacao);
-    e.chave("imprimir_arquivo_ativar", c.imprimir_arquivo_ativar);
-    e.chave("imprimir_arquivo_nome", c.imprimir_arquivo_nome);
-    e.chave("impressora", int(c.impressora));
-    e.chave("impressora_servidor", int(c.impressora_servidor));
-    e.chave("imprimir_substituir_acentos", c.imprimir_substituir_acentos);
-    e.chave("modelo_impressao", c.modelo_impressao);
-    e.chave("operador_nome", c.operador_nome);
-    e.chave("confirmar_desconectado", c.confirmar_desconectado);
-    e.chave("permitir_des_bloquear_impressao", c.permitir_des_bloquear_impressao);
-    e.chave("encaminhar_multiplas-filas", c.encaminhar_multiplas_filas);
-    e.chave("classificar_confirmacao", c.classificar_confirmacao);
-    e.chave("classificar_aviso_inicio", c.classificar_aviso_inicio);
-    e.chave("classificar_aviso_fim", c.classificar_aviso_fim);
-    e.chave("classificar_som_aviso_inicio", c.classificar_som_aviso_inicio);
-    e.chave("classificar_som_aviso_fim", c.classificar_som_aviso_fim);
-    e.chave("tocador_som_linux", c.tocador_som_linux);
+    for (const ChaveConfiguracao &chave : ChavesConfiguracao::Tabela()) {
+        e.chave(chave, c, chave.formato & ChaveConfiguracao::SemBrancoAposIgual);
+        if (chave.formato & ChaveConfiguracao::LinhaVaziaDepois)
+            e.vazia();
+    }
     return e.utf8();
 }
 
 QByteArray ArquivoConfiguracao::GerarPrimeiraExecucao(
     const TConfiguracao &inicio, QSize tela, QSize janelaImprimir, const QDateTime &momento)
 {
-    const QPoint centro = Centralizar(tela, janelaImprimir);
+    ValoresDaExecucao execucao;
+    execucao.imprimirCentrado = Centralizar(tela, janelaImprimir);
+    TConfiguracao primeira = inicio;
+    for (const ChaveConfiguracao &chave : ChavesConfiguracao::Tabela())
+        ChavesConfiguracao::Atribuir(primeira, chave, chave.primeiraExecucao, execucao);
+
     Escrita e;
     e.linha(Cabecalho(true, momento));
     e.vazia();
-    e.chave("guiche_id", QStringLiteral("1"));
-    e.chave("host_ip", QStringLiteral("127.0.0.1"));
-    e.chave("porta_tcp", 6502);
-    e.chave("comportamento", 0);
-    e.chave("form_left", 50);
-    e.chave("form_top", 50);
-    e.chave("form_width", 500);
-    e.chave("form_height", 300);
-    e.chave("form_imprimir_left", centro.x());
-    e.chave("form_imprimir_top", centro.y());
-    e.chave("restaurar_janela", false);
-    e.chave("conectar_iniciar", true);
-    e.chave("chamar_numero_especifico", false);
-    e.chave("chamar_senha_fora_ordem", false);
-    e.chave("associar_nome_senha", false);
-    e.chave("multiplas_filas", false);
-    e.chave("exibir_nome_associado_neste_guiche", false);
-    e.chave("nao_exibir_senha_lista_espera", false);
-    e.chave("nao_exibir_numero_guiche", false);
-    e.chave("confirmar_senha_encaminhar", false);
-    e.chave("emitir_alerta_sonoro", false);
-    e.chave("chamar_proximo_apos_confirmar", false);
-    e.chave("auto_incrementar_senha_impressa", false);
-    e.chave("permitir_uma_instancia", false);
-    e.chave("permitir_excluir_senha", true);
-    e.chave("permitir_alterar_letreiro_servidor", true);
-    e.chave("permitir_reiniciar_desligar_servidor", false);
-    e.chave("auto_conectar", true);
-    e.chave("tempo_auto_conexao", 10);
-    e.chave("exibir_senhas_em_espera_atendimentos", false);
-    e.chave("indice_atendimento", -1);
-    e.chave("tipo_atendimento", QStringLiteral("PREFERENCIAL"));
-    e.chave("tipo_atendimento", QStringLiteral("GERAL"));
-    e.chave("ocultar_janela", false);
-    e.chave("txt_guiche", QStringLiteral("GUICHÊ"));
-    e.chave("tempo_alerta", 15);
-    e.chave("receptor_usb_com_fio_ativar", false);
-    e.chave("receptor_usb_com_fio_botoes_extras", false);
-    e.chave("receptor_usb_com_fio_diferenca_eixo", 256);
-    e.chave("receptor_usb_sem_fio_ativar", false);
-    e.chave("receptor_usb_sem_fio_porta", QString());
-    e.chave("receptor_usb_sem_fio_botao", QString());
-    e.chave("receptor_usb_temporizacao", 100);
-    e.chave("receptor_usb_intervalo_apos_pressionar", 500);
-    e.chave("receptor_usb_capturar_comandos", false);
-    e.chave("receptor_usb_acao", QString());
-    e.chave("imprimir_confirmacao", false);
-    e.chave("imprimir_solicitar_confirmacao", false);
-    e.chave("imprimir_arquivo_ativar", false);
-    e.chave("imprimir_arquivo_nome", inicio.imprimir_arquivo_nome);
-    e.chave("impressora", -1);
-    e.chave("impressora_servidor", 0);
-    e.chave("imprimir_substituir_acentos", true);
-    e.chave("modelo_impressao", inicio.modelo_impressao);
-    e.chave("operador_nome", QStringLiteral("%USERNAME%"));
-    e.chave("confirmar_desconectado", false);
-    e.chave("permitir_des_bloquear_impressao", false);
-    e.chave("encaminhar_multiplas-filas", false);
-    e.chave("classificar_confirmacao", false);
-    e.chave("classificar_aviso_inicio", true);
-    e.chave("classificar_aviso_fim", true);
-    e.chave("classificar_som_aviso_inicio", QStringLiteral("ClassificarAvisoInicio.wav"));
-    e.chave("classificar_som_aviso_fim", QStringLiteral("ClassificarAvisoFim.wav"));
-    e.chave("tocador_som_linux", QStringLiteral("play"));
+    for (const ChaveConfiguracao *chave : ordemPrimeiraExecucao())
+        e.chave(*chave, primeira, false);
     return e.utf8();
 }
 
@@ -432,14 +280,7 @@ QPoint ArquivoConfiguracao::Centralizar(QSize tela, QSize janela)
 
 bool ArquivoConfiguracao::Salvar(const QString &caminho, const QByteArray &conteudo)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
-    if (arquivo.write(conteudo) != conteudo.size()) {
-        arquivo.cancelWriting();
-        return false;
-    }
-    return arquivo.commit();
+    return GravacaoArquivo::Substituir(caminho, conteudo).ok();
 }
 
 std::optional<int32_t> ArquivoConfiguracao::LerInteiro(const QString &valor)

@@ -6,72 +6,83 @@
 
 namespace quorvel {
 
-// The settings record: one field per key of QuorvelCli.ini, holding its start
-// value until the file is read.
+// The settings record: one field per key of QuorvelCli.ini. The keys, their
+// types and their values (start, first run, unreadable) are declared once, in
+// the table of chavesconfiguracao.h.
 struct TConfiguracao {
-    QString guiche_id = QStringLiteral("1");
-    QString host_ip = QStringLiteral("127.0.0.1");
-    int32_t porta_tcp = 6502;
-    int32_t form_left = 0; // centred on screen at creation
-    int32_t form_top = 0;
-    int32_t form_width = 0; // laid-out size at creation
-    int32_t form_height = 0;
-    int32_t form_imprimir_left = 0;
-    int32_t form_imprimir_top = 0;
-    bool multiplas_filas = false;
-    bool exibir_nome_associado_neste_guiche = false;
-    bool nao_exibir_senha_lista_espera = false;
-    bool nao_exibir_numero_guiche = false;
-    bool restaurar_janela = false;
-    bool conectar_iniciar = false;
-    bool chamar_numero_especifico = false;
-    bool chamar_senha_fora_ordem = false;
-    bool associar_nome_senha = false;
-    int8_t comportamento = 0;
-    bool ocultar_janela = false;
-    QString txt_guiche = QStringLiteral("GUICHÊ");
-    int32_t tempo_alerta = 15;
-    bool permitir_uma_instancia = false;
-    bool permitir_excluir_senha = true;
-    bool permitir_alterar_letreiro_servidor = true;
-    bool permitir_reiniciar_desligar_servidor = false;
-    bool confirmar_senha_encaminhar = false;
-    bool emitir_alerta_sonoro = false;
-    bool chamar_proximo_apos_confirmar = false;
-    bool auto_incrementar_senha_impressa = false;
-    bool auto_conectar = false;
-    int32_t tempo_auto_conexao = 10;
-    bool exibir_senhas_em_espera_atendimentos = false;
-    int16_t indice_atendimento = -1;
+    // Every field at its start value from the table. The start values that
+    // only the running program knows (main window geometry, the centred
+    // TForm8, paths in the data directory) stay 0 or empty until
+    // ChavesConfiguracao::AplicarValoresDaExecucao.
+    TConfiguracao();
+
+    // Every field empty, false or zero: what the table starts from.
+    struct Vazio { };
+    explicit TConfiguracao(Vazio) { }
+
+    QString guiche_id;
+    QString host_ip;
+    int32_t porta_tcp {};
+    int32_t form_left {};
+    int32_t form_top {};
+    int32_t form_width {};
+    int32_t form_height {};
+    int32_t form_imprimir_left {};
+    int32_t form_imprimir_top {};
+    bool multiplas_filas {};
+    bool exibir_nome_associado_neste_guiche {};
+    bool nao_exibir_senha_lista_espera {};
+    bool nao_exibir_numero_guiche {};
+    bool restaurar_janela {};
+    bool conectar_iniciar {};
+    bool chamar_numero_especifico {};
+    bool chamar_senha_fora_ordem {};
+    bool associar_nome_senha {};
+    int8_t comportamento {};
+    bool ocultar_janela {};
+    QString txt_guiche;
+    int32_t tempo_alerta {};
+    bool permitir_uma_instancia {};
+    bool permitir_excluir_senha {};
+    bool permitir_alterar_letreiro_servidor {};
+    bool permitir_reiniciar_desligar_servidor {};
+    bool confirmar_senha_encaminhar {};
+    bool emitir_alerta_sonoro {};
+    bool chamar_proximo_apos_confirmar {};
+    bool auto_incrementar_senha_impressa {};
+    bool auto_conectar {};
+    int32_t tempo_auto_conexao {};
+    bool exibir_senhas_em_espera_atendimentos {};
+    int16_t indice_atendimento {};
     QStringList tipo_atendimento;
-    bool receptor_usb_com_fio_ativar = false;
-    bool receptor_usb_com_fio_botoes_extras = false;
-    int32_t receptor_usb_com_fio_diferenca_eixo = 256;
-    bool receptor_usb_sem_fio_ativar = false;
+    bool receptor_usb_com_fio_ativar {};
+    bool receptor_usb_com_fio_botoes_extras {};
+    int32_t receptor_usb_com_fio_diferenca_eixo {};
+    bool receptor_usb_sem_fio_ativar {};
     QString receptor_usb_sem_fio_porta;
     QStringList receptor_usb_sem_fio_botao;
-    int32_t receptor_usb_temporizacao = 100;
-    int32_t receptor_usb_intervalo_apos_pressionar = 500;
-    bool receptor_usb_capturar_comandos = false;
+    int32_t receptor_usb_temporizacao {};
+    int32_t receptor_usb_intervalo_apos_pressionar {};
+    bool receptor_usb_capturar_comandos {};
     QStringList receptor_usb_acao;
-    bool imprimir_confirmacao = false;
-    bool imprimir_solicitar_confirmacao = false;
-    bool imprimir_arquivo_ativar = false;
-    QString imprimir_arquivo_nome; // data directory + "impressao_cliente.txt"
-    int16_t impressora = -1;
-    int16_t impressora_servidor = 0;
-    bool imprimir_substituir_acentos = true;
-    QString modelo_impressao; // data directory + "modelo_impressao_cliente.txt"
-    QString operador_nome = QStringLiteral("%USERNAME%");
-    bool confirmar_desconectado = false;
-    bool permitir_des_bloquear_impressao = false;
-    bool encaminhar_multiplas_filas = false; // key "encaminhar_multiplas-filas"
-    bool classificar_confirmacao = false;
-    bool classificar_aviso_inicio = false;
-    bool classificar_aviso_fim = false;
+    bool imprimir_confirmacao {};
+    bool imprimir_solicitar_confirmacao {};
+    bool imprimir_arquivo_ativar {};
+    QString imprimir_arquivo_nome;
+    int16_t impressora {};
+    int16_t impressora_servidor {};
+    bool imprimir_substituir_acentos {};
+    QString modelo_impressao;
+    QString operador_nome;
+    bool confirmar_desconectado {};
+    bool permitir_des_bloquear_impressao {};
+    bool encaminhar_multiplas_filas {}; // key "encaminhar_multiplas-filas"
+    bool classificar_confirmacao {};
+    bool classificar_aviso_inicio {};
+    bool classificar_aviso_fim {};
     QString classificar_som_aviso_inicio;
     QString classificar_som_aviso_fim;
-    QString tocador_som_linux = QStringLiteral("play");
+    QString tocador_som_linux;
 };
 
 } // namespace quorvel

@@ -2,15 +2,22 @@
 
 namespace quorvel {
 
+EsperaClassificacao::EsperaClassificacao(JanelasAbertas &janelas, QObject *parent)
+    : QObject(parent)
+    , m_janelas(janelas)
+{
+}
+
 void EsperaClassificacao::Iniciar()
 {
     m_classificacao = -1;
-    m_aguardando = true;
+    m_aguardando.reset();
+    m_aguardando.emplace(m_janelas.Abrir(JanelasAbertas::Aberta::Classificacao));
 }
 
 void EsperaClassificacao::Encerrar()
 {
-    m_aguardando = false;
+    m_aguardando.reset();
 }
 
 void EsperaClassificacao::Definir(int classificacao)
@@ -25,7 +32,7 @@ void EsperaClassificacao::Classificar(int n)
     // The first classification wins: a second press before the window has
     // gone changes nothing.
     m_classificacao = n;
-    m_aguardando = false;
+    m_aguardando.reset();
     emit classificacaoEncerrada(n);
 }
 
@@ -34,7 +41,7 @@ void EsperaClassificacao::Cancelar()
     if (!m_aguardando)
         return;
     m_classificacao = -1;
-    m_aguardando = false;
+    m_aguardando.reset();
     emit classificacaoEncerrada(-1);
 }
 

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "state/janelasabertas.h"
+
 #include <QObject>
+
+#include <optional>
 
 namespace quorvel {
 
 // The classification of the last confirmation (ClassificacaoAtendimento: -1
 // none or cancelled, 0 confirmed without one, 1 "ruim" to 4 "ótimo") and
 // whether one is awaited now (AguardandoClassificacao, true while TForm11 is
-// up). The button box and TForm11's buttons classify through Classificar.
+// up, raised in the client's JanelasAbertas). The button box and TForm11's
+// buttons classify through Classificar.
 class EsperaClassificacao : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit EsperaClassificacao(JanelasAbertas &janelas, QObject *parent = nullptr);
 
-    bool AguardandoClassificacao() const { return m_aguardando; }
+    bool AguardandoClassificacao() const { return m_aguardando.has_value(); }
     int ClassificacaoAtendimento() const { return m_classificacao; }
 
     // A confirmation starts waiting: the value is -1 until classified.
@@ -34,7 +39,8 @@ signals:
     void classificacaoEncerrada(int classificacao);
 
 private:
-    bool m_aguardando = false;
+    JanelasAbertas &m_janelas;
+    std::optional<JanelasAbertas::Marca> m_aguardando;
     int m_classificacao = -1;
 };
 

@@ -1,11 +1,12 @@
 #include "state/listachamadasguiche.h"
 
 #include "link/codec.h"
+#include "records/gravacaoarquivo.h"
+#include "records/gravacoespendentes.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringBuilder>
 
 namespace quorvel {
@@ -101,27 +102,39 @@ bool ListaChamadasGuiche::Confirmada(const QString &entrada)
     return entrada.contains(QLatin1String("<con>")) || entrada.contains(QLatin1String("</con>"));
 }
 
-bool ListaChamadasGuiche::Salvar(const QString &arquivo) const
+namespace {
+
+QByteArray conteudo(const QStringList &entradas, const QStringList &legendas)
 {
     QString texto;
-    for (int i = 0; i < count(); ++i)
-        texto += QLatin1String("<sng>") % m_entradas.at(i) % QLatin1String("</sng><cng>") % m_legendas.at(i)
+    for (qsizetype i = 0; i < entradas.size(); ++i)
+        texto += QLatin1String("<sng>") % entradas.at(i) % QLatin1String("</sng><cng>") % legendas.value(i)
             % QLatin1String("</cng>\n");
-    QSaveFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly))
-        return false;
-    saida.write(texto.toUtf8());
-    return saida.commit();
+    return texto.toUtf8();
+}
+
+} // namespace
+
+bool ListaChamadasGuiche::Salvar(const QString &arquivo) const
+{
+    return GravacaoArquivo::Substituir(arquivo, conteudo(m_entradas, m_legendas)).ok();
 }
 
 bool ListaChamadasGuiche::SalvarSeMudou(const QString &arquivo)
 {
     if (m_versaoGravada == m_versao && m_arquivoGravado == arquivo && QFileInfo::exists(arquivo))
         return true;
-    if (!Salvar(arquivo))
+    const ResultadoGravacao r = GravacaoArquivo::Substituir(arquivo, conteudo(m_entradas, m_legendas));
+    if (!r.ok()) {
+        // The rows stay in memory; the pending writes save them later.
+        if (m_pendencias)
+            m_pendencias->Adiar(arquivo, r, [this, arquivo] { return SalvarSeMudou(arquivo); });
         return false;
+    }
     m_versaoGravada = m_versao;
     m_arquivoGravado = arquivo;
+    if (m_pendencias)
+        m_pendencias->Concluir(arquivo);
     return true;
 }
 
@@ -144,6 +157,9 @@ void ListaChamadasGuiche::Carregar(const QString &arquivo)
     m_entradas = entradas;
     m_legendas = legendas;
     mudou();
+    // The rows are what the file holds.
+    m_versaoGravada = m_versao;
+    m_arquivoGravado = arquivo;
     endResetModel();
     m_indiceAtual = -2; // force the signal: the rows were replaced
     setIndiceAtual(count() > 0 ? 0 : -1);

@@ -5,6 +5,8 @@
 
 namespace quorvel {
 
+class GravacoesPendentes;
+
 // ChamadasNesteGuiche: the calls announced for this desk, newest first; row 0
 // is the current call. Each row holds the call's tagged text
 // ("<sen>…</sen><atd>…</atd><cod_atd>…</cod_atd><id>…</id><nme>…</nme>", plus
@@ -46,15 +48,21 @@ public:
     static bool Confirmada(const QString &entrada);
 
     // QuorvelCli.sto: one line "<sng>entry</sng><cng>caption</cng>" per row,
-    // newest first, written whole and atomically. Returns false on a write
-    // error (which callers ignore).
+    // newest first, written whole and atomically: on a write error (a full
+    // disk) the file keeps what it held. Returns false then.
     bool Salvar(const QString &arquivo) const;
     // Salvar, unless the rows are those this object last wrote to the same
-    // file and the file is still there: the file would not change.
+    // file and the file is still there: the file would not change. A save
+    // that fails is handed to the pending writes (UsarPendencias), which do
+    // it again until it is on disk.
     bool SalvarSeMudou(const QString &arquivo);
     // Replaces the rows by the file's lines and selects row 0 when there is
     // one. A missing or unreadable file leaves the list empty.
     void Carregar(const QString &arquivo);
+    // The rows changed since they were last read from or written to the file.
+    bool AlteracoesNaoGravadas() const { return m_versao != m_versaoGravada; }
+
+    void UsarPendencias(GravacoesPendentes *pendencias) { m_pendencias = pendencias; }
 
 signals:
     void indiceAtualMudou(int linha);
@@ -68,6 +76,7 @@ private:
     quint64 m_versao = 0; // counts the changes of the rows
     quint64 m_versaoGravada = 0;
     QString m_arquivoGravado; // where m_versaoGravada was written; empty: not yet
+    GravacoesPendentes *m_pendencias = nullptr;
 };
 
 } // namespace quorvel

@@ -6,6 +6,7 @@
 #include "link/senhaespera.h"
 #include "link/textolista.h"
 #include "ports/relogio.h"
+#include "state/atendimentosguiche.h"
 #include "state/configuracao.h"
 #include "state/estadoservidor.h"
 #include "state/listamensagens.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringBuilder>
-#include <QStringListModel>
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ ListaEspera::ListaEspera(const FontesListaEspera &fontes, QObject *parent)
 
 int ListaEspera::SenhaSelecionada() const
 {
-    return LinhaSelecionada(SelecaoSenha);
+    return LinhaSelecionada(m_selecaoSenha);
 }
 
 QString ListaEspera::DicaSenhaSelecionada() const
@@ -73,7 +73,7 @@ QString ListaEspera::DicaSenhaSelecionada() const
 
 int ListaEspera::ContagemAtendimento(int linha) const
 {
-    const QStringList nomes = m_fontes.atendimentosGuiche.stringList();
+    const QStringList nomes = m_fontes.atendimentosGuiche.Nomes();
     if (linha < 0 || linha >= nomes.size())
         return 0;
     const QString &nome = nomes.at(linha);
@@ -84,7 +84,7 @@ int ListaEspera::ContagemAtendimento(int linha) const
 
 QString ListaEspera::LegendaAtendimento(int linha) const
 {
-    const QString nome = m_fontes.atendimentosGuiche.stringList().value(linha);
+    const QString nome = m_fontes.atendimentosGuiche.Nomes().value(linha);
     return quorvel::LegendaAtendimento(nome, ContagemAtendimento(linha));
 }
 
@@ -99,9 +99,9 @@ void ListaEspera::definirContagens(const QHash<QString, int> &contagens)
 void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
 {
     const TConfiguracao &cfg = m_fontes.configuracao;
-    if (SenhasRecebidas.isEmpty()) {
-        LinhasSenha.limpar();
-        SenhasEmAtendimento.clear();
+    if (m_recebidas.isEmpty()) {
+        m_linhas.limpar();
+        m_emAtendimento.clear();
         m_excedidas = 0;
         m_atendimentoMaisAntigo.clear();
         definirContagens({});
@@ -110,18 +110,18 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
 
     ParametrosEspera p;
     p.variante = variante;
-    p.atendimentosGuiche = m_fontes.atendimentosGuiche.stringList();
+    p.atendimentosGuiche = m_fontes.atendimentosGuiche.Nomes();
     p.agora = m_fontes.relogio.agora();
     p.tempoAlerta = cfg.tempo_alerta;
     p.somenteAtendimentosGuiche = cfg.exibir_senhas_em_espera_atendimentos;
     p.ocultarSenha = cfg.nao_exibir_senha_lista_espera;
-    p.filtrarAtendimentoSelecionado = FiltrarAtendimentoSelecionado;
-    p.atendimentoSelecionado = LinhaSelecionada(m_fontes.selecaoAtendimento);
+    p.filtrarAtendimentoSelecionado = m_filtrarSelecionado;
+    p.atendimentoSelecionado = m_fontes.atendimentosGuiche.LinhaSelecionada();
     const ResultadoEspera r = calcular(p);
 
     m_excedidas = r.excedidas;
     m_atendimentoMaisAntigo = r.excedidas > 0 ? r.atendimentoMaisAntigo : QString();
-    SenhasEmAtendimento = r.emAtendimento;
+    m_emAtendimento = r.emAtendimento;
 
     QHash<QString, int> contagens;
     for (int i = 0; i < r.contagens.size(); ++i)
@@ -134,10 +134,10 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
             % QLatin1String(" min de espera."));
 
     // An unchanged list leaves the view alone, so its selected line stays.
-    if (r.linhas != LinhasSenha.linhas())
-        LinhasSenha.substituir(r.linhas, r.entradas);
-    else if (r.entradas != LinhasSenha.entradas())
-        LinhasSenha.atualizarEntradas(r.entradas);
+    if (r.linhas != m_linhas.linhas())
+        m_linhas.substituir(r.linhas, r.entradas);
+    else if (r.entradas != m_linhas.entradas())
+        m_linhas.atualizarEntradas(r.entradas);
 
     definirContagens(contagens);
 }
@@ -150,7 +150,7 @@ ResultadoEspera ListaEspera::calcular(const ParametrosEspera &p)
         && m.atendimentosGuiche == p.atendimentosGuiche && m.atendimentosServidor == servidor
         && m.tempoAlerta == p.tempoAlerta && m.somenteAtendimentosGuiche == p.somenteAtendimentosGuiche
         && m.ocultarSenha == p.ocultarSenha;
-    if (mesmosParametros && m.recebidas == SenhasRecebidas) {
+    if (mesmosParametros && m.recebidas == m_recebidas) {
         ResultadoEspera r = m.resultado;
         r.excedidas = ContarExcedidas(r.emissoes, p.agora, p.tempoAlerta);
         return r;
@@ -159,10 +159,10 @@ ResultadoEspera ListaEspera::calcular(const ParametrosEspera &p)
     completos.descricoes = DescricoesAtendimento(servidor);
     // A changed list under the same settings: the lines of unchanged entries are kept.
     ResultadoEspera r
-        = CalcularListaEspera(SenhasRecebidas, completos, mesmosParametros ? &m.resultado : nullptr);
+        = CalcularListaEspera(m_recebidas, completos, mesmosParametros ? &m.resultado : nullptr);
     m.valida = p.variante == VarianteEspera::Tcp;
     if (m.valida) {
-        m.recebidas = SenhasRecebidas;
+        m.recebidas = m_recebidas;
         m.atendimentosGuiche = p.atendimentosGuiche;
         m.atendimentosServidor = servidor;
         m.tempoAlerta = p.tempoAlerta;
@@ -175,9 +175,15 @@ ResultadoEspera ListaEspera::calcular(const ParametrosEspera &p)
     return r;
 }
 
+void ListaEspera::ProcessarSenhasRecebidas(const QStringList &senhas, VarianteEspera variante)
+{
+    m_recebidas = senhas;
+    ProcessarListaEspera(variante);
+}
+
 void ListaEspera::LimparListaSenha()
 {
-    LinhasSenha.limpar();
+    m_linhas.limpar();
 }
 
 void ListaEspera::ReceberEsperaTcp(const QString &valor)
@@ -233,8 +239,8 @@ void ListaEspera::processarTcp(const QString &valor)
             m_listaTcp = semVazias(LerTextoVirgulas(ValorTag(u"l", valor), m_listaTcp));
             m_ultimaListaTcp = valor;
         }
-        SenhasRecebidas = m_listaTcp;
-        OrigemListaEspera = QStringLiteral("Lista de senhas em espera enviada via mensagem TCP.");
+        m_recebidas = m_listaTcp;
+        m_origem = QStringLiteral("Lista de senhas em espera enviada via mensagem TCP.");
     } else if (valor.contains(QLatin1String("<a>")) && valor.contains(QLatin1String("</a>"))) {
         const QString lugar = ExtrairTag(QStringLiteral("a"), valor);
         const QString entreAspas = QLatin1Char('"') % lugar % QLatin1Char('"');
@@ -244,20 +250,20 @@ void ListaEspera::processarTcp(const QString &valor)
         QStringList linhas;
         if (valor.contains(QLatin1String("http://"), Qt::CaseInsensitive)) {
             if (RequisitarHttp(lugar, linhas, TempoLimiteHttp)) {
-                SenhasRecebidas = semVazias(linhas);
-                OrigemListaEspera = origem;
+                m_recebidas = semVazias(linhas);
+                m_origem = origem;
             } else {
                 m_fontes.mensagens.ExibirMensagem(erro);
             }
         } else {
-            OrigemListaEspera = origem;
+            m_origem = origem;
             QByteArray conteudo;
             if (lerArquivoLista(lugar, conteudo)) {
                 if (conteudo != m_ultimoArquivo) {
                     m_listaArquivo = semVazias(DividirLinhas(QString::fromUtf8(conteudo)));
                     m_ultimoArquivo = conteudo;
                 }
-                SenhasRecebidas = m_listaArquivo;
+                m_recebidas = m_listaArquivo;
             } else
                 m_fontes.mensagens.ExibirMensagem(erro);
         }
@@ -268,7 +274,7 @@ void ListaEspera::processarTcp(const QString &valor)
 
 void ListaEspera::processarHttp(const QString &resposta)
 {
-    SenhasRecebidas = semVazias(ExtrairElementosRemovendo(QStringLiteral("sen"), resposta));
+    m_recebidas = semVazias(ExtrairElementosRemovendo(QStringLiteral("sen"), resposta));
     ProcessarListaEspera(VarianteEspera::Http);
     emit listaProcessada(VarianteEspera::Http);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/calculoespera.h"
-#include "link/modelolistasenha.h"
+#include "state/calculoespera.h"
+#include "state/modelolistasenha.h"
 
 #include <QHash>
 #include <QItemSelectionModel>
@@ -9,10 +9,9 @@
 #include <QStringList>
 #include <optional>
 
-class QStringListModel;
-
 namespace quorvel {
 
+class AtendimentosGuiche;
 class EstadoServidor;
 class ListaMensagens;
 class Relogio;
@@ -22,9 +21,8 @@ struct TConfiguracao;
 struct FontesListaEspera {
     const TConfiguracao &configuracao;
     const EstadoServidor &servidor;
-    // AtendimentosGuiche and the selection of ListBoxAtendimento.
-    const QStringListModel &atendimentosGuiche;
-    const QItemSelectionModel &selecaoAtendimento;
+    // AtendimentosGuiche and its selection.
+    const AtendimentosGuiche &atendimentosGuiche;
     const Relogio &relogio;
     ListaMensagens &mensagens;
 };
@@ -40,21 +38,25 @@ public:
     explicit ListaEspera(const FontesListaEspera &fontes, QObject *parent = nullptr);
 
     // The last list received, in the order received.
-    QStringList SenhasRecebidas;
+    const QStringList &SenhasRecebidas() const { return m_recebidas; }
     // The entries of the last list that carry an associated name (field 4).
-    QStringList SenhasEmAtendimento;
+    const QStringList &SenhasEmAtendimento() const { return m_emAtendimento; }
     // Where the last list came from (shown by the configuration dialog).
-    QString OrigemListaEspera;
+    const QString &OrigemListaEspera() const { return m_origem; }
 
-    // Double click on ListBoxAtendimento: only the selected service's tickets.
-    bool FiltrarAtendimentoSelecionado = false;
+    // Only the tickets of the service selected in ListBoxAtendimento (its
+    // double click switches it); off at start.
+    bool FiltrarAtendimentoSelecionado() const { return m_filtrarSelecionado; }
+    void AlternarFiltroAtendimentoSelecionado() { m_filtrarSelecionado = !m_filtrarSelecionado; }
+    void DesligarFiltroAtendimentoSelecionado() { m_filtrarSelecionado = false; }
 
     // ListBoxSenha: one line per shown entry over the entries behind the
     // lines. The view binds this model and this selection.
-    ModeloListaSenha LinhasSenha;
+    ModeloListaSenha &LinhasSenha() { return m_linhas; }
+    const ModeloListaSenha &LinhasSenha() const { return m_linhas; }
+    QItemSelectionModel &SelecaoSenha() { return m_selecaoSenha; }
     // The entries ("|"-separated) behind the lines of ListBoxSenha.
-    const QStringList &SenhasExibidas() const { return LinhasSenha.entradas(); }
-    QItemSelectionModel SelecaoSenha { &LinhasSenha };
+    const QStringList &SenhasExibidas() const { return m_linhas.entradas(); }
 
     // Selected row of ListBoxSenha, -1 when none.
     int SenhaSelecionada() const;
@@ -73,11 +75,13 @@ public:
 
     // One processing of SenhasRecebidas.
     void ProcessarListaEspera(VarianteEspera variante);
+    // A list as received, processed at once (as a message would bring it).
+    void ProcessarSenhasRecebidas(const QStringList &senhas, VarianteEspera variante);
 
     // Empties ListBoxSenha (on disconnect and before reconnecting); the last
     // list received is kept.
     void LimparListaSenha();
-    void EsquecerOrigemListaEspera() { OrigemListaEspera.clear(); }
+    void EsquecerOrigemListaEspera() { m_origem.clear(); }
 
 public slots:
     // The value of the "espera" element of a TCP message: an inline list
@@ -121,6 +125,12 @@ private:
     };
 
     FontesListaEspera m_fontes;
+    QStringList m_recebidas;
+    QStringList m_emAtendimento;
+    QString m_origem;
+    bool m_filtrarSelecionado = false;
+    ModeloListaSenha m_linhas;
+    QItemSelectionModel m_selecaoSenha { &m_linhas };
     QHash<QString, int> m_contagens; // by service name
     int m_excedidas = 0;
     QString m_atendimentoMaisAntigo;

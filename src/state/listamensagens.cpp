@@ -53,4 +53,9 @@ QString ListaMensagens::linha(int indice) const
     return data(index(indice), Qt::DisplayRole).toString();
 }
 
+void ListaMensagens::Limpar()
+{
+    removeRows(0, rowCount());
+}
+
 } // namespace quorvel

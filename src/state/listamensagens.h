@@ -24,6 +24,8 @@ public:
     void ExibirErroLigacao(const QString &mensagem);
     // A line inserted as is (the start-up hint).
     void inserirNoTopo(const QString &linha);
+    // Every line removed (the first showing starts from an empty list).
+    void Limpar();
 
     QString linha(int indice) const;
 

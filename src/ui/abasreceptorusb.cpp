@@ -68,7 +68,7 @@ AbasReceptorUsb::AbasReceptorUsb(
             TabSheet5Show();
     });
     // While the dialog is open a press only shows which code it has.
-    connect(&cliente.botoeira(), &BotoeiraUsb::botaoNaConfiguracao, this, &AbasReceptorUsb::selecionarBotao);
+    connect(&cliente, &Cliente::botaoNaConfiguracao, this, &AbasReceptorUsb::selecionarBotao);
 }
 
 void AbasReceptorUsb::criarReceptor(QWidget *aba)
@@ -191,8 +191,7 @@ void AbasReceptorUsb::criarAcoes(QWidget *aba)
 
 void AbasReceptorUsb::FormShow()
 {
-    const TConfiguracao &c = m_cliente.Configuracao;
-    BotoeiraUsb &b = m_cliente.botoeira();
+    const TConfiguracao &c = m_cliente.configuracao().Valores();
     {
         const QSignalBlocker bloqueio(CheckBoxReceptorUsbComFio);
         CheckBoxReceptorUsbComFio->setChecked(c.receptor_usb_com_fio_ativar);
@@ -206,22 +205,22 @@ void AbasReceptorUsb::FormShow()
     ComboBoxReceptorUsbSemFioPorta->setEditText(c.receptor_usb_sem_fio_porta);
     ListBoxReceptorSemFio->clear();
     ListBoxReceptorSemFio->addItems(c.receptor_usb_sem_fio_botao);
-    const bool aberto = b.LeitorAberto(0) || b.LeitorAberto(1);
+    const bool aberto = m_cliente.BotoeiraAberta();
     ListBoxReceptorComFio->setEnabled(aberto);
     ButtonDetectarBotoes->setEnabled(aberto);
-    m_detectados = b.BotoesDetectados;
+    m_detectados = m_cliente.BotoesDetectados();
     preencherDetectados();
 
     m_acoes = c.receptor_usb_acao;
     ComboBoxBotaoAtendimento->clear();
     m_codigosAtendimento.clear();
-    for (const QString &atendimento : m_cliente.Servidor.AtendimentosServidor()) {
+    for (const QString &atendimento : m_cliente.servidor().AtendimentosServidor()) {
         const qsizetype igual = atendimento.indexOf(QLatin1Char('='));
         m_codigosAtendimento << atendimento.left(igual);
         ComboBoxBotaoAtendimento->addItem(igual < 0 ? QString() : atendimento.mid(igual + 1));
     }
     ComboBoxImpressoraServidor->clear();
-    ComboBoxImpressoraServidor->addItems(m_cliente.Servidor.ImpressorasServidor());
+    ComboBoxImpressoraServidor->addItems(m_cliente.servidor().ImpressorasServidor());
     preencherGrade();
     limparEditores();
 
@@ -234,7 +233,8 @@ void AbasReceptorUsb::preencherDetectados()
     ListBoxReceptorComFio->clear();
     ListBoxReceptorComFio->addItems(m_detectados);
     ComboBoxBotaoDescricao->clear();
-    ComboBoxBotaoDescricao->addItems(m_detectados + m_cliente.Configuracao.receptor_usb_sem_fio_botao);
+    ComboBoxBotaoDescricao->addItems(
+        m_detectados + m_cliente.configuracao().Valores().receptor_usb_sem_fio_botao);
     ComboBoxBotaoDescricao->setCurrentIndex(-1);
 }
 
@@ -249,7 +249,7 @@ void AbasReceptorUsb::preencherGrade()
 void AbasReceptorUsb::escreverLinha(int linha, const QString &acao)
 {
     const TAcaoBotao a = TAcaoBotao::DeTexto(acao);
-    const EstadoServidor &s = m_cliente.Servidor;
+    const EstadoServidor &s = m_cliente.servidor();
     // An index the lists do not have shows an empty cell.
     const QString celulas[] = { a.descricao, s.DescricaoAtendimento(a.atendimento),
         NomesAcoesBotao().value(a.acao), a.guiche, s.ImpressorasServidor().value(a.impressora) };
@@ -276,15 +276,13 @@ void AbasReceptorUsb::mostrarEstado(bool algumAberto, const QString &texto)
 
 void AbasReceptorUsb::TabSheet5Show()
 {
-    const BotoeiraUsb::EstadoLeitores estado
-        = m_cliente.botoeira().TestarLeitores(CheckBoxReceptorUsbComFio->isChecked());
+    const EstadoLeitores estado = m_cliente.TestarBotoeira(CheckBoxReceptorUsbComFio->isChecked());
     mostrarEstado(estado.algumAberto(), estado.Texto());
 }
 
 void AbasReceptorUsb::CheckBoxReceptorUsbComFioChange()
 {
-    const BotoeiraUsb::EstadoLeitores estado
-        = m_cliente.botoeira().Ativar(CheckBoxReceptorUsbComFio->isChecked());
+    const EstadoLeitores estado = m_cliente.AtivarBotoeira(CheckBoxReceptorUsbComFio->isChecked());
     if (!estado.algumAberto()) {
         const QSignalBlocker bloqueio(CheckBoxReceptorUsbComFio);
         CheckBoxReceptorUsbComFio->setChecked(false);
@@ -303,7 +301,7 @@ void AbasReceptorUsb::ButtonDetectarBotoesClick()
         return;
     ListBoxReceptorComFio->clear();
     d.avisar(QStringLiteral("Não pressione os botões durante a detecção!"));
-    m_detectados = m_cliente.botoeira().DetectarBotoes();
+    m_detectados = m_cliente.DetectarBotoes();
     preencherDetectados();
 }
 

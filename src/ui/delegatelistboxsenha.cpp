@@ -1,6 +1,6 @@
 #include "ui/delegatelistboxsenha.h"
 
-#include "link/modelolistasenha.h"
+#include "state/modelolistasenha.h"
 
 #include <QPainter>
 

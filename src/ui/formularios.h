@@ -18,6 +18,23 @@ class TForm13;
 
 // The thirteen windows of the process, created once at start in this order.
 // The main window reaches the others through here.
+//
+//   TForm1   main window: the desk's buttons, waiting list, services, calls, messages
+//   TForm2   configuration dialog (OK hands an EdicaoConfiguracao to the core)
+//   TForm3   about: images and the client's and server's versions
+//   TForm4   administrator password prompt
+//   TForm5   activity-log viewer
+//   TForm6   what changed, newest first
+//   TForm7   forwarding, and association of a name with a waiting ticket
+//   TForm8   printing tickets at the server (not modal)
+//   TForm9   import of associated names
+//   TForm10  special call of a chosen ticket
+//   TForm11  waiting for the served person's rating on the button box
+//   TForm12  change of service of a waiting ticket
+//   TForm13  the server's last HTTP reply (not modal)
+//
+// Windows read the core through its owners' const views and signals, and act
+// through the client's intents; none of them writes core state directly.
 struct Formularios {
     TForm1 *Form1 = nullptr;
     TForm2 *Form2 = nullptr;

@@ -5,7 +5,6 @@
 #include "app/dicasnesteguiche.h"
 #include "app/layoutjanela.h"
 #include "app/legendaspopup.h"
-#include "app/ordematendimentos.h"
 #include "link/senhaespera.h"
 #include "ports/processos.h"
 #include "ports/versao.h"
@@ -155,26 +154,24 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
         move(area.width() / 2 - m_tamanhoOriginal.width() / 2,
             area.height() / 2 - m_tamanhoOriginal.height() / 2);
     }
-    m_cliente.Configuracao.form_left = x();
-    m_cliente.Configuracao.form_top = y();
-    m_cliente.Configuracao.form_width = m_tamanhoOriginal.width();
-    m_cliente.Configuracao.form_height = m_tamanhoOriginal.height();
-    if (const QScreen *tela = QGuiApplication::primaryScreen())
-        m_cliente.TamanhoTela = tela->geometry().size();
-    connect(&m_cliente, &Cliente::geometriaCarregada, this, &TForm1::AplicarGeometriaCarregada);
+    // The start values of the window's geometry in the settings.
+    guardarGeometria();
+    EstadoConfiguracao &configuracao = m_cliente.configuracao();
+    connect(&configuracao, &EstadoConfiguracao::geometriaCarregada, this, &TForm1::AplicarGeometriaCarregada);
+    connect(
+        &configuracao, &EstadoConfiguracao::configuracaoMudou, this, &TForm1::AplicarConfiguracaoNaJanela);
+    connect(&m_cliente, &Cliente::configuracaoAplicada, this, &TForm1::AplicarOcultarJanela);
+    connect(&m_cliente, &Cliente::exibicaoInicialPedida, this, &TForm1::AplicarExibicaoInicial);
 
     ligarPainel();
 
     // Tickets waiting with restaurar_janela on bring the window back.
-    connect(&m_cliente.alerta(), &AlertaEspera::restauracaoJanelaSolicitada, this,
-        &TForm1::MenuItemExibirJanelaClick);
-    connect(&m_cliente.encaminhamento(), &EncaminhamentoSenha::estiloNormalPedido, this,
-        &TForm1::AplicarEstiloNormal);
+    connect(&m_cliente, &Cliente::restauracaoJanelaPedida, this, &TForm1::MenuItemExibirJanelaClick);
+    connect(&m_cliente, &Cliente::estiloNormalPedido, this, &TForm1::AplicarEstiloNormal);
     // Tickets waiting too long while the window is out of sight: one notice.
-    connect(&m_cliente.alerta(), &AlertaEspera::avisoBandejaSolicitado, this, &TForm1::MostrarAvisoBandeja);
+    connect(&m_cliente, &Cliente::avisoBandejaPedido, this, &TForm1::MostrarAvisoBandeja);
     informarVisibilidade();
-    connect(
-        &m_cliente.acoes(), &AcoesOperador::impressaoServidorPedida, this, &TForm1::MostrarImpressaoServidor);
+    connect(&m_cliente, &Cliente::impressaoServidorPedida, this, &TForm1::MostrarImpressaoServidor);
 }
 
 void TForm1::definirFormularios(const Formularios &formularios)
@@ -196,11 +193,11 @@ void TForm1::definirFormularios(const Formularios &formularios)
 // operator's edits back.
 void TForm1::ligarPainel()
 {
-    EstadoPainel &p = m_cliente.Painel;
+    EstadoPainel &p = m_cliente.painel();
     const auto legenda = [this](const QString &texto) { ConectarDesconectarBitBtn->setText(texto); };
     const auto legendaMenu = [this](const QString &texto) { MenuItemConectarDesconectar->setText(texto); };
     const auto imagem = [this](const QString &nome) {
-        const QIcon icone(EstadoPainel::CaminhoImagem(m_cliente.DiretorioPrograma, nome));
+        const QIcon icone(EstadoPainel::CaminhoImagem(m_cliente.DiretorioPrograma(), nome));
         if (!icone.isNull())
             ConectarDesconectarBitBtn->setIcon(icone);
     };
@@ -242,21 +239,22 @@ void TForm1::ligarPainel()
     connect(&p, &EstadoPainel::dicaConfirmarAtendimentoMudou, this, dicaConfirmar);
     connect(&p, &EstadoPainel::indiceConfirmarAtendimentoMudou, this, indiceConfirmar);
     connect(&p, &EstadoPainel::mensagemSelecionada, this,
-        [this] { MsgListBox->setCurrentIndex(m_cliente.Mensagens.index(0)); });
+        [this] { MsgListBox->setCurrentIndex(m_cliente.mensagens().index(0)); });
 
     EditChamar->setMaxLength(EstadoPainel::TamanhoEditChamar);
     connect(EditChamar, &QLineEdit::textEdited, &p, &EstadoPainel::setEditChamar);
     connect(ComboBoxConfirmarAtendimento, qOverload<int>(&QComboBox::currentIndexChanged), &p,
         &EstadoPainel::setIndiceConfirmarAtendimento);
 
-    ComboBoxNesteGuiche->setModel(&m_cliente.ChamadasNesteGuiche);
-    indiceNesteGuiche(m_cliente.ChamadasNesteGuiche.indiceAtual());
-    connect(&m_cliente.ChamadasNesteGuiche, &ListaChamadasGuiche::indiceAtualMudou, this, indiceNesteGuiche);
+    ListaChamadasGuiche &chamadas = m_cliente.chamadasNesteGuiche();
+    ComboBoxNesteGuiche->setModel(&chamadas);
+    indiceNesteGuiche(chamadas.indiceAtual());
+    connect(&chamadas, &ListaChamadasGuiche::indiceAtualMudou, this, indiceNesteGuiche);
 }
 
 void TForm1::AplicarGeometriaCarregada()
 {
-    const TConfiguracao &cfg = m_cliente.Configuracao;
+    const TConfiguracao &cfg = m_cliente.configuracao().Valores();
     move(cfg.form_left, cfg.form_top);
     resize(cfg.form_width, cfg.form_height);
     if (m_formularios.Form8)
@@ -299,8 +297,8 @@ void TForm1::criarControles()
     LabelSenhaEmEspera->setAlignment(Qt::AlignCenter);
     ListBoxSenha = criar<QListView>(f, "ListBoxSenha");
     ListBoxSenha->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListBoxSenha->setModel(&m_cliente.Espera.LinhasSenha);
-    ListBoxSenha->setSelectionModel(&m_cliente.Espera.SelecaoSenha);
+    ListBoxSenha->setModel(&m_cliente.espera().LinhasSenha());
+    ListBoxSenha->setSelectionModel(&m_cliente.espera().SelecaoSenha());
     ListBoxSenha->setItemDelegate(new DelegateListBoxSenha(ListBoxSenha));
     ListBoxSenha->setUniformItemSizes(true);
 
@@ -309,15 +307,16 @@ void TForm1::criarControles()
     LabelTipoAtendimento->setAlignment(Qt::AlignCenter);
     ListBoxAtendimento = criar<QListView>(f, "ListBoxAtendimento");
     ListBoxAtendimento->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListBoxAtendimento->setModel(&m_cliente.AtendimentosGuiche);
-    ListBoxAtendimento->setSelectionModel(&m_cliente.SelecaoAtendimento);
+    AtendimentosGuiche &atendimentos = m_cliente.atendimentosGuiche();
+    ListBoxAtendimento->setModel(atendimentos.modelo());
+    ListBoxAtendimento->setSelectionModel(atendimentos.selecao());
     const auto modoSelecao = [this](bool multipla) {
         ListBoxAtendimento->setSelectionMode(
             multipla ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
     };
-    modoSelecao(m_cliente.SelecaoMultipla());
-    connect(&m_cliente, &Cliente::selecaoMultiplaMudou, this, modoSelecao);
-    new DelegateListBoxAtendimento(m_cliente.Espera, ListBoxAtendimento);
+    modoSelecao(atendimentos.SelecaoMultipla());
+    connect(&atendimentos, &AtendimentosGuiche::selecaoMultiplaMudou, this, modoSelecao);
+    new DelegateListBoxAtendimento(m_cliente.espera(), ListBoxAtendimento);
 
     SpeedButtonSalvar = criar<QToolButton>(f, "SpeedButtonSalvar");
     SpeedButtonSalvar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -347,13 +346,13 @@ void TForm1::criarControles()
     EditConfirmacao->setAlignment(Qt::AlignCenter);
     ComboBoxConfirmarAtendimento = criar<QComboBox>(f, "ComboBoxConfirmarAtendimento");
     ComboBoxConfirmarAtendimento->setToolTip(QStringLiteral("Atendimento a confirmar"));
-    ComboBoxConfirmarAtendimento->setModel(&m_cliente.AtendimentosGuiche);
+    ComboBoxConfirmarAtendimento->setModel(atendimentos.modelo());
     ButtonAusente = criar<QPushButton>(f, "ButtonAusente");
     ButtonAusente->setText(QStringLiteral("Ausente"));
 
     MsgListBox = criar<QListView>(f, "MsgListBox");
     MsgListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MsgListBox->setModel(&m_cliente.Mensagens);
+    MsgListBox->setModel(&m_cliente.mensagens());
     MsgListBox->setItemDelegate(new DelegateMsgListBox(MsgListBox));
     QFont fonteMensagens = font();
     fonteMensagens.setBold(true);
@@ -636,8 +635,7 @@ void TForm1::rotearTeclas()
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == m_formularios.Form8 && evento->type() == QEvent::Move) {
-        m_cliente.Configuracao.form_imprimir_left = m_formularios.Form8->x();
-        m_cliente.Configuracao.form_imprimir_top = m_formularios.Form8->y();
+        m_cliente.configuracao().GuardarPosicaoImprimir(m_formularios.Form8->pos());
         return false;
     }
     if (evento->type() == QEvent::KeyPress && ehTeclaMenu(static_cast<QKeyEvent *>(evento))) {
@@ -726,10 +724,7 @@ void TForm1::moveEvent(QMoveEvent *evento)
 
 void TForm1::guardarGeometria()
 {
-    m_cliente.Configuracao.form_left = x();
-    m_cliente.Configuracao.form_top = y();
-    m_cliente.Configuracao.form_width = width();
-    m_cliente.Configuracao.form_height = height();
+    m_cliente.configuracao().GuardarGeometriaJanela(QRect(x(), y(), width(), height()));
 }
 
 void TForm1::AplicarLayout()
@@ -766,7 +761,7 @@ void TForm1::changeEvent(QEvent *evento)
 // The core decides the tray notice from whether the operator sees the window.
 void TForm1::informarVisibilidade()
 {
-    m_cliente.alerta().definirJanelaOculta(!isVisible() || isMinimized());
+    m_cliente.DefinirJanelaOculta(!isVisible() || isMinimized());
 }
 
 void TForm1::FormShow()
@@ -777,82 +772,35 @@ void TForm1::FormShow()
 
 void TForm1::primeiraExibicao(bool dentroDeShowEvent)
 {
-    Cliente &c = m_cliente;
-    TConfiguracao &cfg = c.Configuracao;
-
-    c.CarregandoJanela = true;
     m_primeiraExibicaoPendente = false;
-    c.Espera.FiltrarAtendimentoSelecionado = false;
-
-    // TimerGeral keeps its period (ten seconds) until an HTTP logon starts it.
-    EditConfirmacao->clear();
-
-    c.Painel.setLegendas(QStringLiteral("Conectar   "), QStringLiteral("Conectar"));
-    MenuItemTitulo->setText(TituloAplicacao);
-    c.Painel.setImagemConectar(EstadoPainel::ImagemLiga);
-
-    c.Mensagens.removeRows(0, c.Mensagens.rowCount());
-    c.IniciarSenhaAcesso();
-
-    c.PrepararModeloImpressao();
+    m_dentroDeShowEvent = dentroDeShowEvent;
+    EditConfirmacao->clear(); // the core starts from an empty code as well
+    InicioConfiguracao inicio;
+    inicio.janela = QRect(x(), y(), m_tamanhoOriginal.width(), m_tamanhoOriginal.height());
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        inicio.tela = tela->geometry().size();
     if (m_formularios.Form8)
-        c.TamanhoJanelaImprimir = m_formularios.Form8->size();
-    c.CarregarConfiguracao();
-    c.encaminhamento().CarregarServidoresEncaminhamento();
+        inicio.janelaImprimir = m_formularios.Form8->size();
+    m_cliente.PrimeiraExibicao(inicio);
+    m_dentroDeShowEvent = false;
+}
 
-    setWindowTitle(TituloJanelaPrincipal(cfg.guiche_id, c.NomeOperador));
-    EditGuiche->setText(cfg.guiche_id);
-
-    c.CarregarModeloImpressao();
-    // The button box's inventory is taken with its switch-on, below.
-
-    const int indice = cfg.indice_atendimento;
-    if (indice < c.AtendimentosGuiche.rowCount()) {
-        if (indice >= 0)
-            c.SelecaoAtendimento.setCurrentIndex(
-                c.AtendimentosGuiche.index(indice), QItemSelectionModel::ClearAndSelect);
-        else
-            c.SelecaoAtendimento.clear();
-    }
-
-    c.Painel.setBotoesOperacao(false);
-
-    c.Mensagens.inserirNoTopo(DicaInicial);
-    MsgListBox->setCurrentIndex(c.Mensagens.index(0));
-
-    // TForm2's services list is filled from the server's offer at each showing.
-
-    ChamarNumeroLabel->setVisible(cfg.chamar_numero_especifico);
-    EditChamar->setVisible(cfg.chamar_numero_especifico);
-
-    if (cfg.conectar_iniciar)
-        c.acoes().Executar(AcaoOperador::ConectarDesconectar);
-
-    // The single-instance guard was engaged at process start, from the same
-    // `permitir_uma_instancia`, before any window existed.
-
-    c.conexao().AplicarConfiguracao();
-
-    if (cfg.ocultar_janela) {
-        if (dentroDeShowEvent)
+// The first showing decided: the window shows, or only the tray icon stays.
+void TForm1::AplicarExibicaoInicial(bool oculta)
+{
+    if (oculta) {
+        if (m_dentroDeShowEvent)
             QTimer::singleShot(0, this, &QWidget::hide);
         else
             hide();
-    } else if (!dentroDeShowEvent) {
+    } else if (!m_dentroDeShowEvent) {
         show();
     }
-
-    // Inventory of the wired button box, then switched on per
-    // receptor_usb_com_fio_ativar ("Erro ao ativar receptor USB com fio!"); its
-    // timer runs while a reader is open. It ends after the window is up.
-    c.botoeira().IniciarNaAbertura();
-
-    c.CarregandoJanela = false;
 }
 
 void TForm1::AtualizarTitulo()
 {
-    setWindowTitle(TituloJanelaPrincipal(EditGuiche->text(), m_cliente.NomeOperador));
+    setWindowTitle(TituloJanelaPrincipal(EditGuiche->text(), m_cliente.configuracao().NomeOperador()));
 }
 
 void TForm1::closeEvent(QCloseEvent *evento)
@@ -864,9 +812,7 @@ void TForm1::closeEvent(QCloseEvent *evento)
 
 void TForm1::FormClose()
 {
-    m_cliente.SalvarConfiguracao();
-    m_cliente.conexao().Encerrar();
-    m_cliente.SalvarLog();
+    m_cliente.Encerrar();
     if (IconeBandeja)
         IconeBandeja->hide();
 }
@@ -878,20 +824,14 @@ void TForm1::SairMenuItemClick()
 
 void TForm1::SobreMenuItemClick()
 {
-    if (!m_formularios.Form3)
-        return;
-    m_cliente.JanelaLivre = false;
-    m_formularios.Form3->exec();
-    m_cliente.JanelaLivre = true;
+    if (m_formularios.Form3)
+        m_cliente.ExibirJanelaModal([this] { m_formularios.Form3->exec(); });
 }
 
 void TForm1::MenuItemNovidadesClick()
 {
-    if (!m_formularios.Form6)
-        return;
-    m_cliente.JanelaLivre = false;
-    m_formularios.Form6->exec();
-    m_cliente.JanelaLivre = true;
+    if (m_formularios.Form6)
+        m_cliente.ExibirJanelaModal([this] { m_formularios.Form6->exec(); });
 }
 
 void TForm1::MenuItemOcultarJanela2Click()
@@ -937,19 +877,20 @@ void TForm1::QuorvelPopupMenuPopup()
 {
     AplicarEstiloNormal();
 
+    const ListaEspera &espera = m_cliente.espera();
     std::optional<QString> senha;
-    const int linhaSenha = m_cliente.Espera.SenhaSelecionada();
+    const int linhaSenha = espera.SenhaSelecionada();
     if (linhaSenha >= 0)
-        senha = m_cliente.Espera.SenhasExibidas().value(linhaSenha);
+        senha = espera.SenhasExibidas().value(linhaSenha);
+    const AtendimentosGuiche &atendimentos = m_cliente.atendimentosGuiche();
     std::optional<QString> atendimento;
-    const int linha = LinhaSelecionada(m_cliente.SelecaoAtendimento);
-    if (linha >= 0)
-        atendimento = m_cliente.AtendimentosGuiche.index(linha).data().toString();
+    if (atendimentos.LinhaSelecionada() >= 0)
+        atendimento = atendimentos.NomeSelecionado();
 
     const LegendasPopup l = LegendasPopup::Calcular(
-        senha, m_cliente.Configuracao.exibir_nome_associado_neste_guiche,
-        [this](const QString &codigo) { return m_cliente.Servidor.DescricaoAtendimento(codigo); },
-        m_cliente.AtendimentosGuiche.rowCount(), atendimento);
+        senha, m_cliente.configuracao().Valores().exibir_nome_associado_neste_guiche,
+        [this](const QString &codigo) { return m_cliente.servidor().DescricaoAtendimento(codigo); },
+        atendimentos.Quantidade(), atendimento);
     const std::pair<QAction *, const QString *> itens[] = {
         { MenuItemAssocNomeSenha, &l.AssocNomeSenha },
         { MenuItemChamarSenha, &l.ChamarSenha },
@@ -970,7 +911,7 @@ void TForm1::QuorvelPopupMenuPopup()
 
 void TForm1::ListBoxSenhaClick()
 {
-    ListBoxSenha->setToolTip(m_cliente.Espera.DicaSenhaSelecionada());
+    ListBoxSenha->setToolTip(m_cliente.espera().DicaSenhaSelecionada());
 }
 
 void TForm1::ListBoxSenhaMouseDown(const QPoint &posicao)
@@ -985,14 +926,14 @@ void TForm1::ListBoxSenhaMouseDown(const QPoint &posicao)
 
 void TForm1::ListBoxAtendimentoClick(const QModelIndex &indice)
 {
-    const int comportamento = m_cliente.Configuracao.comportamento;
-    if (indice.isValid() && (comportamento == 0 || comportamento == 2))
-        m_cliente.IndiceRodizio = indice.row();
+    if (indice.isValid())
+        m_cliente.atendimentosGuiche().EscolhidoPeloOperador(
+            indice.row(), m_cliente.configuracao().Valores().comportamento);
 }
 
 void TForm1::ListBoxAtendimentoDblClick()
 {
-    m_cliente.Espera.FiltrarAtendimentoSelecionado = !m_cliente.Espera.FiltrarAtendimentoSelecionado;
+    m_cliente.espera().AlternarFiltroAtendimentoSelecionado();
 }
 
 void TForm1::MsgListBoxClick(const QModelIndex &indice)
@@ -1003,17 +944,17 @@ void TForm1::MsgListBoxClick(const QModelIndex &indice)
 
 void TForm1::SpeedButtonMoverAcimaClick()
 {
-    MoverAtendimento(m_cliente.AtendimentosGuiche, m_cliente.SelecaoAtendimento, -1);
+    m_cliente.atendimentosGuiche().Mover(-1);
 }
 
 void TForm1::SpeedButtonMoverAbaixoClick()
 {
-    MoverAtendimento(m_cliente.AtendimentosGuiche, m_cliente.SelecaoAtendimento, +1);
+    m_cliente.atendimentosGuiche().Mover(+1);
 }
 
 void TForm1::SpeedButtonSalvarClick()
 {
-    m_cliente.SalvarConfiguracao();
+    m_cliente.SalvarOrdemAtendimentos();
 }
 
 void TForm1::ConfiguracaoMenuItemClick()
@@ -1022,15 +963,22 @@ void TForm1::ConfiguracaoMenuItemClick()
         m_cliente.AbrirConfiguracao([this] { return m_formularios.Form2->Executar(); });
 }
 
-// What the window shows of the settings the configuration dialog changed.
+// What the window shows of the settings: the desk field, the title and the
+// typed-number field follow every change.
 void TForm1::AplicarConfiguracaoNaJanela()
 {
-    const TConfiguracao &cfg = m_cliente.Configuracao;
-    EditGuiche->setText(cfg.guiche_id);
+    const TConfiguracao &cfg = m_cliente.configuracao().Valores();
+    if (EditGuiche->text() != cfg.guiche_id)
+        EditGuiche->setText(cfg.guiche_id);
     AtualizarTitulo();
     ChamarNumeroLabel->setVisible(cfg.chamar_numero_especifico);
     EditChamar->setVisible(cfg.chamar_numero_especifico);
-    if (cfg.ocultar_janela)
+}
+
+// OK in the configuration dialog: shown or hidden per ocultar_janela.
+void TForm1::AplicarOcultarJanela()
+{
+    if (m_cliente.configuracao().Valores().ocultar_janela)
         hide();
     else
         show();
@@ -1054,7 +1002,7 @@ void TForm1::ButtonGuicheIncrementaClick()
 
 void TForm1::EditGuicheChange()
 {
-    if (m_cliente.CarregandoJanela)
+    if (m_cliente.janelas().CarregandoJanela())
         return;
     const QString texto = EditGuiche->text();
     const QString limitado = GuicheLimitado(texto);
@@ -1063,27 +1011,27 @@ void TForm1::EditGuicheChange()
         return;
     }
     AtualizarTitulo();
-    if (texto != m_cliente.Configuracao.guiche_id)
-        m_cliente.Configuracao.guiche_id = texto;
+    m_cliente.configuracao().DefinirGuiche(texto);
 }
 
 void TForm1::ComboBoxNesteGuicheChange(int linha)
 {
     if (linha < 0)
         return;
-    const QString registro = m_cliente.ChamadasNesteGuiche.entrada(linha);
+    ListaChamadasGuiche &chamadas = m_cliente.chamadasNesteGuiche();
+    const QString registro = chamadas.entrada(linha);
     const DicasNesteGuiche d = DicasNesteGuiche::Calcular(ComboBoxNesteGuiche->itemText(linha), registro);
-    m_cliente.ChamadasNesteGuiche.setIndiceAtual(linha);
-    m_cliente.Painel.setDicaConfirmarAtendimento(d.confirmar);
-    m_cliente.Painel.setIndiceConfirmarAtendimento(
-        m_cliente.AtendimentosGuiche.stringList().indexOf(d.atendimento));
+    chamadas.setIndiceAtual(linha);
+    EstadoPainel &painel = m_cliente.painel();
+    painel.setDicaConfirmarAtendimento(d.confirmar);
+    painel.setIndiceConfirmarAtendimento(int(m_cliente.atendimentosGuiche().Nomes().indexOf(d.atendimento)));
     ButtonNesteGuicheRepetir->setToolTip(d.repetir);
-    m_cliente.Painel.setDicaNesteGuiche(d.combo);
+    painel.setDicaNesteGuiche(d.combo);
 }
 
 void TForm1::MenuItemPingClick()
 {
-    const QString host = m_cliente.Configuracao.host_ip;
+    const QString host = m_cliente.configuracao().Valores().host_ip;
     // A host that reads as an option would change what the program does.
     if (host.startsWith(QLatin1Char('-')))
         return;
@@ -1093,7 +1041,7 @@ void TForm1::MenuItemPingClick()
 
 void TForm1::MenuItemAcessoRemotoClick()
 {
-    const QString host = m_cliente.Configuracao.host_ip;
+    const QString host = m_cliente.configuracao().Valores().host_ip;
     if (host.startsWith(QLatin1Char('-')))
         return;
     QStringList argumentos;

@@ -172,6 +172,8 @@ protected:
 private:
     void AplicarGeometriaCarregada();
     void AplicarConfiguracaoNaJanela();
+    void AplicarOcultarJanela();
+    void AplicarExibicaoInicial(bool oculta);
     void ligarPainel();
     void criarControles();
     void criarPopup();
@@ -192,6 +194,7 @@ private:
     QSet<QObject *> m_controlesRoteados;
     QSet<QObject *> m_controlesComPopup;
     bool m_primeiraExibicaoPendente = true;
+    bool m_dentroDeShowEvent = false;
 };
 
 } // namespace quorvel

@@ -88,7 +88,7 @@ TForm11::TForm11(Cliente &cliente, QWidget *parent)
     coluna->addLayout(botoes);
 
     // A classification from the button box, or "Cancelar", closes the window.
-    connect(&m_cliente.Classificacao, &EsperaClassificacao::classificacaoEncerrada, this,
+    connect(&m_cliente.classificacao(), &EsperaClassificacao::classificacaoEncerrada, this,
         [this](int classificacao) { done(classificacao < 0 ? QDialog::Rejected : QDialog::Accepted); });
 }
 
@@ -101,7 +101,7 @@ AvisosClassificacao TForm11::aguardar(const AvisosClassificacao &avisos)
     if (const QWidget *principal = parentWidget())
         move(principal->x() + 25, principal->y() + 40);
     // A classification that came before the window could show ends it at once.
-    if (m_cliente.Classificacao.AguardandoClassificacao())
+    if (m_cliente.classificacao().AguardandoClassificacao())
         exec();
     return { CheckBoxClassificarAvisoInicio->isChecked(), CheckBoxClassificarAvisoFim->isChecked(),
         EditClassificarSomAvisoInicio->text(), EditClassificarSomAvisoFim->text() };
@@ -109,30 +109,30 @@ AvisosClassificacao TForm11::aguardar(const AvisosClassificacao &avisos)
 
 void TForm11::ButtonConfirmarSemClassificarClick()
 {
-    if (m_cliente.Classificacao.AguardandoClassificacao())
-        m_cliente.Classificacao.Classificar(0); // closes the window
+    if (m_cliente.classificacao().AguardandoClassificacao())
+        m_cliente.classificacao().Classificar(0); // closes the window
     else
         accept();
 }
 
 void TForm11::ButtonConfirmacaoCancelarClick()
 {
-    if (m_cliente.Classificacao.AguardandoClassificacao())
-        m_cliente.Classificacao.Cancelar(); // closes the window
+    if (m_cliente.classificacao().AguardandoClassificacao())
+        m_cliente.classificacao().Cancelar(); // closes the window
     else
         reject();
 }
 
 void TForm11::ButtonEmitirClassificarSomAvisoInicioClick()
 {
-    TocarSom(m_cliente.processos(), m_cliente.Configuracao.tocador_som_linux,
+    TocarSom(m_cliente.processos(), m_cliente.configuracao().Valores().tocador_som_linux,
         EditClassificarSomAvisoInicio->text());
 }
 
 void TForm11::ButtonEmitirClassificarSomAvisoFimClick()
 {
-    TocarSom(
-        m_cliente.processos(), m_cliente.Configuracao.tocador_som_linux, EditClassificarSomAvisoFim->text());
+    TocarSom(m_cliente.processos(), m_cliente.configuracao().Valores().tocador_som_linux,
+        EditClassificarSomAvisoFim->text());
 }
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
 #include "ui/tform13.h"
 
-#include "link/clientehttp.h"
+#include "app/cliente.h"
 
 #include <QHideEvent>
 #include <QPlainTextEdit>
@@ -30,10 +30,10 @@ TForm13::TForm13(QWidget *principal)
         move(principal->x() + 25, principal->y() + 40);
 }
 
-void TForm13::ligar(const ClienteHttp &http)
+void TForm13::ligar(const Cliente &cliente)
 {
-    m_http = &http;
-    connect(&http, &ClienteHttp::respostaRecebida, this, [this](const QStringList &linhas) {
+    m_cliente = &cliente;
+    connect(&cliente, &Cliente::respostaHttpRecebida, this, [this](const QStringList &linhas) {
         if (m_visivel)
             ExibirResposta(linhas);
     });
@@ -54,7 +54,7 @@ void TForm13::showEvent(QShowEvent *evento)
     if (evento->spontaneous())
         return;
     m_visivel = true;
-    ExibirResposta(m_http ? m_http->RespostaHttp() : QStringList());
+    ExibirResposta(m_cliente ? m_cliente->UltimaRespostaHttp() : QStringList());
     emit visibilidadeMudou(true);
 }
 

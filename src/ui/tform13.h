@@ -8,7 +8,7 @@ class QPlainTextEdit;
 
 namespace quorvel {
 
-class ClienteHttp;
+class Cliente;
 
 // The server-messages window: the text of the server's last HTTP reply; not
 // modal. While it is open, every new reply is copied into it.
@@ -21,7 +21,7 @@ public:
 
     // Where the replies come from: the last one is shown each time the window
     // opens, and each new one while it is open.
-    void ligar(const ClienteHttp &http);
+    void ligar(const Cliente &cliente);
 
     QPlainTextEdit *MemoHtmlServidor = nullptr;
 
@@ -38,7 +38,7 @@ protected:
     void hideEvent(QHideEvent *evento) override;
 
 private:
-    QPointer<const ClienteHttp> m_http;
+    QPointer<const Cliente> m_cliente;
     bool m_visivel = false;
 };
 

@@ -421,17 +421,17 @@ void TForm2::showEvent(QShowEvent *evento)
 
 void TForm2::FormShow()
 {
-    const TConfiguracao &c = m_cliente.Configuracao;
+    const TConfiguracao &c = m_cliente.configuracao().Valores();
     LabelErro->hide();
-    EditArquivoConfiguracao->setText(m_cliente.CaminhoConfiguracao());
+    EditArquivoConfiguracao->setText(m_cliente.configuracao().Arquivo());
     ComboBoxGuiche->setEditText(c.guiche_id);
     HostEdit->setText(c.host_ip);
     PortaTcpSpinEdit->setValue(c.porta_tcp);
 
     ListBoxAtendimento->clear();
-    ListBoxAtendimento->addItems(m_cliente.Servidor.AtendimentosOferecidos());
+    ListBoxAtendimento->addItems(m_cliente.servidor().AtendimentosOferecidos());
     ListBoxAtendimento->setEnabled(ListBoxAtendimento->count() > 0);
-    const QStringList guiche = m_cliente.AtendimentosGuiche.stringList();
+    const QStringList guiche = m_cliente.atendimentosGuiche().Nomes();
     for (int i = 0; i < ListBoxAtendimento->count(); ++i)
         ListBoxAtendimento->item(i)->setSelected(guiche.contains(ListBoxAtendimento->item(i)->text()));
 
@@ -449,7 +449,7 @@ void TForm2::FormShow()
     SpinEditTempoAlerta->setValue(c.tempo_alerta);
     EditImprimirArquivo->setText(c.imprimir_arquivo_nome);
     EditModeloImpressao->setText(c.modelo_impressao);
-    MemoModeloImpressao->setPlainText(m_cliente.ModeloImpressao.join(QLatin1Char('\n')));
+    MemoModeloImpressao->setPlainText(m_cliente.ModeloImpressao().join(QLatin1Char('\n')));
 
     const QStringList impressoras = m_impressoras.nomes();
     m_semImpressoras = impressoras.isEmpty();
@@ -458,7 +458,7 @@ void TForm2::FormShow()
     ComboBoxImpressora->setCurrentIndex(
         c.impressora >= 0 && c.impressora < impressoras.size() ? c.impressora : -1);
 
-    const QString origem = m_cliente.Espera.OrigemListaEspera;
+    const QString origem = m_cliente.espera().OrigemListaEspera();
     LabelSenhasEmEsperaLista->setText(origem);
     LabelSenhasEmEsperaLista->setVisible(!origem.isEmpty());
 
@@ -468,14 +468,14 @@ void TForm2::FormShow()
 void TForm2::atualizarDicaOperador()
 {
     const bool marcador = ComboBoxOperador->currentText().toUpper() == QLatin1String("%USERNAME%");
-    ComboBoxOperador->setToolTip(marcador ? m_cliente.Ambiente.value(QStringLiteral("USERNAME")) : QString());
+    ComboBoxOperador->setToolTip(marcador ? m_cliente.configuracao().Usuario() : QString());
 }
 
 EdicaoConfiguracao TForm2::Edicao() const
 {
     EdicaoConfiguracao e;
     TConfiguracao &v = e.valores;
-    v = m_cliente.Configuracao;
+    v = m_cliente.configuracao().Valores();
     v.guiche_id = ComboBoxGuiche->currentText();
     v.host_ip = HostEdit->text();
     v.porta_tcp = PortaTcpSpinEdit->value();
@@ -503,7 +503,7 @@ EdicaoConfiguracao TForm2::Edicao() const
 
 void TForm2::confirmar()
 {
-    const QString erro = ConferirEdicao(Edicao(), m_cliente.Ambiente.value(QStringLiteral("USERNAME")));
+    const QString erro = ConferirEdicao(Edicao(), m_cliente.configuracao().Usuario());
     if (!erro.isEmpty()) {
         LabelErro->setText(erro);
         LabelErro->show();

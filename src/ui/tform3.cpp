@@ -94,9 +94,9 @@ void TForm3::FormShow()
         linhas << QString::fromUtf8(linha);
     linhas << QString();
     linhas << QStringLiteral("Construção cliente: ") + VersaoPrograma + QLatin1Char('.')
-            + m_cliente.VersaoConstrucao;
-    linhas << QStringLiteral("Construção servidor: ") + m_cliente.Servidor.VersaoServidor();
-    if (m_cliente.ModoPortavel)
+            + m_cliente.VersaoConstrucao();
+    linhas << QStringLiteral("Construção servidor: ") + m_cliente.servidor().VersaoServidor();
+    if (m_cliente.execucao().diretorios.ModoPortavel)
         linhas << QStringLiteral("Modo portável ativado.");
     MemoSobre->setPlainText(linhas.join(QLatin1Char('\n')));
 }

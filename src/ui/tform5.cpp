@@ -307,7 +307,7 @@ void TForm5::hideEvent(QHideEvent *evento)
 
 void TForm5::FormShow()
 {
-    const QString arquivo = m_cliente.Registro.ArquivoLog();
+    const QString arquivo = m_cliente.registro().ArquivoLog();
     m_arquivoLog->setText(arquivo);
     m_modelo.limpar();
     m_exportacao = arquivo.isEmpty() ? TabelaLog() : TabelaLog::lerArquivo(arquivo);
@@ -347,7 +347,7 @@ void TForm5::MenuItemLimparTudoClick()
         return;
     m_modelo.limpar();
     ajustarColunas();
-    m_cliente.Registro.LimparArquivoLog();
+    m_cliente.registro().LimparArquivoLog();
     exibirCampos(-1);
     AtualizarGraficos();
 }

@@ -61,7 +61,7 @@ TForm8::TForm8(Cliente &cliente, QWidget *parent)
     ComboBoxNomeAssociado->setEditable(true);
     // The list grows only through a print that left.
     ComboBoxNomeAssociado->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxNomeAssociado->setModel(&m_cliente.impressao().NomesAssociados);
+    ComboBoxNomeAssociado->setModel(&m_cliente.NomesAssociados());
     ComboBoxNomeAssociado->completer()->setCompletionMode(QCompleter::InlineCompletion);
     ComboBoxNomeAssociado->completer()->setCaseSensitivity(Qt::CaseInsensitive);
 
@@ -150,26 +150,26 @@ void TForm8::showEvent(QShowEvent *evento)
 void TForm8::FormShow()
 {
     m_preenchendo = true;
-    const TConfiguracao &cfg = m_cliente.Configuracao;
+    const TConfiguracao &cfg = m_cliente.configuracao().Valores();
     CheckBoxMultiplasFilas->setChecked(cfg.multiplas_filas);
     ListBoxAtendimento->setSelectionMode(
         cfg.multiplas_filas ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
 
     ListBoxAtendimento->clear();
     m_codigos.clear();
-    for (const QString &entrada : m_cliente.Servidor.AtendimentosServidor()) {
+    for (const QString &entrada : m_cliente.servidor().AtendimentosServidor()) {
         const TAtendimento a = TAtendimento::Ler(entrada);
         ListBoxAtendimento->addItem(a.nome);
         m_codigos << a.codigo;
     }
     selecionar(0);
 
-    SpinEditSenhaImpressa->setValue(int(m_cliente.impressao().CarregarArquivos()));
+    SpinEditSenhaImpressa->setValue(int(m_cliente.CarregarArquivosImpressaoServidor()));
     ComboBoxNomeAssociado->setEditText(QString());
     CheckBoxAutoIncrementarSenhaImpressa->setChecked(cfg.auto_incrementar_senha_impressa);
 
     ComboBoxImpressoraServidor->clear();
-    const QStringList impressoras = m_cliente.Servidor.ImpressorasServidor();
+    const QStringList impressoras = m_cliente.servidor().ImpressorasServidor();
     ComboBoxImpressoraServidor->addItems(impressoras);
     const int escolhida = cfg.impressora_servidor;
     ComboBoxImpressoraServidor->setCurrentIndex(
@@ -202,8 +202,8 @@ void TForm8::BitBtnImprimirSenhaServidorClick()
         if (ListBoxAtendimento->item(i)->isSelected())
             codigos << m_codigos.value(i);
     }
-    const ImpressaoServidor::ResultadoJanela r
-        = m_cliente.impressao().ImprimirDaJanela(codigos, CheckBoxMultiplasFilas->isChecked(),
+    const ResultadoImpressaoJanela r
+        = m_cliente.ImprimirSenhaServidorDaJanela(codigos, CheckBoxMultiplasFilas->isChecked(),
             ComboBoxNomeAssociado->currentText(), SpinEditSenhaImpressa->value(),
             ComboBoxImpressoraServidor->currentIndex(), CheckBoxAutoIncrementarSenhaImpressa->isChecked());
     SpinEditSenhaImpressa->setValue(int(r.numero));
@@ -234,7 +234,7 @@ void TForm8::BitBtnUltimoRegClick()
 void TForm8::CheckBoxMultiplasFilasChange()
 {
     const bool multiplas = CheckBoxMultiplasFilas->isChecked();
-    m_cliente.Configuracao.multiplas_filas = multiplas;
+    guardarEscolhas();
     ListBoxAtendimento->setSelectionMode(
         multiplas ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
     if (!multiplas)
@@ -243,20 +243,29 @@ void TForm8::CheckBoxMultiplasFilasChange()
 
 void TForm8::CheckBoxAutoIncrementarSenhaImpressaChange()
 {
-    m_cliente.Configuracao.auto_incrementar_senha_impressa
-        = CheckBoxAutoIncrementarSenhaImpressa->isChecked();
+    guardarEscolhas();
 }
 
 void TForm8::ComboBoxImpressoraServidorChange()
 {
+    guardarEscolhas();
+}
+
+// The window's choices go to the settings, saved at the next save; not
+// while the showing fills the controls.
+void TForm8::guardarEscolhas()
+{
     if (m_preenchendo)
         return;
-    m_cliente.Configuracao.impressora_servidor = qint16(ComboBoxImpressoraServidor->currentIndex());
+    const int impressora = ComboBoxImpressoraServidor->currentIndex();
+    m_cliente.configuracao().GuardarEscolhasImpressaoServidor(CheckBoxMultiplasFilas->isChecked(),
+        CheckBoxAutoIncrementarSenhaImpressa->isChecked(),
+        impressora >= 0 ? impressora : m_cliente.configuracao().Valores().impressora_servidor);
 }
 
 void TForm8::MenuItemLimparNomesClick()
 {
-    m_cliente.impressao().LimparNomes();
+    m_cliente.LimparNomesAssociados();
     ComboBoxNomeAssociado->setEditText(QString());
 }
 

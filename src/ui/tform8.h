@@ -58,6 +58,7 @@ protected:
 
 private:
     void selecionar(int linha);
+    void guardarEscolhas();
 
     Cliente &m_cliente;
     // Private copy of the server's service codes while the window is shown.

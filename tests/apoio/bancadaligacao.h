@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "link/conexaotcp.h"
 #include "processosgravados.h"
@@ -23,17 +24,16 @@ struct BancadaLigacao {
     Portas portas { &dialogos, &relogio, &processos };
     QTemporaryDir pasta;
     std::unique_ptr<ServidorRoteirizado> servidor = std::make_unique<ServidorRoteirizado>();
-    std::unique_ptr<Cliente> cliente = std::make_unique<Cliente>(portas);
+    std::unique_ptr<Cliente> cliente = std::make_unique<Cliente>(portas, ExecucaoTeste(pasta.path()));
 
     BancadaLigacao()
     {
-        Cliente &c = *cliente;
-        c.DiretorioDados = pasta.path() + QLatin1Char('/');
-        c.DiretorioPrograma = c.DiretorioDados;
-        c.NomeOperador = QStringLiteral("ANA");
-        c.Configuracao.guiche_id = QStringLiteral("3");
-        c.Configuracao.host_ip = QStringLiteral("127.0.0.1");
-        c.Configuracao.porta_tcp = servidor->porta();
+        Ajustar(*cliente, [this](TConfiguracao &v) {
+            v.operador_nome = QStringLiteral("ANA");
+            v.guiche_id = QStringLiteral("3");
+            v.host_ip = QStringLiteral("127.0.0.1");
+            v.porta_tcp = servidor->porta();
+        });
     }
 
     // The time-stamped line as the message list shows it.
@@ -43,16 +43,19 @@ struct BancadaLigacao {
     }
     bool mostrou(const QString &texto) const
     {
-        return cliente->Mensagens.stringList().contains(linha(texto));
+        return cliente->mensagens().stringList().contains(linha(texto));
     }
-    int vezes(const QString &texto) const { return int(cliente->Mensagens.stringList().count(linha(texto))); }
+    int vezes(const QString &texto) const
+    {
+        return int(cliente->mensagens().stringList().count(linha(texto)));
+    }
 
     // Log records written since marcarLog().
     qsizetype inicioLog = 0;
-    void marcarLog() { inicioLog = cliente->LogPendente.size(); }
-    QStringList logNovo() const { return cliente->LogPendente.mid(inicioLog); }
+    void marcarLog() { inicioLog = cliente->registro().LogPendente().size(); }
+    QStringList logNovo() const { return cliente->registro().LogPendente().mid(inicioLog); }
 
-    void setAtendimentosGuiche(const QStringList &nomes) { cliente->AtendimentosGuiche.setStringList(nomes); }
+    void setAtendimentosGuiche(const QStringList &nomes) { cliente->atendimentosGuiche().Definir(nomes, -1); }
 
     // Connects by the toggle and waits for the service-list request.
     bool conectar()

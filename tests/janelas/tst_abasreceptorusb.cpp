@@ -2,6 +2,7 @@
 // editors of the action grid and the entries OK writes, the switch and the
 // detection on a FIFO standing in for the joystick node.
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "joystickfifo.h"
 #include "ports/impressoras.h"
@@ -72,7 +73,7 @@ class TstAbasReceptorUsb : public QObject {
     void ok() { dialogo->findChild<QPushButton *>(QStringLiteral("ButtonOk"))->click(); }
     QString arquivo() const
     {
-        QFile f(cliente->CaminhoConfiguracao());
+        QFile f(cliente->configuracao().Arquivo());
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     QString celula(int linha, int coluna) const
@@ -95,14 +96,14 @@ private slots:
         dialogos.perguntas.clear();
         dialogos.avisos.clear();
         fifo = std::make_unique<JoystickFifo>();
-        cliente = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
-        cliente->DiretorioDados = pasta->path() + QLatin1Char('/');
-        cliente->CarregarConfiguracao(); // first run
+        cliente = std::make_unique<Cliente>(
+            Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(pasta->path() + QLatin1Char('/')));
+        cliente->configuracao().Carregar({}); // first run
         cliente->botoeira().Dispositivo = fifo->caminho;
-        cliente->Servidor.setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
-        cliente->Servidor.setImpressorasServidor({ "BALCAO", "CAIXA" });
+        cliente->servidor().setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
+        cliente->servidor().setImpressorasServidor({ "BALCAO", "CAIXA" });
         cliente->botoeira().BotoesDetectados = { "botao_a-01", "botao_a-02", "botao_a-03" };
-        cliente->Configuracao.receptor_usb_sem_fio_botao = { "S1" };
+        Ajustar(*cliente, [&](TConfiguracao &v) { v.receptor_usb_sem_fio_botao = { "S1" }; });
         dialogo = std::make_unique<TForm2>(*cliente, impressoras);
         abas = dialogo->AbasReceptor;
     }
@@ -115,8 +116,10 @@ private slots:
 
     void gradeMostraAsAcoes()
     {
-        cliente->Configuracao.receptor_usb_acao = { acao("botao_a-03", 1, "2", "5", -1),
-            acao("botao_a-01", 0, "1", "3", 1), acao("botao_a-02", 13, "9", "4", 7) };
+        Ajustar(*cliente, [&](TConfiguracao &v) {
+            v.receptor_usb_acao = { acao("botao_a-03", 1, "2", "5", -1), acao("botao_a-01", 0, "1", "3", 1),
+                acao("botao_a-02", 13, "9", "4", 7) };
+        });
         QVERIFY(abrir([this] {
             QTableWidget *g = abas->StringGridReceptorUsbAcao;
             QStringList cabecalho;
@@ -161,7 +164,8 @@ private slots:
     // Adicionar, Alterar and Excluir on the dialog's copy; OK writes it.
     void editarAcoes()
     {
-        cliente->Configuracao.receptor_usb_acao = { acao("botao_a-03", 1, "2", "5", -1) };
+        Ajustar(*cliente,
+            [&](TConfiguracao &v) { v.receptor_usb_acao = { acao("botao_a-03", 1, "2", "5", -1) }; });
         QVERIFY(abrir([this] {
             QTableWidget *g = abas->StringGridReceptorUsbAcao;
             abas->ComboBoxBotaoDescricao->setCurrentIndex(1);
@@ -217,7 +221,7 @@ private slots:
                              "</guiche><impressora>-1</impressora></botao_a-01>\n");
         QVERIFY2(arquivo().contains(esperado), qPrintable(arquivo()));
         QCOMPARE(arquivo().count(QStringLiteral("receptor_usb_acao")), 1);
-        QCOMPARE(cliente->Configuracao.receptor_usb_acao.size(), 1);
+        QCOMPARE(cliente->configuracao().Valores().receptor_usb_acao.size(), 1);
     }
 
     // Switching on from the tab, detecting, a press that selects its code,
@@ -269,7 +273,7 @@ private slots:
             QVERIFY(abas->MenuItemReceptorUsbComFioBotoesExtras->isChecked());
             ok();
         }));
-        const TConfiguracao &c = cliente->Configuracao;
+        const TConfiguracao &c = cliente->configuracao().Valores();
         QVERIFY(c.receptor_usb_com_fio_ativar);
         QCOMPARE(c.receptor_usb_temporizacao, 250);
         QCOMPARE(c.receptor_usb_intervalo_apos_pressionar, 800);
@@ -283,7 +287,7 @@ private slots:
                  "receptor_usb_com_fio_botoes_extras = 1\n", "receptor_usb_temporizacao = 250\n",
                  "receptor_usb_intervalo_apos_pressionar = 800\n", "receptor_usb_capturar_comandos = 1\n" })
             QVERIFY2(texto.contains(QLatin1String(linha)), linha);
-        QVERIFY(cliente->Mensagens.stringList().filter("Botão pressionado").isEmpty());
+        QVERIFY(cliente->mensagens().stringList().filter("Botão pressionado").isEmpty());
     }
 
     // No device: the box does not stay ticked and both readers say ERRO;
@@ -303,7 +307,7 @@ private slots:
             dialogo->reject();
         }));
         QVERIFY(!cliente->botoeira().TimerReceptorComFio.isActive());
-        QVERIFY(!cliente->Configuracao.receptor_usb_com_fio_ativar);
+        QVERIFY(!cliente->configuracao().Valores().receptor_usb_com_fio_ativar);
     }
 };
 

@@ -2,6 +2,7 @@
 // whether the operator sees it, shows the core's notice, and a click on the
 // notice brings it back.
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
@@ -27,7 +28,7 @@ class TstBandeja : public QObject {
     // Two tickets, one issued 30 minutes ago (tempo_alerta 15).
     void receberLista()
     {
-        c->Espera.ReceberEsperaTcp(
+        c->espera().ReceberEsperaTcp(
             QStringLiteral("<l>A1|1|20261214100000001||2,A2|1|20261214102500001||2</l>"));
     }
 
@@ -36,14 +37,14 @@ private slots:
     {
         dados = std::make_unique<QTemporaryDir>();
         relogio.momento = QDateTime(QDate(2026, 12, 14), QTime(10, 30));
-        c = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
-        c->DiretorioDados = dados->path() + QLatin1Char('/');
+        c = std::make_unique<Cliente>(
+            Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(dados->path() + QLatin1Char('/')));
         j = std::make_unique<TForm1>(*c);
-        TConfiguracao cfg = c->Configuracao;
+        TConfiguracao cfg = c->configuracao().Valores();
         cfg.tempo_alerta = 15;
         QVERIFY(ArquivoConfiguracao::Salvar(
-            c->CaminhoConfiguracao(), ArquivoConfiguracao::Gerar(cfg, relogio.agora())));
-        c->Servidor.setAtendimentosServidor({ "1=GERAL" });
+            c->configuracao().Arquivo(), ArquivoConfiguracao::Gerar(cfg, relogio.agora())));
+        c->servidor().setAtendimentosServidor({ "1=GERAL" });
     }
     void cleanup()
     {
@@ -88,7 +89,7 @@ private slots:
     void restaurarJanelaDispensaAviso()
     {
         j->FormShow();
-        c->Configuracao.restaurar_janela = true;
+        Ajustar(*c, [&](TConfiguracao &v) { v.restaurar_janela = true; });
         j->MenuItemOcultarJanela2Click();
         QSignalSpy aviso(&c->alerta(), &AlertaEspera::avisoBandejaSolicitado);
         receberLista();

@@ -2,6 +2,7 @@
 // menu of variables and markers, "Modelo de Impressão", "Modelo Inicial", the
 // print file's "..." and the printer remembered by name.
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
@@ -55,8 +56,8 @@ private slots:
         dialogos.arquivos.clear();
         dialogos.arquivosPedidos.clear();
         impressoras.lista = QStringList { "Balcao", "Caixa", "Termica" };
-        cliente = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
-        cliente->DiretorioDados = pasta->path() + QLatin1Char('/');
+        cliente = std::make_unique<Cliente>(
+            Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(pasta->path() + QLatin1Char('/')));
         dialogo = std::make_unique<TForm2>(*cliente, impressoras);
         dialogo->FormShow();
     }
@@ -162,7 +163,7 @@ private slots:
         EdicaoConfiguracao e = dialogo->Edicao();
         QCOMPARE(e.valores.impressora, qint16(1));
         cliente->AplicarEdicaoConfiguracao(e);
-        QCOMPARE(cliente->Configuracao.impressora, qint16(1));
+        QCOMPARE(cliente->configuracao().Valores().impressora, qint16(1));
         dialogo->FormShow();
         QCOMPARE(dialogo->ComboBoxImpressora->currentText(), QStringLiteral("Caixa"));
 

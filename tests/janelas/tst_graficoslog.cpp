@@ -1,6 +1,7 @@
 // The "Gráficos" tab of the log viewer TForm5, offscreen: the chosen day's
 // buckets drawn, the day chooser, and "Salvar imagem".
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
@@ -61,9 +62,9 @@ private slots:
         dialogos = DialogosRoteirizados();
         relogio.momento = QDateTime(QDate(2026, 3, 30), QTime(12, 0));
         pasta = std::make_unique<QTemporaryDir>();
-        cliente = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
-        cliente->DiretorioDados = pasta->path() + '/';
-        cliente->AbrirArquivoLog();
+        cliente = std::make_unique<Cliente>(
+            Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(pasta->path() + '/'));
+        cliente->RecuperarLog();
         escreverLog(reg("chamar", "GERAL", "", "2026-03-27 08:10")
             + reg("chamar", "GERAL", "", "2026-03-28 09:05")
             + reg("chamar", "PREFERENCIAL", "", "2026-03-28 09:20")

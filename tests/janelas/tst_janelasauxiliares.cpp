@@ -2,6 +2,7 @@
 // message boxes with Qt's Brazilian-Portuguese texts.
 #include "app/cliente.h"
 #include "app/traducaoqt.h"
+#include "clienteteste.h"
 #include "link/clientehttp.h"
 #include "link/urlhttp.h"
 #include "ports/impressoras.h"
@@ -67,8 +68,9 @@ void TstJanelasAuxiliares::initTestCase()
 
 void TstJanelasAuxiliares::sobre()
 {
-    Cliente cliente(portas());
-    cliente.VersaoConstrucao = QStringLiteral("57");
+    Execucao execucao = ExecucaoTeste();
+    execucao.diretorios.VersaoConstrucao = QStringLiteral("57");
+    Cliente cliente(portas(), execucao);
     TForm3 janela(cliente);
     janela.show();
     QCOMPARE(janela.windowTitle(), QStringLiteral("Quorvel Versão 3.9.1"));
@@ -90,9 +92,10 @@ void TstJanelasAuxiliares::sobre()
 
 void TstJanelasAuxiliares::sobrePortavelEComServidor()
 {
-    Cliente cliente(portas());
-    cliente.ModoPortavel = true;
-    cliente.Configuracao.guiche_id = QStringLiteral("3");
+    Execucao execucao = ExecucaoTeste();
+    execucao.diretorios.ModoPortavel = true;
+    Cliente cliente(portas(), execucao);
+    Ajustar(cliente, [&](TConfiguracao &v) { v.guiche_id = QStringLiteral("3"); });
     TForm3 janela(cliente);
     janela.show();
     QVERIFY(janela.MemoSobre->toPlainText().endsWith(
@@ -137,8 +140,9 @@ void TstJanelasAuxiliares::mensagensDoServidor()
     QVERIFY(janela.MemoHtmlServidor->isReadOnly());
     // The replies of a real request, the password digest masked, shown as text.
     ServidorHttpRoteirizado servidor;
-    ClienteHttp http;
-    janela.ligar(http);
+    Cliente cliente(portas(), ExecucaoTeste());
+    ClienteHttp &http = cliente.http();
+    janela.ligar(cliente);
     const QUrl url = MontarUrlHttp(QStringLiteral("127.0.0.1"), servidor.portaTcpDoCliente(), "/quorvel", {});
     servidor.corpo = "<html>\n<b>ok</b><hash>0123456789abcdef0123456789abcdef</hash>\n</html>";
     QVERIFY(http.Requisitar(url));
@@ -167,14 +171,15 @@ void TstJanelasAuxiliares::titulos_data()
             QStringList nomes() const override { return {}; }
         };
         static SemImpressoras impressoras;
-        static Cliente *cliente = new Cliente(Portas {}); // lives as long as the dialogs of this table
+        static Cliente *cliente
+            = new Cliente(Portas {}, ExecucaoTeste()); // lives as long as the dialogs of this table
         return new TForm2(*cliente, impressoras);
     }) << "Form2"
                             << "Quorvel Cliente - Configuração";
     QTest::newRow("TForm7") << Fabrica([] { return new TForm7; }) << "Form7"
                             << "Encaminhar senha";
     QTest::newRow("TForm8") << Fabrica([] {
-        static Cliente cliente { Portas {} };
+        static Cliente cliente { Portas {}, ExecucaoTeste() };
         return new TForm8(cliente);
     }) << "Form8"
                             << "Imprimir senha no servidor";
@@ -186,7 +191,7 @@ void TstJanelasAuxiliares::titulos_data()
     QTest::newRow("TForm10") << Fabrica([] { return new TForm10; }) << "Form10"
                              << "Chamar senha especial";
     QTest::newRow("TForm11") << Fabrica([] {
-        static Cliente cliente { Portas {} };
+        static Cliente cliente { Portas {}, ExecucaoTeste() };
         return new TForm11(cliente);
     }) << "Form11"
                              << "Aguardando classificação do atendido";

@@ -1,4 +1,5 @@
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
@@ -45,11 +46,11 @@ class TstListBoxSenha : public QObject {
 
     std::unique_ptr<Cliente> clienteComLista()
     {
-        auto c = std::make_unique<Cliente>(portas);
-        c->Servidor.setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
-        c->AtendimentosGuiche.setStringList({ "GERAL", "PREFERENCIAL" });
+        auto c = std::make_unique<Cliente>(portas, ExecucaoTeste());
+        c->servidor().setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
+        c->atendimentosGuiche().Definir({ "GERAL", "PREFERENCIAL" }, -1);
         // Being attended, free, plain, and a fourth plain row.
-        c->Espera.ReceberEsperaTcp("<l>" + entrada("1", "1", "0") + "," + entrada("2", "1", "1") + ","
+        c->espera().ReceberEsperaTcp("<l>" + entrada("1", "1", "0") + "," + entrada("2", "1", "1") + ","
             + entrada("3", "2", "x") + "," + entrada("4", "2", "7") + "</l>");
         return c;
     }
@@ -66,7 +67,7 @@ private slots:
     void coresPorEstadoEFundoDasLinhas()
     {
         auto c = clienteComLista();
-        QCOMPARE(c->Espera.LinhasSenha.rowCount(), 4);
+        QCOMPARE(c->espera().LinhasSenha().rowCount(), 4);
         DelegateListBoxSenha delegado;
         QPalette paleta;
         paleta.setColor(QPalette::Base, QColor(250, 250, 250));
@@ -77,7 +78,7 @@ private slots:
             opcao.font = fonteNitida();
             opcao.palette = paleta;
             opcao.state = QStyle::State_Enabled;
-            const QModelIndex indice = c->Espera.LinhasSenha.index(linha);
+            const QModelIndex indice = c->espera().LinhasSenha().index(linha);
             const QSize tamanho = delegado.sizeHint(opcao, indice);
             QCOMPARE(tamanho.height(), QFontMetrics(opcao.font).height());
             opcao.rect = QRect(QPoint(0, 0), QSize(tamanho.width() + 40, tamanho.height()));
@@ -111,7 +112,7 @@ private slots:
         opcao.rect = QRect(0, 0, 300, QFontMetrics(opcao.font).height());
         QImage imagem(opcao.rect.size(), QImage::Format_RGB32);
         QPainter pintor(&imagem);
-        delegado.paint(&pintor, opcao, c->Espera.LinhasSenha.index(1));
+        delegado.paint(&pintor, opcao, c->espera().LinhasSenha().index(1));
         pintor.end();
         QCOMPARE(imagem.pixelColor(299, 0), QColor(20, 60, 160));
         QVERIFY(pixelsDaCor(imagem, opcao.rect, Qt::white) > 20);
@@ -121,44 +122,45 @@ private slots:
     {
         auto c = clienteComLista();
         QListView ListBoxSenha;
-        ListBoxSenha.setModel(&c->Espera.LinhasSenha);
-        ListBoxSenha.setSelectionModel(&c->Espera.SelecaoSenha);
+        ListBoxSenha.setModel(&c->espera().LinhasSenha());
+        ListBoxSenha.setSelectionModel(&c->espera().SelecaoSenha());
         ListBoxSenha.setItemDelegate(new DelegateListBoxSenha(&ListBoxSenha));
         ListBoxSenha.setFont(fonteNitida());
         ListBoxSenha.resize(900, 200); // wider than every line
         ListBoxSenha.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ListBoxSenha));
         const QImage imagem = ListBoxSenha.viewport()->grab().toImage();
-        const QRect linha1 = ListBoxSenha.visualRect(c->Espera.LinhasSenha.index(1));
+        const QRect linha1 = ListBoxSenha.visualRect(c->espera().LinhasSenha().index(1));
         QVERIFY(linha1.isValid());
         // The odd row is green up to the right edge of the list.
         QCOMPARE(imagem.pixelColor(imagem.width() - 2, linha1.center().y()), QColor(192, 220, 192));
-        QVERIFY(pixelsDaCor(imagem, ListBoxSenha.visualRect(c->Espera.LinhasSenha.index(0)), Qt::red) > 20);
+        QVERIFY(
+            pixelsDaCor(imagem, ListBoxSenha.visualRect(c->espera().LinhasSenha().index(0)), Qt::red) > 20);
 
         // A click selects through the core's selection; the hint follows it.
         QTest::mouseClick(ListBoxSenha.viewport(), Qt::LeftButton, {}, linha1.center());
-        QCOMPARE(c->Espera.SenhaSelecionada(), 1);
-        QCOMPARE(c->Espera.DicaSenhaSelecionada(), QString("2, 202612141020000001, NOME"));
+        QCOMPARE(c->espera().SenhaSelecionada(), 1);
+        QCOMPARE(c->espera().DicaSenhaSelecionada(), QString("2, 202612141020000001, NOME"));
     }
 
     void nomesDosServicosComContagem()
     {
         auto c = clienteComLista();
         QListView ListBoxAtendimento;
-        ListBoxAtendimento.setModel(&c->AtendimentosGuiche);
-        ListBoxAtendimento.setSelectionModel(&c->SelecaoAtendimento);
+        ListBoxAtendimento.setModel(c->atendimentosGuiche().modelo());
+        ListBoxAtendimento.setSelectionModel(c->atendimentosGuiche().selecao());
         struct Exposto : DelegateListBoxAtendimento {
             using DelegateListBoxAtendimento::DelegateListBoxAtendimento;
             using DelegateListBoxAtendimento::initStyleOption;
         };
-        auto *delegado = new Exposto(c->Espera, &ListBoxAtendimento);
+        auto *delegado = new Exposto(c->espera(), &ListBoxAtendimento);
         QCOMPARE(ListBoxAtendimento.itemDelegate(), static_cast<QAbstractItemDelegate *>(delegado));
         QComboBox ComboBoxConfirmarAtendimento;
-        ComboBoxConfirmarAtendimento.setModel(&c->AtendimentosGuiche);
+        ComboBoxConfirmarAtendimento.setModel(c->atendimentosGuiche().modelo());
 
         const auto legenda = [&](int linha) {
             QStyleOptionViewItem opcao;
-            delegado->initStyleOption(&opcao, c->AtendimentosGuiche.index(linha));
+            delegado->initStyleOption(&opcao, c->atendimentosGuiche().modelo()->index(linha, 0));
             return opcao.text;
         };
         QCOMPARE(legenda(0), QString("GERAL (2 senhas)"));
@@ -167,7 +169,7 @@ private slots:
 
         // New counts lay the captions out again and repaint.
         QSignalSpy relayout(delegado, &QAbstractItemDelegate::sizeHintChanged);
-        c->Espera.ReceberEsperaTcp("<l>" + entrada("9", "1", "2") + "</l>");
+        c->espera().ReceberEsperaTcp("<l>" + entrada("9", "1", "2") + "</l>");
         QCOMPARE(relayout.count(), 1);
         QCOMPARE(legenda(0), QString("GERAL (1 senha)"));
         QCOMPARE(legenda(1), QString("PREFERENCIAL"));

@@ -1,6 +1,7 @@
 // The main window by keyboard alone, and the names screen readers read:
 // offscreen, through the real widgets.
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "operations/senhaacesso.h"
 #include "processosgravados.h"
@@ -53,16 +54,16 @@ class TstTeclado : public QObject {
     // with the typed-number field and two waiting tickets.
     void exibir()
     {
-        TConfiguracao cfg = c->Configuracao;
+        TConfiguracao cfg = c->configuracao().Valores();
         cfg.chamar_numero_especifico = true;
         cfg.tipo_atendimento = QStringList { "GERAL", "PREFERENCIAL" };
         QVERIFY(ArquivoConfiguracao::Salvar(
-            c->CaminhoConfiguracao(), ArquivoConfiguracao::Gerar(cfg, relogio.agora())));
+            c->configuracao().Arquivo(), ArquivoConfiguracao::Gerar(cfg, relogio.agora())));
         j->FormShow();
-        c->Painel.setBotoesOperacao(true);
-        c->Painel.setConfirmarAtendimentoHabilitado(true);
-        c->Servidor.setAtendimentosServidor({ "7=PREFERENCIAL", "8=GERAL" });
-        c->Espera.LinhasSenha.substituir(
+        c->painel().setBotoesOperacao(true);
+        c->painel().setConfirmarAtendimentoHabilitado(true);
+        c->servidor().setAtendimentosServidor({ "7=PREFERENCIAL", "8=GERAL" });
+        c->espera().LinhasSenha().substituir(
             { "P012 - Maria", "P013" }, { "P012|7|ID1|Maria|1", "P013|8|ID2||" });
         j->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(j.get()));
@@ -89,9 +90,9 @@ private slots:
     {
         dialogos = DialogosRoteirizados();
         dados = std::make_unique<QTemporaryDir>();
-        c = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
-        c->DiretorioDados = dados->path() + QLatin1Char('/');
-        c->Configuracao.operador_nome = QStringLiteral("ana");
+        c = std::make_unique<Cliente>(
+            Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(dados->path() + QLatin1Char('/')));
+        Ajustar(*c, [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("ana"); });
         j = std::make_unique<TForm1>(*c);
     }
     void cleanup()
@@ -123,7 +124,7 @@ private slots:
     void tabulacaoSemConexao()
     {
         exibir();
-        c->Painel.setBotoesOperacao(false);
+        c->painel().setBotoesOperacao(false);
         j->ConectarDesconectarBitBtn->setFocus(Qt::TabFocusReason);
         QStringList visitados;
         for (int i = 0; i < 5; ++i) {
@@ -236,10 +237,10 @@ private slots:
         QTest::keyClick(j->ListBoxSenha, Qt::Key_Down);
         QTest::keyClick(j->ListBoxSenha, Qt::Key_Down);
         QCOMPARE(j->ListBoxSenha->currentIndex().row(), 1);
-        c->Espera.SelecaoSenha.clearSelection(); // focused but not selected
+        c->espera().SelecaoSenha().clearSelection(); // focused but not selected
         QTest::keyClick(j->ListBoxSenha, Qt::Key_Menu);
         QTRY_VERIFY(j->QuorvelPopupMenu->isVisible());
-        QCOMPARE(c->Espera.SenhaSelecionada(), 1);
+        QCOMPARE(c->espera().SenhaSelecionada(), 1);
         QVERIFY(j->MenuItemChamarSenha->isEnabled());
         QCOMPARE(j->MenuItemChamarSenha->text(), QStringLiteral("Chamar senha \"P013 - GERAL\""));
         QCOMPARE(j->ListBoxSenha->toolTip(), QStringLiteral("P013, ID2"));
@@ -267,8 +268,8 @@ private slots:
         QVERIFY(senha);
         // "Excluir senha" of the ticket under the keyboard runs the operation,
         // which first asks for the administrator password.
-        c->Configuracao.permitir_excluir_senha = false;
-        c->Servidor.setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
+        Ajustar(*c, [&](TConfiguracao &v) { v.permitir_excluir_senha = false; });
+        c->servidor().setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
         QCOMPARE(j->MenuItemExcluirSenha->text(), QStringLiteral("Excluir senha  \"P013 - GERAL\""));
         QVERIFY(escolher(senha, j->MenuItemExcluirSenha));
         QCOMPARE(dialogos.senhasPedidas, 1);

@@ -1,19 +1,22 @@
 // The main window TForm1, offscreen, one aspect per test.
 #include "app/cliente.h"
 #include "app/layoutjanela.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
-#include "link/modelolistasenha.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
 #include "state/arquivoconfiguracao.h"
+#include "state/modelolistasenha.h"
 #include "ui/tform1.h"
 #include "ui/tform13.h"
+#include "ui/tform2.h"
 #include "ui/tform3.h"
 #include "ui/tform6.h"
 #include "ui/tform8.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -75,6 +78,7 @@ private slots:
     void sairFechaEAvisa();
     void janelasAbertasPeloMenu();
     void geometriaAcompanhaConfiguracao();
+    void okNaConfiguracaoAtualizaAJanela();
     void encaminharPeloBotao();
 
 private:
@@ -99,11 +103,9 @@ void TstTForm1::init()
     portas.relogio = m_relogio.get();
     portas.processos = m_processos.get();
     portas.dialogos = m_dialogos.get();
-    m_cliente = std::make_unique<Cliente>(portas);
     m_dados = std::make_unique<QTemporaryDir>();
-    m_cliente->DiretorioDados = m_dados->path() + QLatin1Char('/');
-    m_cliente->Configuracao.operador_nome = QStringLiteral("ana");
-    m_cliente->NomeOperador = QStringLiteral("ana");
+    m_cliente = std::make_unique<Cliente>(portas, ExecucaoTeste(m_dados->path()));
+    Ajustar(*m_cliente, [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("ana"); });
     m_janela = std::make_unique<TForm1>(*m_cliente);
 }
 
@@ -115,10 +117,10 @@ void TstTForm1::cleanup()
 
 void TstTForm1::exibir()
 {
-    TConfiguracao cfg = m_cliente->Configuracao;
-    cfg.tipo_atendimento = m_cliente->AtendimentosGuiche.stringList();
+    TConfiguracao cfg = m_cliente->configuracao().Valores();
+    cfg.tipo_atendimento = m_cliente->atendimentosGuiche().Nomes();
     QVERIFY(ArquivoConfiguracao::Salvar(
-        m_cliente->CaminhoConfiguracao(), ArquivoConfiguracao::Gerar(cfg, m_relogio->agora())));
+        m_cliente->configuracao().Arquivo(), ArquivoConfiguracao::Gerar(cfg, m_relogio->agora())));
     m_janela->FormShow();
 }
 
@@ -195,41 +197,41 @@ void TstTForm1::fontesEModelos()
     QVERIFY(j.EditConfirmacao->isReadOnly());
 
     // The three service lists are one model.
-    QCOMPARE(j.ListBoxAtendimento->model(), &m_cliente->AtendimentosGuiche);
-    QCOMPARE(j.ListBoxAtendimento->selectionModel(), &m_cliente->SelecaoAtendimento);
-    QCOMPARE(j.ComboBoxConfirmarAtendimento->model(), &m_cliente->AtendimentosGuiche);
-    QCOMPARE(j.MsgListBox->model(), &m_cliente->Mensagens);
+    QCOMPARE(j.ListBoxAtendimento->model(), m_cliente->atendimentosGuiche().modelo());
+    QCOMPARE(j.ListBoxAtendimento->selectionModel(), m_cliente->atendimentosGuiche().selecao());
+    QCOMPARE(j.ComboBoxConfirmarAtendimento->model(), m_cliente->atendimentosGuiche().modelo());
+    QCOMPARE(j.MsgListBox->model(), &m_cliente->mensagens());
 }
 
 void TstTForm1::primeiraExibicao()
 {
     Cliente &c = *m_cliente;
     TForm1 &j = *m_janela;
-    c.Configuracao.guiche_id = QStringLiteral("7");
-    c.Configuracao.indice_atendimento = 1;
-    c.AtendimentosGuiche.setStringList({ "PREFERENCIAL", "GERAL" });
-    c.Espera.FiltrarAtendimentoSelecionado = true;
-    c.ExibirMensagem(QStringLiteral(": antiga"));
+    Ajustar(c, [&](TConfiguracao &v) { v.guiche_id = QStringLiteral("7"); });
+    Ajustar(c, [&](TConfiguracao &v) { v.indice_atendimento = 1; });
+    c.atendimentosGuiche().Definir({ "PREFERENCIAL", "GERAL" }, -1);
+    c.espera().AlternarFiltroAtendimentoSelecionado();
+    c.mensagens().ExibirMensagem(QStringLiteral(": antiga"));
     j.EditConfirmacao->setText(QStringLiteral("abc"));
 
     exibir();
 
     QVERIFY(j.isVisible());
-    QVERIFY(!c.CarregandoJanela);
-    QVERIFY(!c.Espera.FiltrarAtendimentoSelecionado);
+    QVERIFY(!c.janelas().CarregandoJanela());
+    QVERIFY(!c.espera().FiltrarAtendimentoSelecionado());
     QCOMPARE(j.EditConfirmacao->text(), QString());
     QCOMPARE(j.ConectarDesconectarBitBtn->text(), QStringLiteral("Conectar   "));
     QCOMPARE(j.MenuItemConectarDesconectar->text(), QStringLiteral("Conectar"));
     QCOMPARE(j.MenuItemTitulo->text(), QStringLiteral("Quorvel Cliente"));
     QVERIFY(!j.MenuItemTitulo->isEnabled());
-    QCOMPARE(c.Mensagens.stringList(),
+    QCOMPARE(c.mensagens().stringList(),
         QStringList { QStringLiteral("Dica: pressione o botão direito do mouse para outras opções.") });
     QCOMPARE(j.MsgListBox->currentIndex().row(), 0);
     QVERIFY(j.MsgListBox->selectionModel()->isRowSelected(0, {}));
     QCOMPARE(j.windowTitle(), QStringLiteral("Quorvel Cliente 3.9.1 - 7 - ana"));
     QCOMPARE(j.EditGuiche->text(), QStringLiteral("7"));
-    QCOMPARE(c.SelecaoAtendimento.currentIndex().row(), 1);
-    QVERIFY(c.SelecaoAtendimento.isRowSelected(1, {}));
+    QCOMPARE(c.atendimentosGuiche().selecao()->currentIndex().row(), 1);
+    QVERIFY(c.atendimentosGuiche().selecao()->isRowSelected(1, {}));
     for (QPushButton *b : { j.ChamarBitBtn, j.ButtonRepetir, j.ButtonConfirmarAtendimento,
              j.ButtonEncaminharSenha, j.ButtonNesteGuicheRepetir })
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
@@ -242,17 +244,17 @@ void TstTForm1::primeiraExibicaoSoUmaVez()
 {
     TForm1 &j = *m_janela;
     QSignalSpy conectar(&m_cliente->acoes(), &AcoesOperador::acaoPedida);
-    m_cliente->Configuracao.conectar_iniciar = true;
+    Ajustar(*m_cliente, [&](TConfiguracao &v) { v.conectar_iniciar = true; });
     exibir();
     QCOMPARE(conectar.size(), 1);
-    m_cliente->ExibirMensagem(QStringLiteral(": depois"));
+    m_cliente->mensagens().ExibirMensagem(QStringLiteral(": depois"));
     j.MenuItemOcultarJanela2->trigger();
     QVERIFY(!j.isVisible());
     j.MenuItemExibirJanela2->trigger();
     exibir();
     QVERIFY(j.isVisible());
     // Not cleared again (the connection started at the first showing adds its own lines).
-    const QStringList linhas = m_cliente->Mensagens.stringList();
+    const QStringList linhas = m_cliente->mensagens().stringList();
     QVERIFY(std::any_of(linhas.cbegin(), linhas.cend(),
         [](const QString &linha) { return linha.endsWith(QStringLiteral(": depois")); }));
     QCOMPARE(linhas.count(QStringLiteral("Dica: pressione o botão direito do mouse para outras opções.")), 1);
@@ -261,15 +263,15 @@ void TstTForm1::primeiraExibicaoSoUmaVez()
 
 void TstTForm1::primeiraExibicaoOpcoes()
 {
-    m_cliente->Configuracao.chamar_numero_especifico = true;
-    m_cliente->Configuracao.ocultar_janela = true;
-    m_cliente->Configuracao.indice_atendimento = 5; // beyond the list: no selection
-    m_cliente->AtendimentosGuiche.setStringList({ "A", "B" });
+    Ajustar(*m_cliente, [&](TConfiguracao &v) { v.chamar_numero_especifico = true; });
+    Ajustar(*m_cliente, [&](TConfiguracao &v) { v.ocultar_janela = true; });
+    Ajustar(*m_cliente, [&](TConfiguracao &v) { v.indice_atendimento = 5; }); // beyond the list: no selection
+    m_cliente->atendimentosGuiche().Definir({ "A", "B" }, -1);
     exibir();
     QVERIFY(!m_janela->isVisible());
     QVERIFY(!m_janela->ChamarNumeroLabel->isHidden());
     QVERIFY(!m_janela->EditChamar->isHidden());
-    QVERIFY(!m_cliente->SelecaoAtendimento.hasSelection());
+    QVERIFY(!m_cliente->atendimentosGuiche().selecao()->hasSelection());
     m_janela->MenuItemExibirJanela2->trigger();
     QVERIFY(m_janela->isVisible());
     QVERIFY(m_janela->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -280,9 +282,9 @@ void TstTForm1::mensagens()
     exibir();
     for (int i = 0; i < 60; ++i) {
         m_relogio->momento = QDateTime(QDate(2026, 12, 14), QTime(9, 0, 0)).addSecs(i);
-        m_cliente->ExibirMensagem(QStringLiteral(": mensagem %1").arg(i));
+        m_cliente->mensagens().ExibirMensagem(QStringLiteral(": mensagem %1").arg(i));
     }
-    const ListaMensagens &m = m_cliente->Mensagens;
+    const ListaMensagens &m = m_cliente->mensagens();
     QCOMPARE(m.rowCount(), 51);
     QCOMPARE(m_janela->MsgListBox->model()->rowCount(), 51);
     QCOMPARE(m.linha(0), QStringLiteral("09:00:59: mensagem 59"));
@@ -297,22 +299,22 @@ void TstTForm1::mensagensDoReceptor()
     exibir();
     m_relogio->momento = QDateTime(QDate(2026, 12, 14), QTime(9, 5, 33));
     for (int i = 0; i < 60; ++i)
-        m_cliente->Mensagens.ExibirMensagemBotao(QStringLiteral("  Botão pressionado = %1 ").arg(i));
-    QCOMPARE(m_cliente->Mensagens.rowCount(), 50);
-    QCOMPARE(m_cliente->Mensagens.linha(0), QStringLiteral("09:05:33: Botão pressionado = 59"));
-    QCOMPARE(m_cliente->Mensagens.linha(49), QStringLiteral("09:05:33: Botão pressionado = 10"));
+        m_cliente->mensagens().ExibirMensagemBotao(QStringLiteral("  Botão pressionado = %1 ").arg(i));
+    QCOMPARE(m_cliente->mensagens().rowCount(), 50);
+    QCOMPARE(m_cliente->mensagens().linha(0), QStringLiteral("09:05:33: Botão pressionado = 59"));
+    QCOMPARE(m_cliente->mensagens().linha(49), QStringLiteral("09:05:33: Botão pressionado = 10"));
 }
 
 void TstTForm1::cliqueNaMensagemViraDica()
 {
     m_janela->show();
-    m_cliente->ExibirMensagem(
+    m_cliente->mensagens().ExibirMensagem(
         QStringLiteral(": uma mensagem longa que não cabe na largura da lista de mensagens"));
-    m_cliente->ExibirMensagem(QStringLiteral(": outra"));
+    m_cliente->mensagens().ExibirMensagem(QStringLiteral(": outra"));
     QListView *lista = m_janela->MsgListBox;
     QTest::mouseClick(
         lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(1, 0)).center());
-    QCOMPARE(lista->toolTip(), m_cliente->Mensagens.linha(1));
+    QCOMPARE(lista->toolTip(), m_cliente->mensagens().linha(1));
 }
 
 void TstTForm1::ordemDoPopup()
@@ -381,10 +383,10 @@ void TstTForm1::ordemDoPopup()
 void TstTForm1::legendasDoPopup()
 {
     TForm1 &j = *m_janela;
-    ModeloListaSenha &espera = m_cliente->Espera.LinhasSenha;
+    ModeloListaSenha &espera = m_cliente->espera().LinhasSenha();
     espera.substituir({ "P012 - Maria", "P013" }, { "P012|7|ID1|Maria|1", "P013|8|ID2||" });
-    m_cliente->Servidor.setAtendimentosServidor({ "7=PREFERENCIAL", "8=GERAL" });
-    m_cliente->AtendimentosGuiche.setStringList({ "PREFERENCIAL", "R&D" });
+    m_cliente->servidor().setAtendimentosServidor({ "7=PREFERENCIAL", "8=GERAL" });
+    m_cliente->atendimentosGuiche().Definir({ "PREFERENCIAL", "R&D" }, -1);
 
     // Nothing selected: plain captions, disabled; services present.
     emit j.QuorvelPopupMenu->aboutToShow();
@@ -396,8 +398,7 @@ void TstTForm1::legendasDoPopup()
 
     // A waiting ticket and a service selected.
     j.ListBoxSenha->setCurrentIndex(espera.index(0));
-    m_cliente->SelecaoAtendimento.setCurrentIndex(
-        m_cliente->AtendimentosGuiche.index(1), QItemSelectionModel::ClearAndSelect);
+    m_cliente->atendimentosGuiche().Selecionar(1);
     emit j.QuorvelPopupMenu->aboutToShow();
     for (QAction *a : { j.MenuItemAssocNomeSenha, j.MenuItemChamarSenha, j.MenuItemChamarSenhaSemRetirarFila,
              j.MenuItemChamarSenhaRetirarFila, j.MenuItemChamarSenhaEspecial, j.MenuItemAlterarAtendimento,
@@ -408,7 +409,7 @@ void TstTForm1::legendasDoPopup()
     QCOMPARE(j.ReiniciaAtualMenuItem->text(), QStringLiteral("R&&D")); // shown as "R&D"
 
     // The associated name when asked for; the second row has none.
-    m_cliente->Configuracao.exibir_nome_associado_neste_guiche = true;
+    Ajustar(*m_cliente, [&](TConfiguracao &v) { v.exibir_nome_associado_neste_guiche = true; });
     emit j.QuorvelPopupMenu->aboutToShow();
     QCOMPARE(j.MenuItemExcluirSenha->text(), QStringLiteral("Excluir senha  \"Maria - PREFERENCIAL\""));
     j.ListBoxSenha->setCurrentIndex(espera.index(1));
@@ -416,7 +417,7 @@ void TstTForm1::legendasDoPopup()
     QCOMPARE(j.MenuItemChamarSenha->text(), QStringLiteral("Chamar senha \"P013 - GERAL\""));
 
     // No services: "-" and printing items disabled.
-    m_cliente->AtendimentosGuiche.setStringList({});
+    m_cliente->atendimentosGuiche().Definir({}, -1);
     emit j.QuorvelPopupMenu->aboutToShow();
     QCOMPARE(j.ReiniciaAtualMenuItem->text(), QStringLiteral("-"));
     QVERIFY(!j.MenuItemBloquearImpressao->isEnabled());
@@ -443,7 +444,7 @@ void TstTForm1::botaoDireitoAbrePopup()
 void TstTForm1::botaoDireitoNaListaDeEspera()
 {
     TForm1 &j = *m_janela;
-    ModeloListaSenha &espera = m_cliente->Espera.LinhasSenha;
+    ModeloListaSenha &espera = m_cliente->espera().LinhasSenha();
     espera.substituir({ "P012", "P013" }, { QString(), "P013|8|ID2||" });
     exibir();
     QWidget *vista = j.ListBoxSenha->viewport();
@@ -599,11 +600,11 @@ void TstTForm1::campoGuiche()
     TForm1 &j = *m_janela;
     exibir();
     j.EditGuiche->setText(inicial);
-    QCOMPARE(m_cliente->Configuracao.guiche_id, inicial); // non-numeric names kept too
+    QCOMPARE(m_cliente->configuracao().Valores().guiche_id, inicial); // non-numeric names kept too
     QTest::mouseClick(
         botao == QLatin1String("<") ? j.ButtonGuicheDecrementa : j.ButtonGuicheIncrementa, Qt::LeftButton);
     QCOMPARE(j.EditGuiche->text(), final);
-    QCOMPARE(m_cliente->Configuracao.guiche_id, final);
+    QCOMPARE(m_cliente->configuracao().Valores().guiche_id, final);
     QCOMPARE(j.windowTitle(), QStringLiteral("Quorvel Cliente 3.9.1 - ") + final + QStringLiteral(" - ana"));
 }
 
@@ -614,25 +615,26 @@ void TstTForm1::guicheDigitadoAcimaDoLimite()
     j.EditGuiche->clear();
     QTest::keyClicks(j.EditGuiche, QStringLiteral("70000"));
     QCOMPARE(j.EditGuiche->text(), QStringLiteral("65535"));
-    QCOMPARE(m_cliente->Configuracao.guiche_id, QStringLiteral("65535"));
+    QCOMPARE(m_cliente->configuracao().Valores().guiche_id, QStringLiteral("65535"));
     QCOMPARE(j.windowTitle(), QStringLiteral("Quorvel Cliente 3.9.1 - 65535 - ana"));
     j.EditGuiche->clear();
     QTest::keyClicks(j.EditGuiche, QStringLiteral("Caixa 2"));
-    QCOMPARE(m_cliente->Configuracao.guiche_id, QStringLiteral("Caixa 2"));
+    QCOMPARE(m_cliente->configuracao().Valores().guiche_id, QStringLiteral("Caixa 2"));
 }
 
 void TstTForm1::guicheIgnoradoDuranteCarga()
 {
-    m_cliente->CarregandoJanela = true;
+    const JanelasAbertas::Marca carregando
+        = m_cliente->janelas().Abrir(JanelasAbertas::Aberta::CarregandoJanela);
     m_janela->EditGuiche->setText(QStringLiteral("99"));
-    QCOMPARE(m_cliente->Configuracao.guiche_id, QStringLiteral("1"));
+    QCOMPARE(m_cliente->configuracao().Valores().guiche_id, QStringLiteral("1"));
     QCOMPARE(m_janela->windowTitle(), QStringLiteral("Quorvel Cliente"));
 }
 
 void TstTForm1::moverAtendimentoMantemListasParalelas()
 {
     TForm1 &j = *m_janela;
-    m_cliente->AtendimentosGuiche.setStringList({ "PREFERENCIAL", "GERAL", "CAIXA" });
+    m_cliente->atendimentosGuiche().Definir({ "PREFERENCIAL", "GERAL", "CAIXA" }, -1);
     exibir();
     j.ListBoxAtendimento->doItemsLayout();
     auto paralelas = [&j](const QStringList &ordem) {
@@ -644,7 +646,7 @@ void TstTForm1::moverAtendimentoMantemListasParalelas()
         return lista == ordem && combo == ordem;
     };
     QTest::mouseClick(j.ListBoxAtendimento->viewport(), Qt::LeftButton, {},
-        j.ListBoxAtendimento->visualRect(m_cliente->AtendimentosGuiche.index(1)).center());
+        j.ListBoxAtendimento->visualRect(m_cliente->atendimentosGuiche().modelo()->index(1, 0)).center());
     QCOMPARE(j.ListBoxAtendimento->currentIndex().row(), 1);
 
     QTest::mouseClick(j.SpeedButtonMoverAcima, Qt::LeftButton);
@@ -659,7 +661,7 @@ void TstTForm1::moverAtendimentoMantemListasParalelas()
     QCOMPARE(j.ListBoxAtendimento->currentIndex().row(), 2);
     QTest::mouseClick(j.SpeedButtonMoverAbaixo, Qt::LeftButton); // last row: nothing
     QVERIFY(paralelas({ "PREFERENCIAL", "CAIXA", "GERAL" }));
-    QCOMPARE(m_cliente->AtendimentosGuiche.stringList(), QStringList({ "PREFERENCIAL", "CAIXA", "GERAL" }));
+    QCOMPARE(m_cliente->atendimentosGuiche().Nomes(), QStringList({ "PREFERENCIAL", "CAIXA", "GERAL" }));
 }
 
 void TstTForm1::cliqueNosAtendimentos_data()
@@ -677,34 +679,34 @@ void TstTForm1::cliqueNosAtendimentos()
 {
     QFETCH(int, comportamento);
     QFETCH(int, rodizio);
-    m_cliente->Configuracao.comportamento = int8_t(comportamento);
-    m_cliente->AtendimentosGuiche.setStringList({ "A", "B", "C" });
+    Ajustar(*m_cliente, [&](TConfiguracao &v) { v.comportamento = int8_t(comportamento); });
+    m_cliente->atendimentosGuiche().Definir({ "A", "B", "C" }, -1);
     exibir();
     QListView *lista = m_janela->ListBoxAtendimento;
     lista->doItemsLayout();
     QTest::mouseClick(
         lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(2, 0)).center());
-    QCOMPARE(m_cliente->IndiceRodizio, rodizio);
+    QCOMPARE(m_cliente->atendimentosGuiche().IndiceRodizio(), rodizio);
 }
 
 void TstTForm1::duploCliqueAlternaFiltro()
 {
-    m_cliente->AtendimentosGuiche.setStringList({ "A", "B" });
+    m_cliente->atendimentosGuiche().Definir({ "A", "B" }, -1);
     exibir();
     QListView *lista = m_janela->ListBoxAtendimento;
     const QPoint ponto = lista->visualRect(lista->model()->index(0, 0)).center();
-    QVERIFY(!m_cliente->Espera.FiltrarAtendimentoSelecionado);
+    QVERIFY(!m_cliente->espera().FiltrarAtendimentoSelecionado());
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
-    QVERIFY(m_cliente->Espera.FiltrarAtendimentoSelecionado);
+    QVERIFY(m_cliente->espera().FiltrarAtendimentoSelecionado());
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
-    QVERIFY(!m_cliente->Espera.FiltrarAtendimentoSelecionado);
+    QVERIFY(!m_cliente->espera().FiltrarAtendimentoSelecionado());
 }
 
 void TstTForm1::chamadaNesteGuiche()
 {
     TForm1 &j = *m_janela;
-    m_cliente->AtendimentosGuiche.setStringList({ "PREFERENCIAL", "GERAL" });
-    ListaChamadasGuiche &chamadas = m_cliente->ChamadasNesteGuiche;
+    m_cliente->atendimentosGuiche().Definir({ "PREFERENCIAL", "GERAL" }, -1);
+    ListaChamadasGuiche &chamadas = m_cliente->chamadasNesteGuiche();
     chamadas.inserirNoTopo(
         QStringLiteral("<sen>G007</sen><atd>OUTRO</atd><id>X2</id>"), QStringLiteral("G007"));
     chamadas.inserirNoTopo(
@@ -725,7 +727,7 @@ void TstTForm1::chamadaNesteGuiche()
 void TstTForm1::dicaDaListaDeEspera()
 {
     TForm1 &j = *m_janela;
-    ModeloListaSenha &espera = m_cliente->Espera.LinhasSenha;
+    ModeloListaSenha &espera = m_cliente->espera().LinhasSenha();
     espera.substituir({ "P012", "P013" }, { "P012|7|ID1|Maria|1", "P013|7|ID2||" });
     j.show();
     QTest::mouseClick(
@@ -774,7 +776,7 @@ void TstTForm1::ferramentasServidor()
     QFETCH(QString, host);
     QFETCH(QString, programa);
     QFETCH(QStringList, argumentos);
-    m_cliente->Configuracao.host_ip = host;
+    Ajustar(*m_cliente, [&](TConfiguracao &v) { v.host_ip = host; });
     QAction *acao = m_janela->findChild<QAction *>(item);
     QVERIFY(acao);
     acao->trigger();
@@ -841,13 +843,13 @@ void TstTForm1::janelasAbertasPeloMenu()
         bool abriu = false;
         QTimer::singleShot(0, this, [&] {
             abriu = dialogo->isVisible() && QApplication::activeModalWidget() == dialogo;
-            livreDurante = m_cliente->JanelaLivre;
+            livreDurante = m_cliente->janelas().JanelaLivre();
             dialogo->accept();
         });
         (dialogo == f.Form3 ? j.SobreMenuItem : j.MenuItemNovidades)->trigger();
         QVERIFY2(abriu, qPrintable(dialogo->objectName()));
         QVERIFY(!livreDurante);
-        QVERIFY(m_cliente->JanelaLivre);
+        QVERIFY(m_cliente->janelas().JanelaLivre());
     }
 
     // "Mensagens de comunicação" is not modal.
@@ -861,24 +863,54 @@ void TstTForm1::janelasAbertasPeloMenu()
     // Its position is kept as it moves: a save before closing writes it.
     f.Form8->move(123, 77);
     QTRY_COMPARE(f.Form8->pos(), QPoint(123, 77));
-    QVERIFY(m_cliente->SalvarConfiguracao());
+    QVERIFY(m_cliente->configuracao().Salvar());
     TConfiguracao lido;
-    QVERIFY(ArquivoConfiguracao::Carregar(m_cliente->CaminhoConfiguracao(), lido));
+    QVERIFY(ArquivoConfiguracao::Carregar(m_cliente->configuracao().Arquivo(), lido));
     QCOMPARE(QPoint(lido.form_imprimir_left, lido.form_imprimir_top), QPoint(123, 77));
 }
 
 void TstTForm1::geometriaAcompanhaConfiguracao()
 {
     TForm1 &j = *m_janela;
-    QCOMPARE(m_cliente->Configuracao.form_width, 500);
-    QCOMPARE(m_cliente->Configuracao.form_height, 440);
+    QCOMPARE(m_cliente->configuracao().Valores().form_width, 500);
+    QCOMPARE(m_cliente->configuracao().Valores().form_height, 440);
     j.show();
     j.move(123, 45);
     j.resize(640, 480);
-    QTRY_COMPARE(m_cliente->Configuracao.form_left, 123);
-    QCOMPARE(m_cliente->Configuracao.form_top, 45);
-    QTRY_COMPARE(m_cliente->Configuracao.form_width, 640);
-    QCOMPARE(m_cliente->Configuracao.form_height, 480);
+    QTRY_COMPARE(m_cliente->configuracao().Valores().form_left, 123);
+    QCOMPARE(m_cliente->configuracao().Valores().form_top, 45);
+    QTRY_COMPARE(m_cliente->configuracao().Valores().form_width, 640);
+    QCOMPARE(m_cliente->configuracao().Valores().form_height, 480);
+}
+
+// OK in the configuration dialog: the desk field, the title and the
+// typed-number field follow at once, as the desk in the commands does.
+void TstTForm1::okNaConfiguracaoAtualizaAJanela()
+{
+    TForm1 &j = *m_janela;
+    Formularios f;
+    f.Form1 = &j;
+    ImpressorasAusentes impressoras;
+    f.Form2 = new TForm2(*m_cliente, impressoras, &j);
+    j.definirFormularios(f);
+    exibir();
+    QCOMPARE(j.windowTitle(), QStringLiteral("Quorvel Cliente 3.9.1 - 1 - ana"));
+    QVERIFY(j.ChamarNumeroLabel->isHidden());
+
+    bool abriu = false;
+    QTimer::singleShot(0, this, [&] {
+        abriu = f.Form2->isVisible();
+        f.Form2->ComboBoxGuiche->setEditText(QStringLiteral("Caixa 12"));
+        f.Form2->CheckBoxChamarNumeroEspecifico->setChecked(true);
+        f.Form2->findChild<QPushButton *>(QStringLiteral("ButtonOk"))->click();
+    });
+    j.ConfiguracaoMenuItem->trigger();
+    QVERIFY(abriu);
+    QCOMPARE(m_cliente->configuracao().Valores().guiche_id, QStringLiteral("Caixa 12"));
+    QCOMPARE(j.EditGuiche->text(), QStringLiteral("Caixa 12"));
+    QCOMPARE(j.windowTitle(), QStringLiteral("Quorvel Cliente 3.9.1 - Caixa 12 - ana"));
+    QVERIFY(!j.ChamarNumeroLabel->isHidden());
+    QVERIFY(!j.EditChamar->isHidden());
 }
 
 // The first showing loads the forwarding servers; the button runs the
@@ -887,7 +919,7 @@ void TstTForm1::encaminharPeloBotao()
 {
     TForm1 &j = *m_janela;
     {
-        QFile f(m_cliente->DiretorioDados + QStringLiteral("QuorvelCliEncServidor.txt"));
+        QFile f(m_cliente->DiretorioDados() + QStringLiteral("QuorvelCliEncServidor.txt"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("10.0.0.9:6502\n");
     }
@@ -897,7 +929,7 @@ void TstTForm1::encaminharPeloBotao()
     acaoPorNome("MenuItemExibirJanela2")->trigger();
     QVERIFY(j.windowFlags() & Qt::WindowStaysOnTopHint);
 
-    m_cliente->Servidor.setModoHttp(true);
+    m_cliente->servidor().setModoHttp(true);
     m_cliente->chamador().InserirChamadaNesteGuiche("G009", "GERAL", "1", "ID9", "MARIA");
     QSignalSpy acoes(&m_cliente->acoes(), &AcoesOperador::acaoPedida);
     j.ButtonEncaminharSenha->setEnabled(true);

@@ -2,6 +2,7 @@
 // dialog port: what closes it and with which value, the sound settings it
 // hands back, its place and its "Emitir" buttons.
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
@@ -35,7 +36,7 @@ private slots:
     void init()
     {
         processos.chamadas.clear();
-        cliente = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
+        cliente = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos }, ExecucaoTeste());
         principal = std::make_unique<QWidget>();
         principal->move(100, 60);
         form = new TForm11(*cliente, principal.get());
@@ -77,7 +78,7 @@ private slots:
     {
         QFETCH(int, forma);
         QFETCH(int, classificacao);
-        EsperaClassificacao &espera = cliente->Classificacao;
+        EsperaClassificacao &espera = cliente->classificacao();
         bool visivel = false;
         QPoint posicao;
         QTimer::singleShot(0, this, [&] {
@@ -127,7 +128,7 @@ private slots:
         QFile f(som);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        cliente->Configuracao.tocador_som_linux = QStringLiteral("aplay");
+        Ajustar(*cliente, [&](TConfiguracao &v) { v.tocador_som_linux = QStringLiteral("aplay"); });
         form->EditClassificarSomAvisoInicio->setText(som);
         form->EditClassificarSomAvisoFim->setText(pasta.filePath(QStringLiteral("falta.wav")));
         form->ButtonEmitirClassificarSomAvisoInicio->click();

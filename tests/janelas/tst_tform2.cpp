@@ -1,6 +1,7 @@
 // The configuration dialog, offscreen, through its controls' names: what it
 // shows, what OK applies and saves, what Cancel leaves, and "Excluir e sair".
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "operations/senhaacesso.h"
 #include "ports/impressoras.h"
@@ -51,7 +52,8 @@ class TstTForm2 : public QObject {
     {
         bool aberto = false;
         QTimer::singleShot(0, this, [&] {
-            aberto = dialogo->isVisible() && cliente->ConfiguracaoAberta && !cliente->JanelaLivre;
+            aberto = dialogo->isVisible() && cliente->janelas().ConfiguracaoAberta()
+                && !cliente->janelas().JanelaLivre();
             agir();
         });
         const bool liberado = cliente->AbrirConfiguracao([this] { return dialogo->Executar(); });
@@ -60,7 +62,7 @@ class TstTForm2 : public QObject {
     void ok() { dialogo->findChild<QPushButton *>(QStringLiteral("ButtonOk"))->click(); }
     QString arquivo() const
     {
-        QFile f(cliente->CaminhoConfiguracao());
+        QFile f(cliente->configuracao().Arquivo());
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
@@ -74,10 +76,9 @@ private slots:
         dialogos.avisos.clear();
         dialogos.senhasPedidas = 0;
         impressoras.lista = QStringList { "Balcao", "Caixa" };
-        cliente = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
-        cliente->DiretorioDados = pasta->path() + QLatin1Char('/');
-        cliente->Ambiente.insert(QStringLiteral("USERNAME"), QStringLiteral("ana"));
-        cliente->CarregarConfiguracao(); // first run
+        cliente = std::make_unique<Cliente>(
+            Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(pasta->path(), QStringLiteral("ana")));
+        cliente->configuracao().Carregar({}); // first run
         dialogo = std::make_unique<TForm2>(*cliente, impressoras);
     }
     void cleanup()
@@ -98,16 +99,17 @@ private slots:
         QCOMPARE(dialogo->ComboBoxComportamento->count(), 5);
         QCOMPARE(dialogo->ComboBoxGuiche->count(), 50);
 
-        TConfiguracao &c = cliente->Configuracao;
-        c.host_ip = QStringLiteral("10.1.2.3");
-        c.porta_tcp = 7000;
-        c.guiche_id = QStringLiteral("12");
-        c.comportamento = 3;
-        c.permitir_reiniciar_desligar_servidor = true;
-        c.auto_conectar = false;
-        c.impressora = 1;
-        cliente->Servidor.setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" });
-        cliente->AtendimentosGuiche.setStringList({ "CAIXA", "GERAL" });
+        Ajustar(*cliente, [](TConfiguracao &c) {
+            c.host_ip = QStringLiteral("10.1.2.3");
+            c.porta_tcp = 7000;
+            c.guiche_id = QStringLiteral("12");
+            c.comportamento = 3;
+            c.permitir_reiniciar_desligar_servidor = true;
+            c.auto_conectar = false;
+            c.impressora = 1;
+        });
+        cliente->servidor().setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" });
+        cliente->atendimentosGuiche().Definir({ "CAIXA", "GERAL" }, -1);
         QVERIFY(abrir([this] {
             QCOMPARE(dialogo->HostEdit->text(), QStringLiteral("10.1.2.3"));
             QCOMPARE(dialogo->PortaTcpSpinEdit->value(), 7000);
@@ -119,7 +121,7 @@ private slots:
             QVERIFY(!dialogo->SpinEditTempoAutoConectar->isEnabled());
             QCOMPARE(dialogo->ComboBoxImpressora->currentText(), QStringLiteral("Caixa"));
             QCOMPARE(dialogo->ComboBoxOperador->toolTip(), QStringLiteral("ana")); // %USERNAME%
-            QCOMPARE(dialogo->EditArquivoConfiguracao->text(), cliente->CaminhoConfiguracao());
+            QCOMPARE(dialogo->EditArquivoConfiguracao->text(), cliente->configuracao().Arquivo());
             QVERIFY(dialogo->LabelSenhasEmEsperaLista->isHidden());
             QList<QString> selecionados;
             for (QListWidgetItem *i : dialogo->ListBoxAtendimento->selectedItems())
@@ -130,8 +132,8 @@ private slots:
             QVERIFY(dialogo->SpinEditTempoAutoConectar->isEnabled());
             dialogo->reject();
         }));
-        QVERIFY(!cliente->ConfiguracaoAberta);
-        QVERIFY(cliente->JanelaLivre);
+        QVERIFY(!cliente->janelas().ConfiguracaoAberta());
+        QVERIFY(cliente->janelas().JanelaLivre());
     }
 
     void mesclaDeAtendimentos_data()
@@ -164,10 +166,10 @@ private slots:
     // and the restart notice follows.
     void okAplicaESalva()
     {
-        cliente->Servidor.setAtendimentosServidor({ "1=A", "2=B", "3=C" });
-        cliente->AtendimentosGuiche.setStringList({ "C", "A" });
-        cliente->IndiceRodizio = 1;
-        QVERIFY(cliente->SalvarConfiguracao());
+        cliente->servidor().setAtendimentosServidor({ "1=A", "2=B", "3=C" });
+        cliente->atendimentosGuiche().Definir({ "C", "A" }, -1);
+        cliente->atendimentosGuiche().ApontarRodizio(1);
+        QVERIFY(cliente->configuracao().Salvar());
         const QString antes = arquivo();
         QVERIFY(antes.contains(QStringLiteral("permitir_reiniciar_desligar_servidor = 0")));
         QSignalSpy aplicada(cliente.get(), &Cliente::configuracaoAplicada);
@@ -186,27 +188,28 @@ private slots:
         QVERIFY(depois.contains(QStringLiteral("auto_conectar = 1")));
         QVERIFY(depois.contains(QStringLiteral("tempo_auto_conexao = 7")));
         QVERIFY(depois.contains(QStringLiteral("comportamento = 4")));
-        QCOMPARE(cliente->AtendimentosGuiche.stringList(), QStringList { "A" });
-        QCOMPARE(cliente->IndiceRodizio, -1);
+        QCOMPARE(cliente->atendimentosGuiche().Nomes(), QStringList { "A" });
+        QCOMPARE(cliente->atendimentosGuiche().IndiceRodizio(), -1);
         QVERIFY(cliente->conexao().TimerAutoConectar.isActive());
         QCOMPARE(cliente->conexao().TimerAutoConectar.interval(), 7000);
         QCOMPARE(dialogos.avisos,
             QStringList { "Reinicie o programa para que todas as alterações tenha efeito." });
         // Only the changed keys differ (besides the header's time).
-        const QStringList a = antes.split(QLatin1Char('\n')).mid(1), d = depois.split(QLatin1Char('\n')).mid(1);
+        const QStringList a = antes.split(QLatin1Char('\n')).mid(1),
+                          d = depois.split(QLatin1Char('\n')).mid(1);
         const QSet<QString> sa(a.cbegin(), a.cend()), sd(d.cbegin(), d.cend());
         QCOMPARE(QSet<QString>(sd).subtract(sa),
-            QSet<QString>({ "permitir_reiniciar_desligar_servidor = 1", "auto_conectar = 1", "tempo_auto_conexao = 7",
-                "comportamento = 4" }));
+            QSet<QString>({ "permitir_reiniciar_desligar_servidor = 1", "auto_conectar = 1",
+                "tempo_auto_conexao = 7", "comportamento = 4" }));
         QCOMPARE(QSet<QString>(sa).subtract(sd),
-            QSet<QString>({ "permitir_reiniciar_desligar_servidor = 0", "auto_conectar = 0", "tempo_auto_conexao = 10",
-                "comportamento = 0", "tipo_atendimento = C" }));
+            QSet<QString>({ "permitir_reiniciar_desligar_servidor = 0", "auto_conectar = 0",
+                "tempo_auto_conexao = 10", "comportamento = 0", "tipo_atendimento = C" }));
     }
 
     void cancelarNadaMuda()
     {
-        cliente->Configuracao.auto_conectar = true;
-        cliente->Configuracao.tempo_auto_conexao = 3;
+        Ajustar(*cliente, [&](TConfiguracao &v) { v.auto_conectar = true; });
+        Ajustar(*cliente, [&](TConfiguracao &v) { v.tempo_auto_conexao = 3; });
         cliente->conexao().AplicarConfiguracao();
         const QString antes = arquivo();
         QVERIFY(abrir([this] {
@@ -214,7 +217,7 @@ private slots:
             dialogo->HostEdit->setText(QStringLiteral("outro"));
             dialogo->reject();
         }));
-        QCOMPARE(cliente->Configuracao.host_ip, QStringLiteral("127.0.0.1"));
+        QCOMPARE(cliente->configuracao().Valores().host_ip, QStringLiteral("127.0.0.1"));
         QCOMPARE(arquivo(), antes);
         QVERIFY(cliente->conexao().TimerAutoConectar.isActive());
     }
@@ -231,23 +234,23 @@ private slots:
             dialogo->ComboBoxGuiche->setEditText(QStringLiteral("4"));
             ok();
         }));
-        QCOMPARE(cliente->Configuracao.guiche_id, QStringLiteral("4"));
+        QCOMPARE(cliente->configuracao().Valores().guiche_id, QStringLiteral("4"));
     }
 
     void semImpressorasGuardaAEscolhida()
     {
-        cliente->Configuracao.impressora = 1;
+        Ajustar(*cliente, [&](TConfiguracao &v) { v.impressora = 1; });
         impressoras.lista.clear();
         QVERIFY(abrir([this] { ok(); }));
-        QCOMPARE(cliente->Configuracao.impressora, qint16(1));
+        QCOMPARE(cliente->configuracao().Valores().impressora, qint16(1));
     }
 
     void senhaPedidaUmaVez()
     {
-        cliente->Servidor.setHashSenhaAcesso(DigestoSenhaAcesso(QStringLiteral("segredo")));
+        cliente->servidor().setHashSenhaAcesso(DigestoSenhaAcesso(QStringLiteral("segredo")));
         dialogos.senhas << RespostaSenha { "errada", true };
         QVERIFY(!cliente->AbrirConfiguracao([] { return std::optional<EdicaoConfiguracao>(); }));
-        QVERIFY(cliente->JanelaLivre);
+        QVERIFY(cliente->janelas().JanelaLivre());
         dialogos.senhas << RespostaSenha { "segredo", true };
         QVERIFY(abrir([this] { dialogo->reject(); }));
         QCOMPARE(dialogos.senhasPedidas, 2);
@@ -255,19 +258,19 @@ private slots:
 
     void excluirESair()
     {
-        cliente->GravarLog(QStringLiteral("chamar"));
-        cliente->AbrirArquivoLog();
+        cliente->contexto().GravarLog(QStringLiteral("chamar"));
+        cliente->RecuperarLog();
         QSignalSpy encerrar(cliente.get(), &Cliente::encerramentoPedido);
         dialogos.respostasSimNao << true;
         QVERIFY(abrir([this] { dialogo->MenuItemExcluirSairClick(); }));
         QCOMPARE(dialogos.perguntas.value(0),
             QStringLiteral("Atenção|Deseja excluir o arquivo de configuração e fechar o programa?"));
         QCOMPARE(encerrar.size(), 1);
-        QVERIFY(!QFileInfo::exists(cliente->CaminhoConfiguracao()));
-        QVERIFY(!cliente->SalvarConfiguracao()); // the close does not bring it back
-        QVERIFY(!QFileInfo::exists(cliente->CaminhoConfiguracao()));
-        QVERIFY(cliente->LogPendente.isEmpty()); // written to the log
-        QFile log(cliente->DiretorioDados + QStringLiteral("QuorvelCli.log"));
+        QVERIFY(!QFileInfo::exists(cliente->configuracao().Arquivo()));
+        QVERIFY(!cliente->configuracao().Salvar()); // the close does not bring it back
+        QVERIFY(!QFileInfo::exists(cliente->configuracao().Arquivo()));
+        QVERIFY(cliente->registro().LogPendente().isEmpty()); // written to the log
+        QFile log(cliente->DiretorioDados() + QStringLiteral("QuorvelCli.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("<operacao>chamar</operacao>"));
     }

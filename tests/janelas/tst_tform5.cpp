@@ -1,4 +1,5 @@
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "operations/senhaacesso.h"
 #include "processosgravados.h"
@@ -62,8 +63,8 @@ class TstTForm5 : public QObject {
             "<data_hora>2012-03-28 14:02</data_hora></reg>\n");
         arquivo.close();
         relogio.momento = QDateTime(QDate(2012, 3, 28), QTime(14, 5));
-        cliente->GravarLog("confirmacao", { "P001", "GERAL", "77", "A1B2C3D4E5F6G7H8" });
-        cliente->Servidor.setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
+        cliente->contexto().GravarLog("confirmacao", { "P001", "GERAL", "77", "A1B2C3D4E5F6G7H8" });
+        cliente->servidor().setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
         dialogos.senhas.enqueue({ "segredo", true });
         QVERIFY(cliente->AbrirVisualizadorLog([&] { form.show(); }));
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -74,12 +75,14 @@ private slots:
     {
         dialogos = DialogosRoteirizados();
         pasta = std::make_unique<QTemporaryDir>();
-        cliente = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
-        cliente->Configuracao.host_ip = "192.168.0.10";
-        cliente->Configuracao.guiche_id = "3";
-        cliente->NomeOperador = "JOÃO";
-        cliente->DiretorioDados = pasta->path() + '/';
-        cliente->AbrirArquivoLog();
+        cliente = std::make_unique<Cliente>(
+            Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(pasta->path()));
+        Ajustar(*cliente, [&](TConfiguracao &v) {
+            v.host_ip = "192.168.0.10";
+            v.guiche_id = "3";
+            v.operador_nome = "JOÃO";
+        });
+        cliente->RecuperarLog();
         arquivoLog = pasta->filePath("QuorvelCli.log");
     }
     void cleanup()
@@ -142,7 +145,7 @@ private slots:
         QCOMPARE(celula(1, 9), QString()); // no <operador> in that line
         QCOMPARE(celula(2, 0), QStringLiteral("3"));
         QCOMPARE(celula(2, 3), QStringLiteral("A001"));
-        QVERIFY(cliente->LogPendente.isEmpty());
+        QVERIFY(cliente->registro().LogPendente().isEmpty());
     }
 
     void cliqueMostraOsDezCampos()
@@ -252,23 +255,23 @@ private slots:
     void portaoAntesDeAbrir()
     {
         TForm5 form(*cliente);
-        cliente->GravarLog("chamar", { "P9" });
-        cliente->Servidor.setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
+        cliente->contexto().GravarLog("chamar", { "P9" });
+        cliente->servidor().setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
         dialogos.senhas.enqueue({ "errada", true });
         QVERIFY(!cliente->AbrirVisualizadorLog([&] { form.show(); }));
         QVERIFY(!form.isVisible());
-        QCOMPARE(cliente->LogPendente.size(), 1);
+        QCOMPARE(cliente->registro().LogPendente().size(), 1);
 
         dialogos.senhas.enqueue({ "segredo", true });
         bool livre = true;
         QTimer::singleShot(0, &form, [&] {
-            livre = cliente->JanelaLivre;
+            livre = cliente->janelas().JanelaLivre();
             form.findChild<QPushButton *>("BitBtnFechar")->click();
         });
         QTimer::singleShot(5000, &form, &QDialog::reject);
         QVERIFY(cliente->AbrirVisualizadorLog([&] { form.exec(); }));
         QVERIFY(!livre);
-        QVERIFY(cliente->JanelaLivre);
+        QVERIFY(cliente->janelas().JanelaLivre());
         QVERIFY(!form.isVisible());
         QCOMPARE(ler(arquivoLog).count('\n'), 1);
     }

@@ -55,9 +55,9 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(b.conectarPronto(QStringLiteral("3|1=GERAL|2=PREFERENCIAL|3=CAIXA|")));
-        c.Servidor.setImpressorasServidor({ "BALCAO", "TRIAGEM" });
-        c.Configuracao.impressora_servidor = 1;
-        c.Configuracao.auto_incrementar_senha_impressa = true;
+        c.servidor().setImpressorasServidor({ "BALCAO", "TRIAGEM" });
+        Ajustar(c, [&](TConfiguracao &v) { v.impressora_servidor = 1; });
+        Ajustar(c, [&](TConfiguracao &v) { v.auto_incrementar_senha_impressa = true; });
         gravar(c.impressao().ArquivoNomes(), "Maria\nJosé\n");
         gravar(c.impressao().ArquivoSenhaImpressa(), "41\n");
         b.servidor->recebido.clear();
@@ -98,14 +98,14 @@ private slots:
         // "Múltiplas filas": the setting follows, several rows go in one ticket.
         b.servidor->recebido.clear();
         j.CheckBoxMultiplasFilas->setChecked(true);
-        QVERIFY(c.Configuracao.multiplas_filas);
+        QVERIFY(c.configuracao().Valores().multiplas_filas);
         j.CheckBoxAutoIncrementarSenhaImpressa->setChecked(false);
-        QVERIFY(!c.Configuracao.auto_incrementar_senha_impressa);
+        QVERIFY(!c.configuracao().Valores().auto_incrementar_senha_impressa);
         j.ListBoxAtendimento->clearSelection();
         j.ListBoxAtendimento->item(2)->setSelected(true);
         j.ListBoxAtendimento->item(0)->setSelected(true);
         j.ComboBoxImpressoraServidor->setCurrentIndex(0);
-        QCOMPARE(c.Configuracao.impressora_servidor, qint16(0));
+        QCOMPARE(c.configuracao().Valores().impressora_servidor, qint16(0));
         QTest::keyRelease(&j, Qt::Key_F9);
         QVERIFY(enviarMarcador(b));
         QCOMPARE(b.servidor->recebido,
@@ -128,8 +128,8 @@ private slots:
     {
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        c.Servidor.setAtendimentosServidor({ "1=GERAL" });
-        c.Configuracao.auto_incrementar_senha_impressa = true;
+        c.servidor().setAtendimentosServidor({ "1=GERAL" });
+        Ajustar(c, [&](TConfiguracao &v) { v.auto_incrementar_senha_impressa = true; });
         gravar(c.impressao().ArquivoSenhaImpressa(), "7\n");
         TForm8 j(c);
         j.show();

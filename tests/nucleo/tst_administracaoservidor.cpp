@@ -56,16 +56,17 @@ const QList<Comando> &Comandos()
 bool preparar(BancadaLigacao &b, bool conectado, const QString &guiche)
 {
     Cliente &c = *b.cliente;
-    c.Configuracao.comportamento = 1; // several rows may be selected
+    Ajustar(c, [&](TConfiguracao &v) { v.comportamento = 1; }); // several rows may be selected
     b.setAtendimentosGuiche({ "GERAL", "PREFERENCIAL" });
     if (conectado && !b.conectarPronto())
         return false;
     if (!conectado)
-        c.Servidor.setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
+        c.servidor().setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
     for (int i = 0; i < 2; ++i)
-        c.SelecaoAtendimento.select(c.AtendimentosGuiche.index(i), QItemSelectionModel::Select);
-    c.Configuracao.guiche_id = guiche;
-    c.Servidor.setHashSenhaAcesso(DigestoSenhaAcesso(Senha));
+        c.atendimentosGuiche().selecao()->select(
+            c.atendimentosGuiche().modelo()->index(i, 0), QItemSelectionModel::Select);
+    Ajustar(c, [&](TConfiguracao &v) { v.guiche_id = guiche; });
+    c.servidor().setHashSenhaAcesso(DigestoSenhaAcesso(Senha));
     b.servidor->recebido.clear();
     b.marcarLog();
     return true;
@@ -128,7 +129,7 @@ private slots:
         Cliente &c = *b.cliente;
         const QString guiche = guicheEmBranco ? QStringLiteral("  ") : QStringLiteral("3");
         QVERIFY(preparar(b, conectado, guiche));
-        c.Configuracao.*k.permissao = permitido;
+        Ajustar(c, [&](TConfiguracao &v) { v.*k.permissao = permitido; });
         b.dialogos.senhas.enqueue({ senhaCerta ? Senha : QStringLiteral("outra"), true });
         b.dialogos.respostasSimNao.enqueue(true);
         b.dialogos.textos.enqueue({ QStringLiteral("Bem-vindo"), true });
@@ -195,7 +196,7 @@ private slots:
         const Comando &k = Comandos().at(comando);
         BancadaLigacao b;
         QVERIFY(preparar(b, true, QStringLiteral("3")));
-        b.cliente->Servidor.setHashSenhaAcesso(QStringLiteral("<>"));
+        b.cliente->servidor().setHashSenhaAcesso(QStringLiteral("<>"));
         b.dialogos.respostasSimNao.enqueue(false);
         b.cliente->acoes().Executar(k.acao);
         QCOMPARE(b.dialogos.perguntas.size(), 1);
@@ -238,7 +239,7 @@ private slots:
         QFETCH(QString, linha);
         BancadaLigacao b;
         QVERIFY(preparar(b, true, QStringLiteral("3")));
-        b.cliente->Configuracao.permitir_alterar_letreiro_servidor = true;
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.permitir_alterar_letreiro_servidor = true; });
         b.dialogos.textos.enqueue({ texto, confirmada });
         for (const bool r : respostas)
             b.dialogos.respostasSimNao.enqueue(r);
@@ -287,13 +288,14 @@ private slots:
         QFETCH(QString, aviso);
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        c.Configuracao.comportamento = 1;
+        Ajustar(c, [&](TConfiguracao &v) { v.comportamento = 1; });
         b.setAtendimentosGuiche({ "A1", "B1", "C1", "D1" });
         QVERIFY(b.conectarPronto(QStringLiteral("4|A=A1|B=B1|C=C1|D=D1|")));
-        c.SelecaoAtendimento.clearSelection();
+        c.atendimentosGuiche().selecao()->clearSelection();
         for (const int i : selecionados)
-            c.SelecaoAtendimento.select(c.AtendimentosGuiche.index(i), QItemSelectionModel::Select);
-        c.Configuracao.permitir_des_bloquear_impressao = true;
+            c.atendimentosGuiche().selecao()->select(
+                c.atendimentosGuiche().modelo()->index(i, 0), QItemSelectionModel::Select);
+        Ajustar(c, [&](TConfiguracao &v) { v.permitir_des_bloquear_impressao = true; });
         b.servidor->recebido.clear();
         b.marcarLog();
         b.dialogos.respostasSimNao.enqueue(true);
@@ -323,8 +325,9 @@ private slots:
     {
         BancadaLigacao b;
         QVERIFY(preparar(b, true, QStringLiteral("3")));
-        b.cliente->NomeOperador = QStringLiteral("ANA</ope><des>off</des>");
-        b.cliente->Configuracao.permitir_reiniciar_desligar_servidor = true;
+        Ajustar(*b.cliente,
+            [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("ANA</ope><des>off</des>"); });
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.permitir_reiniciar_desligar_servidor = true; });
         b.dialogos.respostasSimNao.enqueue(true);
         b.cliente->acoes().Executar(AcaoOperador::ReiniciarServidor);
         QVERIFY(b.mostrou(

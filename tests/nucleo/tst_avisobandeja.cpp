@@ -1,10 +1,11 @@
 // The desktop notice of tickets waiting too long while the window is out of
 // sight: decided by the core, once per alert episode.
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
-#include "link/calculoespera.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
+#include "state/calculoespera.h"
 
 #include <QtTest>
 
@@ -43,10 +44,10 @@ private slots:
     {
         dialogos = DialogosRoteirizados();
         relogio.momento = QDateTime(QDate(2026, 12, 14), QTime(10, 30, 0));
-        c = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos });
-        c->Servidor.setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
-        c->AtendimentosGuiche.setStringList({ "GERAL", "PREFERENCIAL" });
-        c->Configuracao.tempo_alerta = 15;
+        c = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos }, ExecucaoTeste());
+        c->servidor().setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
+        c->atendimentosGuiche().Definir({ "GERAL", "PREFERENCIAL" }, -1);
+        Ajustar(*c, [&](TConfiguracao &v) { v.tempo_alerta = 15; });
     }
     void cleanup() { c.reset(); }
 
@@ -75,11 +76,11 @@ private slots:
         QFETCH(bool, atrasada);
         QFETCH(int, avisos);
         c->alerta().definirJanelaOculta(oculta);
-        c->Configuracao.restaurar_janela = restaurar;
-        c->JanelaLivre = livre;
-        c->encaminhamento().EncaminhamentoAberto = encaminhando;
+        Ajustar(*c, [&](TConfiguracao &v) { v.restaurar_janela = restaurar; });
+        const auto ocupada = AbrirSe(*c, JanelasAbertas::Aberta::JanelaOcupada, !livre);
+        const auto encaminhamentoAberto = AbrirSe(*c, JanelasAbertas::Aberta::Encaminhamento, encaminhando);
         QSignalSpy aviso(&c->alerta(), &AlertaEspera::avisoBandejaSolicitado);
-        c->Espera.ReceberEsperaTcp(atrasada ? atrasadas : emDia);
+        c->espera().ReceberEsperaTcp(atrasada ? atrasadas : emDia);
         QCOMPARE(aviso.count(), avisos);
     }
 
@@ -88,22 +89,22 @@ private slots:
         c->alerta().definirJanelaOculta(true);
         QSignalSpy aviso(&c->alerta(), &AlertaEspera::avisoBandejaSolicitado);
         for (int i = 0; i < 3; ++i)
-            c->Espera.ReceberEsperaTcp(atrasadas); // every refresh of the same episode
+            c->espera().ReceberEsperaTcp(atrasadas); // every refresh of the same episode
         QCOMPARE(aviso.count(), 1);
         QCOMPARE(aviso.at(0).at(0).toString(), QStringLiteral("Quorvel Cliente"));
         QCOMPARE(aviso.at(0).at(1).toString(),
             QStringLiteral(
                 "2 senhas com mais de 15 min de espera. A mais antiga é do atendimento PREFERENCIAL."));
 
-        c->Espera.ReceberEsperaTcp(emDia); // the episode ends
+        c->espera().ReceberEsperaTcp(emDia); // the episode ends
         QCOMPARE(aviso.count(), 1);
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("A3", "1", "101000") }));
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("A3", "1", "101000") }));
         QCOMPARE(aviso.count(), 2);
         QCOMPARE(aviso.at(1).at(1).toString(),
             QStringLiteral("1 senha com mais de 15 min de espera. A mais antiga é do atendimento GERAL."));
 
-        c->Espera.ReceberEsperaTcp(QStringLiteral("<l></l>")); // an empty list ends it too
-        c->Espera.ReceberEsperaTcp(atrasadas);
+        c->espera().ReceberEsperaTcp(QStringLiteral("<l></l>")); // an empty list ends it too
+        c->espera().ReceberEsperaTcp(atrasadas);
         QCOMPARE(aviso.count(), 3);
     }
 
@@ -111,11 +112,11 @@ private slots:
     void avisoAdiadoAteOcultar()
     {
         QSignalSpy aviso(&c->alerta(), &AlertaEspera::avisoBandejaSolicitado);
-        c->Espera.ReceberEsperaTcp(atrasadas);
+        c->espera().ReceberEsperaTcp(atrasadas);
         QCOMPARE(aviso.count(), 0);
         c->alerta().definirJanelaOculta(true);
-        c->Espera.ReceberEsperaTcp(atrasadas);
-        c->Espera.ReceberEsperaTcp(atrasadas);
+        c->espera().ReceberEsperaTcp(atrasadas);
+        c->espera().ReceberEsperaTcp(atrasadas);
         QCOMPARE(aviso.count(), 1);
     }
 
@@ -125,12 +126,12 @@ private slots:
     {
         c->alerta().definirJanelaOculta(true);
         QSignalSpy aviso(&c->alerta(), &AlertaEspera::avisoBandejaSolicitado);
-        dialogos.duranteDialogo = [this] { c->Espera.ReceberEsperaTcp(atrasadas); };
+        dialogos.duranteDialogo = [this] { c->espera().ReceberEsperaTcp(atrasadas); };
         c->dialogos().perguntar(QStringLiteral("Atenção"), QStringLiteral("?"));
         QCOMPARE(dialogos.perguntas.size(), 1);
         QCOMPARE(aviso.count(), 0);
         dialogos.duranteDialogo = nullptr;
-        c->Espera.ReceberEsperaTcp(atrasadas);
+        c->espera().ReceberEsperaTcp(atrasadas);
         QCOMPARE(aviso.count(), 1);
     }
 
@@ -168,11 +169,11 @@ private slots:
     // oldest one's service though the list's lines are reused.
     void mesmaListaAtrasadaDepois()
     {
-        c->Espera.ReceberEsperaTcp(emDia);
-        QVERIFY(c->Espera.AtendimentoMaisAntigo().isEmpty());
+        c->espera().ReceberEsperaTcp(emDia);
+        QVERIFY(c->espera().AtendimentoMaisAntigo().isEmpty());
         relogio.momento = relogio.momento.addSecs(20 * 60);
-        c->Espera.ReceberEsperaTcp(emDia);
-        QCOMPARE(c->Espera.AtendimentoMaisAntigo(), QStringLiteral("GERAL"));
+        c->espera().ReceberEsperaTcp(emDia);
+        QCOMPARE(c->espera().AtendimentoMaisAntigo(), QStringLiteral("GERAL"));
     }
 };
 

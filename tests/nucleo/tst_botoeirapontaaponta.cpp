@@ -42,15 +42,17 @@ private slots:
         QVERIFY(sim.iniciar());
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        c.Configuracao.porta_tcp = sim.tcp;
-        c.Configuracao.receptor_usb_com_fio_ativar = true;
-        c.Configuracao.receptor_usb_acao = { acao("botao_a-01", AcaoImprimirSenha, 0),
-            acao("botao_a-02", AcaoChamarProxima), acao("botao_a-03", AcaoRepetir) };
+        Ajustar(c, [&](TConfiguracao &v) { v.porta_tcp = sim.tcp; });
+        Ajustar(c, [&](TConfiguracao &v) { v.receptor_usb_com_fio_ativar = true; });
+        Ajustar(c, [&](TConfiguracao &v) {
+            v.receptor_usb_acao = { acao("botao_a-01", AcaoImprimirSenha, 0),
+                acao("botao_a-02", AcaoChamarProxima), acao("botao_a-03", AcaoRepetir) };
+        });
         b.setAtendimentosGuiche({ "GERAL", "PREFERENCIAL", "CAIXA" });
         c.conexao().ConectarDesconectar();
         QVERIFY(
             QTest::qWaitFor([&b] { return b.mostrou(QStringLiteral(": Lista de atendimentos OK.")); }, 5000));
-        QCOMPARE(c.Servidor.ImpressorasServidor(), QStringList { "BALCAO" });
+        QCOMPARE(c.servidor().ImpressorasServidor(), QStringList { "BALCAO" });
 
         JoystickFifo fifo;
         fifo.estadoInicial(4, { 0, 0 });
@@ -69,7 +71,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             sim.log().contains(QStringLiteral("impressão em \"BALCAO\": senha G001 (GERAL)")), 5000);
         toque(1);
-        QTRY_VERIFY2_WITH_TIMEOUT(c.ChamadasNesteGuiche.rowCount() == 1, qPrintable(sim.log()), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(c.chamadasNesteGuiche().rowCount() == 1, qPrintable(sim.log()), 5000);
         QVERIFY2(sim.log().contains(QStringLiteral("painel: senha G001")), qPrintable(sim.log()));
         toque(2);
         QTRY_VERIFY2_WITH_TIMEOUT(sim.log().contains(QStringLiteral("painel (repetição): senha G001")),

@@ -40,11 +40,12 @@ struct Bancada {
 
     explicit Bancada(const QList<int> &repouso = { 0, 0 }, bool conectar = true)
     {
-        TConfiguracao &cfg = c.Configuracao;
-        cfg.receptor_usb_com_fio_ativar = true;
-        cfg.receptor_usb_acao = { acao("botao_a-01", AcaoImprimirSenha, "1", "3", 0),
-            acao("botao_a-02", AcaoRepetir, "1", "7"), acao("botao_a-03", AcaoChamarProxima, "2", "5"),
-            acao("botao_a-04", 11, "1", "3"), acao("botao_a-13", AcaoReiniciarContador, "2", "5") };
+        Ajustar(c, [](TConfiguracao &cfg) {
+            cfg.receptor_usb_com_fio_ativar = true;
+            cfg.receptor_usb_acao = { acao("botao_a-01", AcaoImprimirSenha, "1", "3", 0),
+                acao("botao_a-02", AcaoRepetir, "1", "7"), acao("botao_a-03", AcaoChamarProxima, "2", "5"),
+                acao("botao_a-04", 11, "1", "3"), acao("botao_a-13", AcaoReiniciarContador, "2", "5") };
+        });
         if (conectar)
             QVERIFY(b.conectarPronto());
         fifo.estadoInicial(6, repouso);
@@ -137,9 +138,10 @@ private slots:
         }
         const Diretorios d = Diretorios::Decidir(programa.path(), {}, QProcessEnvironment());
         QCOMPARE(d.DispositivoReceptorUsb, dispositivo);
-        BancadaLigacao b;
-        b.cliente->DefinirDiretorios(d);
-        QCOMPARE(b.cliente->botoeira().Dispositivo, dispositivo);
+        Execucao execucao;
+        execucao.diretorios = d;
+        Cliente c(Portas {}, execucao);
+        QCOMPARE(c.botoeira().Dispositivo, dispositivo);
     }
 
     // Detection: A's buttons and axis codes; B shares the FIFO and finds
@@ -152,8 +154,9 @@ private slots:
         fifo.estadoInicial(4, { 0, 5 });
         BotoeiraUsb &box = b.cliente->botoeira();
         box.Dispositivo = fifo.caminho;
-        b.cliente->Configuracao.receptor_usb_com_fio_ativar = true;
-        b.cliente->Configuracao.receptor_usb_temporizacao = 0; // hand-edited: clamped
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.receptor_usb_com_fio_ativar = true; });
+        Ajustar(
+            *b.cliente, [&](TConfiguracao &v) { v.receptor_usb_temporizacao = 0; }); // hand-edited: clamped
         QSignalSpy fim(&box, &BotoeiraUsb::inventarioConcluido);
         box.IniciarNaAbertura();
         QVERIFY(fim.isEmpty());
@@ -164,7 +167,7 @@ private slots:
         QVERIFY(box.TimerReceptorComFio.isActive());
         QCOMPARE(box.TimerReceptorComFio.interval(), 1);
         QVERIFY(b.dialogos.avisos.isEmpty());
-        b.cliente->Configuracao.receptor_usb_temporizacao = 1000000;
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.receptor_usb_temporizacao = 1000000; });
         QCOMPARE(box.Temporizacao(), 99999);
     }
 
@@ -182,7 +185,7 @@ private slots:
         BancadaLigacao b;
         BotoeiraUsb &box = b.cliente->botoeira();
         box.Dispositivo = b.pasta.filePath("nao-existe");
-        b.cliente->Configuracao.receptor_usb_com_fio_ativar = ativar;
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.receptor_usb_com_fio_ativar = ativar; });
         QSignalSpy fim(&box, &BotoeiraUsb::inventarioConcluido);
         QElapsedTimer relogio;
         relogio.start();
@@ -225,7 +228,7 @@ private slots:
     void seguradoDoisSegundos()
     {
         Bancada t;
-        const int linhas = t.c.Mensagens.rowCount();
+        const int linhas = t.c.mensagens().rowCount();
         t.b.marcarLog();
         t.fifo.botao(2, true);
         t.tique(20);
@@ -233,7 +236,7 @@ private slots:
         t.fifo.botao(2, false);
         t.tique(10);
         QCOMPARE(t.enviados(), prx("5", "2"));
-        QCOMPARE(t.c.Mensagens.rowCount(), linhas); // nothing shown, nothing logged
+        QCOMPARE(t.c.mensagens().rowCount(), linhas); // nothing shown, nothing logged
         QVERIFY(t.b.logNovo().isEmpty());
     }
 
@@ -252,7 +255,7 @@ private slots:
     void doisBotoesJuntos()
     {
         Bancada t;
-        t.c.Configuracao.receptor_usb_capturar_comandos = true;
+        Ajustar(t.c, [&](TConfiguracao &v) { v.receptor_usb_capturar_comandos = true; });
         t.fifo.botao(1, true);
         t.fifo.botao(4, true);
         t.tique(3);
@@ -261,7 +264,7 @@ private slots:
         t.tique(2);
         QCOMPARE(t.enviados(), QByteArray("<cmd><des>rep</des><ope>ANA</ope><gch>7</gch><atd>1</atd></cmd>"));
         QVERIFY(t.b.mostrou(QStringLiteral(": Botão pressionado = botao_a-02")));
-        QCOMPARE(t.c.Mensagens.stringList().filter("Botão pressionado").size(), 1);
+        QCOMPARE(t.c.mensagens().stringList().filter("Botão pressionado").size(), 1);
     }
 
     // The same code within the interval is ignored (and restarts it); a
@@ -284,7 +287,7 @@ private slots:
             codigos << a.at(0).toString();
         QCOMPARE(codigos, QStringList({ "botao_a-03", "botao_a-03", "botao_a-02", "botao_a-03" }));
         // An interval of 0 in a hand-edited file counts as 1 ms.
-        t.c.Configuracao.receptor_usb_intervalo_apos_pressionar = 0;
+        Ajustar(t.c, [&](TConfiguracao &v) { v.receptor_usb_intervalo_apos_pressionar = 0; });
         QCOMPARE(t.box.IntervaloAposPressionar(), 1);
     }
 
@@ -316,7 +319,7 @@ private slots:
         QFETCH(int, banda);
         QFETCH(QString, codigo);
         Bancada t(eixo == 0 ? QList<int> { repouso, 0 } : QList<int> { 0, repouso }, false);
-        t.c.Configuracao.receptor_usb_com_fio_diferenca_eixo = banda;
+        Ajustar(t.c, [&](TConfiguracao &v) { v.receptor_usb_com_fio_diferenca_eixo = banda; });
         QSignalSpy aceitos(&t.box, &BotoeiraUsb::botaoAceito);
         t.fifo.eixo(eixo, valor);
         t.tique(3);
@@ -375,11 +378,12 @@ private slots:
     void configuracaoAberta()
     {
         Bancada t;
-        t.c.Configuracao.receptor_usb_capturar_comandos = true;
+        Ajustar(t.c, [&](TConfiguracao &v) { v.receptor_usb_capturar_comandos = true; });
         QSignalSpy naConfiguracao(&t.box, &BotoeiraUsb::botaoNaConfiguracao);
-        t.c.ConfiguracaoAberta = true;
-        t.toque(0);
-        t.c.ConfiguracaoAberta = false;
+        {
+            const JanelasAbertas::Marca aberta = t.c.janelas().Abrir(JanelasAbertas::Aberta::Configuracao);
+            t.toque(0);
+        }
         QCOMPARE(naConfiguracao.size(), 1);
         QCOMPARE(naConfiguracao.at(0).at(0).toString(), QStringLiteral("botao_a-01"));
         QVERIFY(t.b.mostrou(QStringLiteral(": Botão pressionado = botao_a-01")));
@@ -402,13 +406,14 @@ private slots:
         QFETCH(int, caso);
         Bancada t;
         QSignalSpy classificacoes(&t.c.execucaoBotao(), &ExecucaoBotao::classificacaoPedida);
-        const auto ocupar = [&t, caso](bool sim) {
+        std::optional<JanelasAbertas::Marca> janela;
+        const auto ocupar = [&t, &janela, caso](bool sim) {
+            janela.reset();
             if (caso == 0)
                 t.b.dialogos.modal = sim;
-            else if (caso == 1)
-                t.c.JanelaLivre = !sim;
-            else
-                t.c.encaminhamento().EncaminhamentoAberto = sim;
+            else if (sim)
+                janela.emplace(t.c.janelas().Abrir(caso == 1 ? JanelasAbertas::Aberta::JanelaOcupada
+                                                             : JanelasAbertas::Aberta::Encaminhamento));
         };
         ocupar(true);
         t.toque(2);
@@ -430,22 +435,22 @@ private slots:
     {
         Bancada t;
         t.c.chamador().InserirChamadaNesteGuiche("G009", "GERAL", "1", "ID9", "MARIA");
-        t.c.Configuracao.classificar_confirmacao = true;
+        Ajustar(t.c, [&](TConfiguracao &v) { v.classificar_confirmacao = true; });
         t.enviados();
         t.toque(3);
-        QVERIFY(!t.c.Classificacao.AguardandoClassificacao());
+        QVERIFY(!t.c.classificacao().AguardandoClassificacao());
         QCOMPARE(t.enviados(), QByteArray());
         t.tique(6); // past the repeat interval of the same code
 
         bool aguardava = false;
         t.b.dialogos.duranteDialogo = [&t, &aguardava] {
-            aguardava = t.c.Classificacao.AguardandoClassificacao();
+            aguardava = t.c.classificacao().AguardandoClassificacao();
             t.toque(3);
         };
         t.c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
         QVERIFY(aguardava);
         QCOMPARE(t.b.dialogos.classificacoesPedidas.size(), 1);
-        QCOMPARE(t.c.Classificacao.ClassificacaoAtendimento(), 3);
+        QCOMPARE(t.c.classificacao().ClassificacaoAtendimento(), 3);
         const QByteArray enviados = t.enviados();
         QVERIFY2(enviados.contains("<des>con</des><sen>G009</sen>"), enviados.constData());
         QVERIFY2(enviados.contains("<clas>3</clas>"), enviados.constData());
@@ -489,15 +494,15 @@ private slots:
         QFETCH(QString, entrada);
         QFETCH(QByteArray, comando);
         Bancada t;
-        t.c.Servidor.setImpressorasServidor({ "BALCAO", "CAIXA" });
-        t.c.Configuracao.receptor_usb_acao = { entrada };
-        const int linhas = t.c.Mensagens.rowCount();
+        t.c.servidor().setImpressorasServidor({ "BALCAO", "CAIXA" });
+        Ajustar(t.c, [&](TConfiguracao &v) { v.receptor_usb_acao = { entrada }; });
+        const int linhas = t.c.mensagens().rowCount();
         t.toque(4);
         QCOMPARE(t.enviados(), comando);
         if (!entrada.contains("</gch>"))
-            QCOMPARE(t.c.Mensagens.rowCount(), linhas);
+            QCOMPARE(t.c.mensagens().rowCount(), linhas);
         else
-            QVERIFY(t.c.Mensagens.linha(0).contains(QStringLiteral("não é permitido")));
+            QVERIFY(t.c.mensagens().linha(0).contains(QStringLiteral("não é permitido")));
     }
 
     // Print, call and repeat go as HTTP requests in HTTP mode; their answers
@@ -521,14 +526,15 @@ private slots:
         ServidorHttpRoteirizado http;
         http.corpo = "<err>1</err>";
         Bancada t({ 0, 0 }, false);
-        t.c.Configuracao.porta_tcp = http.portaTcpDoCliente();
-        t.c.Servidor.setModoHttp(true);
-        t.c.Servidor.setImpressorasServidor({ "BALCAO" });
-        t.c.Configuracao.receptor_usb_acao = { acao("botao_a-05", indice, "1", "5 A", 0) };
-        const int linhas = t.c.Mensagens.rowCount();
+        Ajustar(t.c, [&](TConfiguracao &v) { v.porta_tcp = http.portaTcpDoCliente(); });
+        t.c.servidor().setModoHttp(true);
+        t.c.servidor().setImpressorasServidor({ "BALCAO" });
+        Ajustar(t.c,
+            [&](TConfiguracao &v) { v.receptor_usb_acao = { acao("botao_a-05", indice, "1", "5 A", 0) }; });
+        const int linhas = t.c.mensagens().rowCount();
         t.toque(4);
         QCOMPARE(http.linhas, QList<QByteArray> { linha });
-        QCOMPARE(t.c.Mensagens.rowCount(), linhas);
+        QCOMPARE(t.c.mensagens().rowCount(), linhas);
     }
 };
 

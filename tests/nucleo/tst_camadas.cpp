@@ -20,6 +20,22 @@ const QHash<QString, int> Camadas {
     { QStringLiteral("app"), 5 }, { QStringLiteral("ui"), 6 }, { QString(), 7 }, // src/main.cpp
 };
 
+// What the windows may not include even though it lies below them: the
+// operations and the link's live objects. They show state and hand intents
+// to src/app; plain value types from below are fine.
+const QStringList ProibidosNasJanelas { QStringLiteral("operations/"), QStringLiteral("link/conexaotcp.h"),
+    QStringLiteral("link/conexaosecundaria.h"), QStringLiteral("link/clientehttp.h"),
+    QStringLiteral("link/receptormensagens.h"), QStringLiteral("link/requisitarhttp.h"),
+    QStringLiteral("buttonbox/botoeirausb.h") };
+
+bool proibidoNasJanelas(const QString &incluido)
+{
+    for (const QString &p : ProibidosNasJanelas)
+        if (p.endsWith(QLatin1Char('/')) ? incluido.startsWith(p) : incluido == p)
+            return true;
+    return false;
+}
+
 QString pastaDe(const QString &relativo)
 {
     const qsizetype barra = relativo.indexOf(QLatin1Char('/'));
@@ -59,6 +75,8 @@ QStringList VerificarCamadas(const QString &raiz)
             const QString alvo = pastaDe(incluido);
             if (alvo != pasta && Camadas.value(alvo, 99) >= Camadas.value(pasta))
                 problemas << QStringLiteral("%1 inclui %2").arg(arquivo, incluido);
+            else if ((pasta == QLatin1String("ui") || pasta.isEmpty()) && proibidoNasJanelas(incluido))
+                problemas << QStringLiteral("%1 inclui %2").arg(arquivo, incluido);
         }
     }
     // Cycles: a depth-first walk that meets a file still on its path.
@@ -86,6 +104,36 @@ QStringList VerificarCamadas(const QString &raiz)
     return problemas;
 }
 
+// The public data members of `classe` in the header `texto`: lines of its
+// public sections that declare a variable (no parenthesis, not a type alias,
+// friend or macro).
+QStringList DadosPublicos(const QString &texto, const QString &classe)
+{
+    const qsizetype inicio = texto.indexOf(QStringLiteral("class %1 ").arg(classe));
+    if (inicio < 0)
+        return { QStringLiteral("classe %1 não encontrada").arg(classe) };
+    const qsizetype fim = texto.indexOf(QStringLiteral("\n};"), inicio);
+    const QStringList linhas = texto.mid(inicio, fim - inicio).split(QLatin1Char('\n'));
+    static const QRegularExpression secao(QStringLiteral("^\\s*(public|protected|private|signals)\\s*:"));
+    static const QRegularExpression declaracao(
+        QStringLiteral("^\\s+[A-Za-z_][\\w:<>,\\s*&]*[\\s*&]\\w+\\s*(=[^()]*|\\{[^()]*\\})?;"));
+    QStringList achados;
+    bool publica = false;
+    int profundidade = 0;
+    for (const QString &linha : linhas) {
+        const auto m = secao.match(linha);
+        if (m.hasMatch() && profundidade <= 1)
+            publica = m.captured(1) == QLatin1String("public");
+        const bool membro = profundidade == 1 && publica && !linha.contains(QLatin1Char('('))
+            && !linha.trimmed().startsWith(QLatin1String("using"))
+            && !linha.trimmed().startsWith(QLatin1String("friend")) && declaracao.match(linha).hasMatch();
+        if (membro)
+            achados << linha.trimmed();
+        profundidade += int(linha.count(QLatin1Char('{'))) - int(linha.count(QLatin1Char('}')));
+    }
+    return achados;
+}
+
 bool escrever(const QString &caminho, const QByteArray &conteudo)
 {
     QDir().mkpath(QFileInfo(caminho).path());
@@ -104,6 +152,29 @@ private slots:
         QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QLatin1Char('\n'))));
     }
 
+    // The client hands out owners and intents, never its data.
+    void clienteSemDadosPublicos()
+    {
+        QFile cabecalho(QStringLiteral(QUORVEL_FONTES "/app/cliente.h"));
+        QVERIFY(cabecalho.open(QIODevice::ReadOnly));
+        const QStringList dados
+            = DadosPublicos(QString::fromUtf8(cabecalho.readAll()), QStringLiteral("Cliente"));
+        QVERIFY2(dados.isEmpty(), qPrintable(dados.join(QLatin1Char('\n'))));
+    }
+
+    // The check of public data itself, on a small class.
+    void dadosPublicosSaoApontados()
+    {
+        const QString texto
+            = QStringLiteral("class Cliente : public QObject {\n    Q_OBJECT\npublic:\n"
+                             "    Cliente();\n    int Valor() const { return m_valor; }\n"
+                             "    bool JanelaLivre = true;\n    QStringList ModeloImpressao;\n"
+                             "    using Tipo = int;\nprivate:\n    int m_valor = 0;\n};\n");
+        QCOMPARE(DadosPublicos(texto, QStringLiteral("Cliente")),
+            QStringList({ QStringLiteral("bool JanelaLivre = true;"),
+                QStringLiteral("QStringList ModeloImpressao;") }));
+    }
+
     // The check itself: a reverse include and a cycle in a small tree.
     void inclusaoInvertidaECicloSaoApontados()
     {
@@ -115,8 +186,13 @@ private slots:
         QVERIFY(escrever(r + "link/b.h", "#pragma once\n#include \"link/a.h\"\n"));
         QVERIFY(escrever(r + "link/c.cpp", "#include \"app/cliente.h\"\n#include <QString>\n"));
         QVERIFY(escrever(r + "app/cliente.h", "#pragma once\n#include \"link/a.h\"\n"));
+        QVERIFY(escrever(r + "operations/chamador.h", "#pragma once\n"));
+        QVERIFY(escrever(r + "ui/tform1.cpp",
+            "#include \"app/cliente.h\"\n#include \"operations/chamador.h\"\n#include "
+            "\"ports/relogio.h\"\n"));
         const QStringList problemas = VerificarCamadas(r);
-        QCOMPARE(problemas.size(), 2);
+        QCOMPARE(problemas.size(), 3);
+        QVERIFY(problemas.contains(QStringLiteral("ui/tform1.cpp inclui operations/chamador.h")));
         QVERIFY(problemas.contains(QStringLiteral("link/c.cpp inclui app/cliente.h")));
         QVERIFY(problemas.filter(QStringLiteral("ciclo: ")).size() == 1);
         QVERIFY(problemas.filter(QStringLiteral("ciclo: "))

@@ -19,7 +19,8 @@ QByteArray prx(const char *gch, const QByteArray &atds)
 }
 QString campoLog(const Cliente &c, const char *tag)
 {
-    return ExtrairTag(QLatin1String(tag), c.LogPendente.isEmpty() ? QString() : c.LogPendente.last());
+    return ExtrairTag(QLatin1String(tag),
+        c.registro().LogPendente().isEmpty() ? QString() : c.registro().LogPendente().last());
 }
 } // namespace
 
@@ -29,7 +30,7 @@ class TstChamarProxima : public QObject {
     // A desk connected with the services above, behaviour `comportamento`.
     static bool preparar(BancadaLigacao &b, int comportamento)
     {
-        b.cliente->Configuracao.comportamento = qint8(comportamento);
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.comportamento = qint8(comportamento); });
         b.setAtendimentosGuiche(Guiche);
         if (!b.conectarPronto(Servicos))
             return false;
@@ -93,10 +94,11 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, comportamento));
-        c.Configuracao.nao_exibir_numero_guiche = naoExibirGuiche;
-        c.IndiceRodizio = ponteiro;
+        Ajustar(c, [&](TConfiguracao &v) { v.nao_exibir_numero_guiche = naoExibirGuiche; });
+        c.atendimentosGuiche().ApontarRodizio(ponteiro);
         for (int linha : selecionados)
-            c.SelecaoAtendimento.select(c.AtendimentosGuiche.index(linha), QItemSelectionModel::Select);
+            c.atendimentosGuiche().selecao()->select(
+                c.atendimentosGuiche().modelo()->index(linha, 0), QItemSelectionModel::Select);
 
         c.chamador().ChamarProxima();
         if (enviado.isEmpty()) {
@@ -105,7 +107,7 @@ private slots:
         } else {
             QTRY_COMPARE(b.servidor->recebido, enviado);
         }
-        QCOMPARE(c.IndiceRodizio, ponteiroDepois);
+        QCOMPARE(c.atendimentosGuiche().IndiceRodizio(), ponteiroDepois);
         QCOMPARE(b.logNovo().size(), 1);
         QCOMPARE(campoLog(c, "operacao"), QStringLiteral("chamar"));
         QCOMPARE(campoLog(c, "atendimento"), atendimentoLog);
@@ -121,30 +123,30 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, 2));
-        c.Configuracao.nao_exibir_numero_guiche = true;
+        Ajustar(c, [&](TConfiguracao &v) { v.nao_exibir_numero_guiche = true; });
         c.chamador().SelecionarAtendimento(1);
-        c.Painel.setEditChamar(QStringLiteral(" 15 "));
+        c.painel().setEditChamar(QStringLiteral(" 15 "));
         c.chamador().ChamarProxima();
         QTRY_COMPARE(b.servidor->recebido,
             QByteArray("<cmd><des>prx</des><sen>15</sen><ope>ANA</ope><txt_gch>GUICHÊ</txt_gch>"
                        "<gch>-3</gch><atd>2</atd></cmd>"));
         QVERIFY(b.mostrou(QStringLiteral(": Comando enviado com sucesso (2).")));
-        QVERIFY(c.Painel.editChamar().isEmpty());
+        QVERIFY(c.painel().editChamar().isEmpty());
         QVERIFY(c.chamador().ChamouNumeroEspecifico);
         QCOMPARE(campoLog(c, "senha"), QStringLiteral("15"));
         QCOMPARE(campoLog(c, "atendimento"), QStringLiteral("PREFERENCIAL"));
         QCOMPARE(campoLog(c, "guiche"), QStringLiteral("3"));
 
         // The "FILA LIMPA" answer to a typed number leaves the rotation alone.
-        c.IndiceRodizio = 1;
+        c.atendimentosGuiche().ApontarRodizio(1);
         b.servidor->enviar(QByteArray("<cmd><des>FILA LIMPA</des><atd>2</atd><gch>3</gch></cmd>"));
         QTRY_VERIFY(b.mostrou(QStringLiteral(": FILA LIMPA (2)")));
-        QCOMPARE(c.IndiceRodizio, 1);
+        QCOMPARE(c.atendimentosGuiche().IndiceRodizio(), 1);
         // The next ordinary press clears the mark, and the rotation moves again.
         c.chamador().ChamarProxima();
         QVERIFY(!c.chamador().ChamouNumeroEspecifico);
         b.servidor->enviar(QByteArray("<cmd><des>FILA LIMPA</des><atd>2</atd><gch>3</gch></cmd>"));
-        QTRY_COMPARE(c.IndiceRodizio, 2);
+        QTRY_COMPARE(c.atendimentosGuiche().IndiceRodizio(), 2);
     }
 
     void numeroDigitadoComTagERecusado()
@@ -152,14 +154,14 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, 0));
-        c.Painel.setEditChamar(QStringLiteral("1</sen><des>off"));
+        c.painel().setEditChamar(QStringLiteral("1</sen><des>off"));
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(
             QStringLiteral(": Texto inválido no campo Chamar número: o caractere < não é permitido.")));
         QVERIFY(enviarMarcador(b));
         QCOMPARE(b.servidor->recebido, Marcador);
         QVERIFY(b.logNovo().isEmpty());
-        QCOMPARE(c.Painel.editChamar(), QStringLiteral("1</sen><des>off"));
+        QCOMPARE(c.painel().editChamar(), QStringLiteral("1</sen><des>off"));
     }
 
     void comportamento4ChamaAMaisAntiga()
@@ -175,7 +177,7 @@ private slots:
             "0004|1|11111111075959|||", // same key, later in the list: wins
             "0005|1|000000000800|||",
         };
-        c.Espera.LinhasSenha.substituir(entradas, entradas);
+        c.espera().LinhasSenha().substituir(entradas, entradas);
         c.chamador().ChamarProxima();
         QTRY_COMPARE(b.servidor->recebido,
             QByteArray("<cmd><des>prx</des><sen></sen><rem>3</rem><ope>ANA</ope><txt_gch>GUICHÊ</txt_gch>"
@@ -191,7 +193,7 @@ private slots:
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, 4));
         c.chamador().SelecionarAtendimento(3);
-        c.Espera.LinhasSenha.substituir({ "0001" }, { "0001|1|00000000080000|||" });
+        c.espera().LinhasSenha().substituir({ "0001" }, { "0001|1|00000000080000|||" });
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(QStringLiteral(": Não há senhas em espera.")));
         QVERIFY(enviarMarcador(b));
@@ -210,29 +212,29 @@ private slots:
         QVERIFY(b.mostrou(QStringLiteral(": É necessário conectar-se ao servidor primeiro.")));
 
         QVERIFY(preparar(b, 0));
-        c.Configuracao.chamar_proximo_apos_confirmar = true;
-        c.ChamadasNesteGuiche.inserirNoTopo(QStringLiteral("<sen>1</sen>"), QStringLiteral("1"));
+        Ajustar(c, [&](TConfiguracao &v) { v.chamar_proximo_apos_confirmar = true; });
+        c.chamadasNesteGuiche().inserirNoTopo(QStringLiteral("<sen>1</sen>"), QStringLiteral("1"));
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(QStringLiteral(
             ": É necessário confirmar o atendimento da senha atual antes de chamar a próxima.")));
-        c.ChamadasNesteGuiche.substituirEntrada(0, QStringLiteral("<sen>1</sen><con>ABC</con>"));
+        c.chamadasNesteGuiche().substituirEntrada(0, QStringLiteral("<sen>1</sen><con>ABC</con>"));
         c.chamador().ChamarProxima();
         QTRY_COMPARE(b.servidor->recebido, prx("3", "<atd>1</atd>"));
         QCOMPARE(b.logNovo().size(), 1);
 
         b.servidor->recebido.clear();
-        c.IndiceRodizio = 9; // outside the list
+        c.atendimentosGuiche().ApontarRodizio(9); // outside the list
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(QStringLiteral(": Exceção no comando chamar.")));
         QCOMPARE(b.logNovo().size(), 1);
 
-        c.NomeOperador = QStringLiteral("ANA</ope><gch>9");
-        c.IndiceRodizio = 0;
+        Ajustar(c, [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("ANA</ope><gch>9"); });
+        c.atendimentosGuiche().ApontarRodizio(0);
         c.chamador().ChamarProxima();
         QVERIFY(b.mostrou(
             QStringLiteral(": Texto inválido no campo Nome do operador: o caractere < não é permitido.")));
         QCOMPARE(b.logNovo().size(), 1);
-        c.NomeOperador = QStringLiteral("ANA");
+        Ajustar(c, [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("ANA"); });
 
         b.setAtendimentosGuiche({});
         c.chamador().ChamarProxima();
@@ -246,25 +248,25 @@ private slots:
     {
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        c.Configuracao.exibir_nome_associado_neste_guiche = true;
+        Ajustar(c, [&](TConfiguracao &v) { v.exibir_nome_associado_neste_guiche = true; });
         QVERIFY(preparar(b, 0));
-        c.Painel.setEditConfirmacao(QStringLiteral("CODIGO"));
+        c.painel().setEditConfirmacao(QStringLiteral("CODIGO"));
         b.servidor->enviar(
             QByteArray("<cmd><des>chm</des><sen>0012</sen><gch>3</gch><txt_gch>GUICHÊ</txt_gch>"
                        "<atd>PREFERENCIAL</atd><cod_atd>2</cod_atd><id>I9</id><nme>MARIA</nme></cmd>"
                        "<cmd><des>chm</des><sen>0013</sen><gch>3</gch><txt_gch>GUICHÊ</txt_gch>"
                        "<atd>GERAL</atd><cod_atd>1</cod_atd><id>I10</id><nme> </nme></cmd>"));
-        QTRY_COMPARE(c.ChamadasNesteGuiche.count(), 2);
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList({ "0013", "MARIA" }));
-        QCOMPARE(c.ChamadasNesteGuiche.entrada(1),
+        QTRY_COMPARE(c.chamadasNesteGuiche().count(), 2);
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList({ "0013", "MARIA" }));
+        QCOMPARE(c.chamadasNesteGuiche().entrada(1),
             QStringLiteral("<sen>0012</sen><atd>PREFERENCIAL</atd><cod_atd>2</cod_atd><id>I9</id>"
                            "<nme>MARIA</nme>"));
-        QCOMPARE(c.ChamadasNesteGuiche.indiceAtual(), 0);
-        QCOMPARE(c.Painel.dicaNesteGuiche(), QStringLiteral("0013, GERAL, I10"));
-        QCOMPARE(c.Painel.dicaConfirmarAtendimento(),
+        QCOMPARE(c.chamadasNesteGuiche().indiceAtual(), 0);
+        QCOMPARE(c.painel().dicaNesteGuiche(), QStringLiteral("0013, GERAL, I10"));
+        QCOMPARE(c.painel().dicaConfirmarAtendimento(),
             QStringLiteral("Confirmar atendimento da senha 0013 neste guichê"));
-        QCOMPARE(c.Painel.indiceConfirmarAtendimento(), 0);
-        QVERIFY(c.Painel.editConfirmacao().isEmpty());
+        QCOMPARE(c.painel().indiceConfirmarAtendimento(), 0);
+        QVERIFY(c.painel().editConfirmacao().isEmpty());
         QCOMPARE(b.logNovo().size(), 2);
         QCOMPARE(campoLog(c, "operacao"), QStringLiteral("chamado"));
         QCOMPARE(campoLog(c, "senha"), QStringLiteral("0013"));
@@ -350,10 +352,10 @@ private slots:
     void editChamarComConfirmarDesconectado()
     {
         BancadaLigacao b;
-        EstadoPainel &p = b.cliente->Painel;
+        EstadoPainel &p = b.cliente->painel();
         p.setEditChamar(QStringLiteral("5"));
         QVERIFY(!p.confirmarAtendimentoHabilitado()); // rule off: unchanged
-        b.cliente->Configuracao.confirmar_desconectado = true;
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.confirmar_desconectado = true; });
         p.setEditChamar(QStringLiteral("  "));
         QVERIFY(!p.confirmarAtendimentoHabilitado());
         p.setEditChamar(QStringLiteral(" 12"));

@@ -14,7 +14,7 @@ private slots:
     void conectarPedeAListaDeAtendimentos()
     {
         BancadaLigacao b;
-        EstadoPainel &p = b.cliente->Painel;
+        EstadoPainel &p = b.cliente->painel();
         QCOMPARE(p.legendaConectar(), QStringLiteral("Conectar   ")); // start-up caption
         p.setEditChamar(QStringLiteral("12"));
         b.cliente->conexao().ConectarDesconectar();
@@ -35,7 +35,7 @@ private slots:
     {
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        c.Configuracao.comportamento = 0;
+        Ajustar(c, [&](TConfiguracao &v) { v.comportamento = 0; });
         b.setAtendimentosGuiche({ "GERAL", "EXTRA", "PREFERENCIAL" });
         QFile sto(c.chamador().ArquivoChamadas());
         QVERIFY(sto.open(QIODevice::WriteOnly));
@@ -46,47 +46,46 @@ private slots:
             QByteArray("<prn>Balcao</prn>QV@ATO;<abc>;|3|2|1=GERAL|2=PREFERENCIAL|<PRN>Balcao</prn>"
                        "<prn> </prn><prn>Caixa</prn><ver>3.9.1.0</ver>"));
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Lista de atendimentos OK.")));
-        QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL" }));
-        QCOMPARE(c.Servidor.AtendimentosOferecidos(), QStringList({ "GERAL", "PREFERENCIAL" }));
-        QCOMPARE(
-            c.AtendimentosGuiche.stringList(), QStringList({ "GERAL", "PREFERENCIAL" })); // EXTRA dropped
-        QCOMPARE(c.Servidor.ImpressorasServidor(), QStringList({ "Balcao", "Caixa" }));
-        QCOMPARE(c.Servidor.VersaoServidor(), QStringLiteral("3.9.1.0"));
-        QCOMPARE(c.Servidor.HashSenhaAcesso(), QStringLiteral("<abc>"));
-        QVERIFY(c.Painel.botoesOperacao());
-        QVERIFY(c.Painel.confirmarAtendimentoHabilitado());
-        QCOMPARE(c.IndiceRodizio, 0);
+        QCOMPARE(c.servidor().AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL" }));
+        QCOMPARE(c.servidor().AtendimentosOferecidos(), QStringList({ "GERAL", "PREFERENCIAL" }));
+        QCOMPARE(c.atendimentosGuiche().Nomes(), QStringList({ "GERAL", "PREFERENCIAL" })); // EXTRA dropped
+        QCOMPARE(c.servidor().ImpressorasServidor(), QStringList({ "Balcao", "Caixa" }));
+        QCOMPARE(c.servidor().VersaoServidor(), QStringLiteral("3.9.1.0"));
+        QCOMPARE(c.servidor().HashSenhaAcesso(), QStringLiteral("<abc>"));
+        QVERIFY(c.painel().botoesOperacao());
+        QVERIFY(c.painel().confirmarAtendimentoHabilitado());
+        QCOMPARE(c.atendimentosGuiche().IndiceRodizio(), 0);
         QCOMPARE(c.chamador().IndiceAtendimento(), 0);
-        QVERIFY(c.SelecaoAtendimento.isRowSelected(0));
+        QVERIFY(c.atendimentosGuiche().selecao()->isRowSelected(0));
         QCOMPARE(b.logNovo().size(), 1);
         QVERIFY(b.logNovo().at(0).contains("<operacao>conectado</operacao>"));
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList({ "7" }));
-        QCOMPARE(c.ChamadasNesteGuiche.indiceAtual(), 0);
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList({ "7" }));
+        QCOMPARE(c.chamadasNesteGuiche().indiceAtual(), 0);
         QVERIFY(b.dialogos.avisos.isEmpty());
     }
 
     void listaDeAtendimentosRegraDoComportamento1()
     {
         BancadaLigacao b;
-        b.cliente->Configuracao.comportamento = 1;
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.comportamento = 1; });
         b.setAtendimentosGuiche({ "GERAL" });
         QVERIFY(b.conectarPronto());
         QVERIFY(b.mostrou(QStringLiteral(": Selecione os atendimentos a serem chamados.")));
-        QVERIFY(!b.cliente->SelecaoAtendimento.hasSelection());
+        QVERIFY(!b.cliente->atendimentosGuiche().selecao()->hasSelection());
     }
 
     void listaDeOutroGuicheSoTrocaImpressorasVersaoESenha()
     {
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        c.Servidor.setAtendimentosServidor({ "9=ANTIGO" });
+        c.servidor().setAtendimentosServidor({ "9=ANTIGO" });
         QVERIFY(b.conectar());
         b.servidor->enviar(QByteArray("QV@ATO;<d>;|4|1|1=GERAL|<prn>P</prn><ver>1.0</ver>%FDM%"));
-        QTRY_COMPARE(c.Servidor.VersaoServidor(), QStringLiteral("1.0"));
-        QCOMPARE(c.Servidor.ImpressorasServidor(), QStringList({ "P" }));
-        QCOMPARE(c.Servidor.HashSenhaAcesso(), QStringLiteral("<d>"));
-        QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "9=ANTIGO" }));
-        QVERIFY(!c.Painel.botoesOperacao());
+        QTRY_COMPARE(c.servidor().VersaoServidor(), QStringLiteral("1.0"));
+        QCOMPARE(c.servidor().ImpressorasServidor(), QStringList({ "P" }));
+        QCOMPARE(c.servidor().HashSenhaAcesso(), QStringLiteral("<d>"));
+        QCOMPARE(c.servidor().AtendimentosServidor(), QStringList({ "9=ANTIGO" }));
+        QVERIFY(!c.painel().botoesOperacao());
         QVERIFY(b.dialogos.avisos.isEmpty()); // no version check for another desk
         QVERIFY(!b.mostrou(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão.")));
     }
@@ -114,10 +113,10 @@ private slots:
                                       "<atd>GERAL</atd><cod_atd>1</cod_atd><id>X</id><nme></nme></cmd>"));
         b.servidor->fecharCliente();
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Desconectado do host.")));
-        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Conectar   "));
-        QCOMPARE(c.Painel.legendaMenuConectar(), QStringLiteral("Conectar"));
-        QCOMPARE(c.Painel.imagemConectar(), EstadoPainel::ImagemLiga);
-        QVERIFY(!c.Painel.botoesOperacao());
+        QCOMPARE(c.painel().legendaConectar(), QStringLiteral("Conectar   "));
+        QCOMPARE(c.painel().legendaMenuConectar(), QStringLiteral("Conectar"));
+        QCOMPARE(c.painel().imagemConectar(), EstadoPainel::ImagemLiga);
+        QVERIFY(!c.painel().botoesOperacao());
         QVERIFY(!c.conexao().Conectado());
         QCOMPARE(origem.count(), 1);
         QVERIFY(b.logNovo().last().contains("<operacao>desconectado</operacao>"));
@@ -126,14 +125,14 @@ private slots:
         QVERIFY(sto.readAll().startsWith("<sng><sen>21</sen>"));
 
         // The timer reconnects: the toggle takes "Conectar   " like "Conectar".
-        c.Configuracao.auto_conectar = true;
-        c.Configuracao.tempo_auto_conexao = 1;
+        Ajustar(c, [&](TConfiguracao &v) { v.auto_conectar = true; });
+        Ajustar(c, [&](TConfiguracao &v) { v.tempo_auto_conexao = 1; });
         c.conexao().AplicarConfiguracao();
         QVERIFY(c.conexao().TimerAutoConectar.isActive());
         QTRY_COMPARE_WITH_TIMEOUT(b.servidor->conexoes, 2, 5000);
         QTRY_COMPARE(b.servidor->recebido, QByteArray("QV@CMD;ATD;3;%FDM%"));
         QCOMPARE(limpar.count(), 1);
-        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Desconectar"));
+        QCOMPARE(c.painel().legendaConectar(), QStringLiteral("Desconectar"));
         // Connected: further ticks leave the link alone.
         c.conexao().TimerAutoConectarTimer();
         QCOMPARE(limpar.count(), 1);
@@ -143,14 +142,14 @@ private slots:
     void temporizadorSemIntervaloNaoCorre()
     {
         BancadaLigacao b;
-        b.cliente->Configuracao.auto_conectar = true;
-        b.cliente->Configuracao.tempo_auto_conexao = 0;
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.auto_conectar = true; });
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.tempo_auto_conexao = 0; });
         b.cliente->conexao().AplicarConfiguracao();
         QVERIFY(!b.cliente->conexao().TimerAutoConectar.isActive());
-        b.cliente->Configuracao.tempo_auto_conexao = 10;
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.tempo_auto_conexao = 10; });
         b.cliente->conexao().AplicarConfiguracao();
         QCOMPARE(b.cliente->conexao().TimerAutoConectar.interval(), 10000);
-        b.cliente->Configuracao.auto_conectar = false;
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.auto_conectar = false; });
         b.cliente->conexao().AplicarConfiguracao();
         QVERIFY(!b.cliente->conexao().TimerAutoConectar.isActive());
     }
@@ -164,10 +163,10 @@ private slots:
         b.marcarLog();
         c.conexao().ConectarDesconectar();
         QVERIFY(b.mostrou(QStringLiteral(": Conexão fechada.")));
-        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Conectar"));
-        QCOMPARE(c.Painel.imagemConectar(), EstadoPainel::ImagemLiga);
-        QVERIFY(!c.Painel.botoesOperacao());
-        QVERIFY(c.Servidor.AtendimentosOferecidos().isEmpty());
+        QCOMPARE(c.painel().legendaConectar(), QStringLiteral("Conectar"));
+        QCOMPARE(c.painel().imagemConectar(), EstadoPainel::ImagemLiga);
+        QVERIFY(!c.painel().botoesOperacao());
+        QVERIFY(c.servidor().AtendimentosOferecidos().isEmpty());
         QCOMPARE(limpar.count(), 1);
         QVERIFY(!c.conexao().Conectado());
         QTRY_VERIFY(!b.servidor->conectado());
@@ -197,14 +196,14 @@ private slots:
         // start listening there meanwhile.
         QTcpSocket semServidor;
         QVERIFY(semServidor.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
-        c.Configuracao.porta_tcp = semServidor.localPort();
+        Ajustar(c, [&](TConfiguracao &v) { v.porta_tcp = semServidor.localPort(); });
         c.conexao().ConectarDesconectar();
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Conexão - ERRO.")));
-        QVERIFY(!c.Mensagens.MsgMemo.isEmpty());
-        QVERIFY(b.mostrou(QLatin1String(":  ") + c.Mensagens.MsgMemo.join(QLatin1String(" "))));
-        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Conectar"));
-        QCOMPARE(c.Painel.legendaMenuConectar(), QStringLiteral("Conectar"));
-        QCOMPARE(c.Painel.imagemConectar(), EstadoPainel::ImagemLiga);
+        QVERIFY(!c.mensagens().MsgMemo.isEmpty());
+        QVERIFY(b.mostrou(QLatin1String(":  ") + c.mensagens().MsgMemo.join(QLatin1String(" "))));
+        QCOMPARE(c.painel().legendaConectar(), QStringLiteral("Conectar"));
+        QCOMPARE(c.painel().legendaMenuConectar(), QStringLiteral("Conectar"));
+        QCOMPARE(c.painel().imagemConectar(), EstadoPainel::ImagemLiga);
     }
 
     void erroEmVariasLinhas()
@@ -212,7 +211,7 @@ private slots:
         BancadaLigacao b;
         b.cliente->conexao().LTCPError(QStringLiteral("primeira\nsegunda"));
         QVERIFY(b.mostrou(QStringLiteral(":  primeira segunda")));
-        QCOMPARE(b.cliente->Mensagens.MsgMemo, QStringList({ "primeira", "segunda" }));
+        QCOMPARE(b.cliente->mensagens().MsgMemo, QStringList({ "primeira", "segunda" }));
     }
 
     void enviarComandoSemConexao()
@@ -243,13 +242,13 @@ private slots:
         BancadaLigacao b;
         QVERIFY(b.conectar());
         b.servidor->recebido.clear();
-        const int antes = b.cliente->Mensagens.rowCount();
+        const int antes = b.cliente->mensagens().rowCount();
         QVERIFY(b.cliente->transporte().EnviarComando(comando, mostrar));
         QTRY_COMPARE(b.servidor->recebido, comando.toUtf8());
         if (linha.isEmpty())
-            QCOMPARE(b.cliente->Mensagens.rowCount(), antes);
+            QCOMPARE(b.cliente->mensagens().rowCount(), antes);
         else
-            QCOMPARE(b.cliente->Mensagens.linha(0), b.linha(linha));
+            QCOMPARE(b.cliente->mensagens().linha(0), b.linha(linha));
     }
 
     void imagemEmbutidaQuandoFaltaOArquivo()

@@ -1,5 +1,6 @@
 #include "app/cliente.h"
 #include "app/diretorios.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "operations/senhaacesso.h"
 #include "processosgravados.h"
@@ -267,20 +268,20 @@ tocador_som_linux = play
 class TstConfiguracao : public QObject {
     Q_OBJECT
 
-    // One client with a throw-away data directory.
+    // One client with a throw-away data directory (or a folder `dados`
+    // under it), for the login name `usuario` (none when null).
     struct Ambiente {
         QTemporaryDir pasta;
         DialogosRoteirizados dialogos;
         RelogioAjustavel relogio;
         ProcessosGravados processos;
-        Cliente cliente { Portas { &dialogos, &relogio, &processos } };
-        Ambiente()
+        Cliente cliente;
+        explicit Ambiente(const QString &dados = QString(), const QString &usuario = QStringLiteral("ana"))
+            : cliente(Portas { &dialogos, &relogio, &processos },
+                ExecucaoTeste(dados.isEmpty() ? pasta.path() : pasta.filePath(dados), usuario))
         {
-            cliente.DiretorioDados = pasta.path() + QLatin1Char('/');
-            cliente.Ambiente = QProcessEnvironment();
-            cliente.Ambiente.insert(QStringLiteral("USERNAME"), QStringLiteral("ana"));
         }
-        QString ini() const { return cliente.CaminhoConfiguracao(); }
+        QString ini() const { return cliente.configuracao().Arquivo(); }
         bool escrever(const QByteArray &conteudo) const { return gravarArquivo(ini(), conteudo); }
     };
 
@@ -546,19 +547,16 @@ private slots:
     void primeiraExecucao()
     {
         Ambiente a;
-        a.cliente.TamanhoTela = QSize(1920, 1080);
-        a.cliente.TamanhoJanelaImprimir = QSize(601, 401);
-        a.cliente.Configuracao.form_left = 700;
-        a.cliente.Configuracao.form_width = 520;
-        a.cliente.CarregarConfiguracao();
+        // The main window's start geometry, the screen and TForm8's size.
+        a.cliente.configuracao().Carregar({ QRect(700, 0, 520, 0), QSize(1920, 1080), QSize(601, 401) });
 
-        const QString dados = a.cliente.DiretorioDados;
+        const QString dados = a.cliente.DiretorioDados();
         QByteArray esperado(ArquivoPrimeiraExecucao);
         esperado.replace("/dados/", dados.toUtf8());
         QCOMPARE(QString::fromUtf8(lerArquivo(a.ini())), QString::fromUtf8(esperado));
 
         // The run goes on with the start values, not with the file's.
-        const TConfiguracao &c = a.cliente.Configuracao;
+        const TConfiguracao &c = a.cliente.configuracao().Valores();
         QCOMPARE(c.conectar_iniciar, false);
         QCOMPARE(c.auto_conectar, false);
         QCOMPARE(c.form_left, 700);
@@ -567,14 +565,14 @@ private slots:
         QCOMPARE(c.form_imprimir_top, 340);
         QCOMPARE(c.imprimir_arquivo_nome, dados + QStringLiteral("impressao_cliente.txt"));
         QCOMPARE(c.modelo_impressao, dados + QStringLiteral("modelo_impressao_cliente.txt"));
-        QCOMPARE(a.cliente.AtendimentosGuiche.stringList(),
+        QCOMPARE(a.cliente.atendimentosGuiche().Nomes(),
             (QStringList { QStringLiteral("PREFERENCIAL"), QStringLiteral("GERAL") }));
-        QCOMPARE(a.cliente.NomeOperador, QStringLiteral("ana"));
+        QCOMPARE(a.cliente.configuracao().NomeOperador(), QStringLiteral("ana"));
         QVERIFY(a.dialogos.avisos.isEmpty());
 
         // The close of that run writes the running values.
         a.relogio.momento = QDateTime(QDate(2027, 1, 2), QTime(18, 30, 5));
-        QVERIFY(a.cliente.SalvarConfiguracao());
+        QVERIFY(a.cliente.configuracao().Salvar());
         const QString salvo = QString::fromUtf8(lerArquivo(a.ini()));
         QVERIFY(salvo.startsWith(QStringLiteral(
             "# Quorvel Cliente v3.9.1 / Arquivo de configuração atualizado em 02/01/2027 18:30:05\n\n")));
@@ -589,23 +587,22 @@ private slots:
     void primeiraExecucaoSemGravarSegueAdiante()
     {
         // A first-run file that cannot be written is ignored without a message.
-        Ambiente a;
+        Ambiente a(QStringLiteral("arquivo/dados/"));
         QVERIFY(gravarArquivo(a.pasta.filePath(QStringLiteral("arquivo")), "x"));
-        a.cliente.DiretorioDados = a.pasta.filePath(QStringLiteral("arquivo/dados/"));
-        a.cliente.CarregarConfiguracao();
+        a.cliente.configuracao().Carregar({});
         QVERIFY(a.dialogos.avisos.isEmpty());
-        QCOMPARE(a.cliente.AtendimentosGuiche.rowCount(), 2);
-        QCOMPARE(a.cliente.Configuracao.permitir_excluir_senha, true);
+        QCOMPARE(a.cliente.atendimentosGuiche().Quantidade(), 2);
+        QCOMPARE(a.cliente.configuracao().Valores().permitir_excluir_senha, true);
     }
 
     void arquivoIlegivelUsaInicio()
     {
         Ambiente a;
         QVERIFY(QDir(a.pasta.path()).mkdir(QStringLiteral("QuorvelCli.ini")));
-        a.cliente.Configuracao.guiche_id = QStringLiteral("resto de outra leitura");
-        a.cliente.CarregarConfiguracao();
-        QCOMPARE(a.cliente.Configuracao.guiche_id, QStringLiteral("1"));
-        QCOMPARE(a.cliente.AtendimentosGuiche.rowCount(), 0);
+        Ajustar(a.cliente, [&](TConfiguracao &v) { v.guiche_id = QStringLiteral("resto de outra leitura"); });
+        a.cliente.configuracao().Carregar({});
+        QCOMPARE(a.cliente.configuracao().Valores().guiche_id, QStringLiteral("1"));
+        QCOMPARE(a.cliente.atendimentosGuiche().Quantidade(), 0);
         QVERIFY(QFileInfo(a.ini()).isDir());
         QVERIFY(a.dialogos.avisos.isEmpty());
     }
@@ -614,16 +611,16 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.escrever(QByteArray(ArquivoConhecido).replace("\n", "\r\n")));
-        QSignalSpy geometria(&a.cliente, &Cliente::geometriaCarregada);
-        a.cliente.CarregarConfiguracao();
+        QSignalSpy geometria(&a.cliente.configuracao(), &EstadoConfiguracao::geometriaCarregada);
+        a.cliente.configuracao().Carregar({});
         QCOMPARE(geometria.count(), 1);
-        QCOMPARE(a.cliente.Configuracao.form_imprimir_left, -30);
-        QCOMPARE(a.cliente.Configuracao.form_height, 480);
-        QCOMPARE(a.cliente.AtendimentosGuiche.stringList(),
+        QCOMPARE(a.cliente.configuracao().Valores().form_imprimir_left, -30);
+        QCOMPARE(a.cliente.configuracao().Valores().form_height, 480);
+        QCOMPARE(a.cliente.atendimentosGuiche().Nomes(),
             (QStringList { QStringLiteral("PREFERENCIAL"), QStringLiteral("CAIXA") }));
-        QCOMPARE(a.cliente.NomeOperador, QStringLiteral("ana"));
+        QCOMPARE(a.cliente.configuracao().NomeOperador(), QStringLiteral("ana"));
         // What was read is written back as it was (LF now).
-        QVERIFY(a.cliente.SalvarConfiguracao());
+        QVERIFY(a.cliente.configuracao().Salvar());
         QCOMPARE(QString::fromUtf8(lerArquivo(a.ini())), QString::fromUtf8(ArquivoConhecido));
     }
 
@@ -648,12 +645,12 @@ private slots:
         QVERIFY(a.escrever("tipo_atendimento = A\ntipo_atendimento = B\ntipo_atendimento = C\n"
                            "indice_atendimento = "
             + indice.toUtf8() + "\n"));
-        a.cliente.CarregarConfiguracao();
-        const QModelIndexList linhas = a.cliente.SelecaoAtendimento.selectedRows();
+        a.cliente.configuracao().Carregar({});
+        const QModelIndexList linhas = a.cliente.atendimentosGuiche().selecao()->selectedRows();
         QCOMPARE(int(linhas.size()), selecionada < 0 ? 0 : 1);
         if (selecionada >= 0)
             QCOMPARE(linhas.first().row(), selecionada);
-        QVERIFY(a.cliente.SalvarConfiguracao());
+        QVERIFY(a.cliente.configuracao().Salvar());
         QVERIFY(QString::fromUtf8(lerArquivo(a.ini()))
                     .contains(QStringLiteral("\nindice_atendimento = %1\n\n").arg(selecionada)));
     }
@@ -663,18 +660,19 @@ private slots:
         Ambiente a;
         QVERIFY(a.escrever("tipo_atendimento = A\ntipo_atendimento = B\ntipo_atendimento = C\n"
                            "indice_atendimento = 0\n"));
-        a.cliente.CarregarConfiguracao();
+        a.cliente.configuracao().Carregar({});
         // The operator moves C to the top and selects B.
-        a.cliente.AtendimentosGuiche.moveRows({}, 2, 1, {}, 0);
-        a.cliente.SelecaoAtendimento.setCurrentIndex(
-            a.cliente.AtendimentosGuiche.index(2), QItemSelectionModel::ClearAndSelect);
-        QVERIFY(a.cliente.SalvarConfiguracao());
+        a.cliente.atendimentosGuiche().Selecionar(2);
+        a.cliente.atendimentosGuiche().Mover(-1);
+        a.cliente.atendimentosGuiche().Mover(-1);
+        a.cliente.atendimentosGuiche().Selecionar(2);
+        QVERIFY(a.cliente.configuracao().Salvar());
         QString texto = QString::fromUtf8(lerArquivo(a.ini()));
         QVERIFY(texto.contains(
             QLatin1String("\nindice_atendimento = 2\n\ntipo_atendimento = C\ntipo_atendimento = A\n"
                           "tipo_atendimento = B\n\n")));
-        a.cliente.SelecaoAtendimento.clearSelection();
-        QVERIFY(a.cliente.SalvarConfiguracao());
+        a.cliente.atendimentosGuiche().selecao()->clearSelection();
+        QVERIFY(a.cliente.configuracao().Salvar());
         texto = QString::fromUtf8(lerArquivo(a.ini()));
         QVERIFY(texto.contains(QLatin1String("\nindice_atendimento = -1\n\n")));
     }
@@ -703,15 +701,15 @@ private slots:
         Ambiente a;
         if (multiplaAntes) {
             QVERIFY(a.escrever("comportamento = 1\n"));
-            a.cliente.CarregarConfiguracao();
-            QVERIFY(a.cliente.SelecaoMultipla());
+            a.cliente.configuracao().Carregar({});
+            QVERIFY(a.cliente.atendimentosGuiche().SelecaoMultipla());
         }
-        a.cliente.IndiceRodizio = 4;
+        a.cliente.atendimentosGuiche().ApontarRodizio(4);
         QVERIFY(a.escrever(linhas + "\n"));
-        QSignalSpy mudou(&a.cliente, &Cliente::selecaoMultiplaMudou);
-        a.cliente.CarregarConfiguracao();
-        QCOMPARE(a.cliente.SelecaoMultipla(), multipla);
-        QCOMPARE(a.cliente.IndiceRodizio, rodizio);
+        QSignalSpy mudou(&a.cliente.atendimentosGuiche(), &AtendimentosGuiche::selecaoMultiplaMudou);
+        a.cliente.configuracao().Carregar({});
+        QCOMPARE(a.cliente.atendimentosGuiche().SelecaoMultipla(), multipla);
+        QCOMPARE(a.cliente.atendimentosGuiche().IndiceRodizio(), rodizio);
         QCOMPARE(int(mudou.count()), multipla == multiplaAntes ? 0 : 1);
         if (!mudou.isEmpty())
             QCOMPARE(mudou.first().first().toBool(), multipla);
@@ -721,21 +719,20 @@ private slots:
     {
         Ambiente a;
         QVERIFY(a.escrever("comportamento = 1\ntipo_atendimento = A\ntipo_atendimento = B\n"));
-        a.cliente.CarregarConfiguracao();
-        QVERIFY(a.cliente.SelecaoMultipla());
-        a.cliente.SelecaoAtendimento.select(
-            a.cliente.AtendimentosGuiche.index(0), QItemSelectionModel::Select);
-        a.cliente.SelecaoAtendimento.select(
-            a.cliente.AtendimentosGuiche.index(1), QItemSelectionModel::Select);
+        a.cliente.configuracao().Carregar({});
+        QVERIFY(a.cliente.atendimentosGuiche().SelecaoMultipla());
+        QItemSelectionModel &selecao = *a.cliente.atendimentosGuiche().selecao();
+        selecao.select(selecao.model()->index(0, 0), QItemSelectionModel::Select);
+        selecao.select(selecao.model()->index(1, 0), QItemSelectionModel::Select);
         // The configuration dialog switches to behaviour 0.
-        a.cliente.Configuracao.comportamento = 0;
-        a.cliente.IndiceRodizio = 1;
-        QSignalSpy mudou(&a.cliente, &Cliente::selecaoMultiplaMudou);
-        QVERIFY(a.cliente.SalvarConfiguracao());
+        Ajustar(a.cliente, [&](TConfiguracao &v) { v.comportamento = 0; });
+        a.cliente.atendimentosGuiche().ApontarRodizio(1);
+        QSignalSpy mudou(&a.cliente.atendimentosGuiche(), &AtendimentosGuiche::selecaoMultiplaMudou);
+        QVERIFY(a.cliente.configuracao().Salvar());
         QCOMPARE(mudou.count(), 1);
-        QVERIFY(!a.cliente.SelecaoMultipla());
-        QCOMPARE(a.cliente.IndiceRodizio, 1);
-        QCOMPARE(a.cliente.SelecaoAtendimento.selectedRows().size(), 1);
+        QVERIFY(!a.cliente.atendimentosGuiche().SelecaoMultipla());
+        QCOMPARE(a.cliente.atendimentosGuiche().IndiceRodizio(), 1);
+        QCOMPARE(a.cliente.atendimentosGuiche().selecao()->selectedRows().size(), 1);
     }
 
     void nomeOperador_data()
@@ -757,34 +754,34 @@ private slots:
         QFETCH(QString, operador);
         QFETCH(bool, comUsuario);
         QFETCH(QString, nome);
-        Ambiente a;
-        if (!comUsuario)
-            a.cliente.Ambiente.remove(QStringLiteral("USERNAME"));
+        Ambiente a(QString(), comUsuario ? QStringLiteral("ana") : QString());
         QVERIFY(a.escrever("operador_nome = " + operador.toUtf8() + "\n"));
-        a.cliente.CarregarConfiguracao();
-        QCOMPARE(a.cliente.NomeOperador, nome);
-        QVERIFY(a.cliente.SalvarConfiguracao());
+        a.cliente.configuracao().Carregar({});
+        QCOMPARE(a.cliente.configuracao().NomeOperador(), nome);
+        QVERIFY(a.cliente.configuracao().Salvar());
         QVERIFY(QString::fromUtf8(lerArquivo(a.ini()))
                     .contains(QLatin1String("\noperador_nome = ") + operador + QLatin1Char('\n')));
     }
 
     void salvarFalhaAvisaEMantem()
     {
-        Ambiente a;
+        Ambiente a(QStringLiteral("dados/"));
+        QVERIFY(QDir(a.pasta.path()).mkdir(QStringLiteral("dados")));
         QVERIFY(a.escrever("guiche_id = 4\ntipo_atendimento = A\n"));
-        a.cliente.CarregarConfiguracao();
-        // The data directory's parent becomes a regular file (root ignores
-        // permissions, so a read-only directory would not make the save fail).
-        QVERIFY(gravarArquivo(a.pasta.filePath(QStringLiteral("arquivo")), "x"));
-        a.cliente.DiretorioDados = a.pasta.filePath(QStringLiteral("arquivo/dados/"));
-        a.cliente.Configuracao.guiche_id = QStringLiteral("9");
-        a.cliente.Configuracao.conectar_iniciar = true;
-        QVERIFY(!a.cliente.SalvarConfiguracao());
+        a.cliente.configuracao().Carregar({});
+        // The data directory moves away and a regular file takes its place
+        // (root ignores permissions, so a read-only directory would not make
+        // the save fail).
+        QVERIFY(QDir(a.pasta.path()).rename(QStringLiteral("dados"), QStringLiteral("guardado")));
+        QVERIFY(gravarArquivo(a.pasta.filePath(QStringLiteral("dados")), "x"));
+        Ajustar(a.cliente, [&](TConfiguracao &v) { v.guiche_id = QStringLiteral("9"); });
+        Ajustar(a.cliente, [&](TConfiguracao &v) { v.conectar_iniciar = true; });
+        QVERIFY(!a.cliente.configuracao().Salvar());
         QCOMPARE(a.dialogos.avisos, QStringList { QStringLiteral("Erro ao salvar configuração!") });
-        QCOMPARE(a.cliente.Configuracao.guiche_id, QStringLiteral("9"));
-        QCOMPARE(a.cliente.Configuracao.conectar_iniciar, true);
-        QCOMPARE(a.cliente.AtendimentosGuiche.stringList(), QStringList { QStringLiteral("A") });
-        QCOMPARE(lerArquivo(a.pasta.filePath(QStringLiteral("QuorvelCli.ini"))),
+        QCOMPARE(a.cliente.configuracao().Valores().guiche_id, QStringLiteral("9"));
+        QCOMPARE(a.cliente.configuracao().Valores().conectar_iniciar, true);
+        QCOMPARE(a.cliente.atendimentosGuiche().Nomes(), QStringList { QStringLiteral("A") });
+        QCOMPARE(lerArquivo(a.pasta.filePath(QStringLiteral("guardado/QuorvelCli.ini"))),
             QByteArray("guiche_id = 4\ntipo_atendimento = A\n"));
     }
 
@@ -905,13 +902,14 @@ private slots:
         // The client takes all of it over.
         DialogosRoteirizados dialogos;
         RelogioAjustavel relogio;
-        Cliente cliente(Portas { &dialogos, &relogio, nullptr });
-        cliente.DefinirDiretorios(d);
-        QCOMPARE(cliente.VersaoConstrucao, versao);
-        QCOMPARE(cliente.DiretorioDados, d.DiretorioDados);
-        QCOMPARE(cliente.DiretorioPrograma, d.DiretorioPrograma);
-        QCOMPARE(cliente.HashSenhaInicial, hash);
-        QCOMPARE(cliente.CaminhoConfiguracao(), d.DiretorioDados + QStringLiteral("QuorvelCli.ini"));
+        Execucao execucao;
+        execucao.diretorios = d;
+        Cliente cliente(Portas { &dialogos, &relogio, nullptr }, execucao);
+        QCOMPARE(cliente.VersaoConstrucao(), versao);
+        QCOMPARE(cliente.DiretorioDados(), d.DiretorioDados);
+        QCOMPARE(cliente.DiretorioPrograma(), d.DiretorioPrograma);
+        QCOMPARE(cliente.execucao().diretorios.HashSenhaInicial, hash);
+        QCOMPARE(cliente.configuracao().Arquivo(), d.DiretorioDados + QStringLiteral("QuorvelCli.ini"));
     }
 };
 

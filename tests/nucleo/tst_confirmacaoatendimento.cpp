@@ -64,25 +64,24 @@ class TstConfirmacaoAtendimento : public QObject {
     {
         Cliente &c = *b.cliente;
         b.setAtendimentosGuiche({ "GERAL", "PREFERENCIAL" });
-        c.SelecaoAtendimento.setCurrentIndex(
-            c.AtendimentosGuiche.index(0), QItemSelectionModel::ClearAndSelect);
+        c.atendimentosGuiche().Selecionar(0);
         if (ligacao == Ligacao::Tcp) {
             if (!b.conectarPronto())
                 return false;
         } else {
-            c.Servidor.setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
+            c.servidor().setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
         }
         if (ligacao == Ligacao::HttpAceito || ligacao == Ligacao::HttpRecusado) {
             http = std::make_unique<ServidorHttpRoteirizado>();
             http->corpo = ligacao == Ligacao::HttpAceito ? "<err>0</err>" : "<err>1</err>";
-            c.Configuracao.porta_tcp = http->portaTcpDoCliente();
-            c.Servidor.setModoHttp(true);
+            Ajustar(c, [&](TConfiguracao &v) { v.porta_tcp = http->portaTcpDoCliente(); });
+            c.servidor().setModoHttp(true);
         }
         c.chamador().InserirChamadaNesteGuiche("G009", "GERAL", "1", "ID9", "MARIA");
-        c.Configuracao.imprimir_confirmacao = true;
-        c.Configuracao.imprimir_arquivo_ativar = true;
-        c.Configuracao.imprimir_arquivo_nome = arquivoImpressao(b);
-        c.ModeloImpressao = QStringList { Modelo };
+        Ajustar(c, [&](TConfiguracao &v) { v.imprimir_confirmacao = true; });
+        Ajustar(c, [&](TConfiguracao &v) { v.imprimir_arquivo_ativar = true; });
+        Ajustar(c, [&](TConfiguracao &v) { v.imprimir_arquivo_nome = arquivoImpressao(b); });
+        c.DefinirModeloImpressao(QStringList { Modelo });
         b.servidor->recebido.clear();
         b.marcarLog();
         return true;
@@ -90,7 +89,7 @@ class TstConfirmacaoAtendimento : public QObject {
 
     static QString arquivoImpressao(const BancadaLigacao &b)
     {
-        return b.cliente->DiretorioDados + QStringLiteral("impressao_cliente.txt");
+        return b.cliente->DiretorioDados() + QStringLiteral("impressao_cliente.txt");
     }
 
     // Whatever reached the TCP server before a marker sent now.
@@ -115,7 +114,7 @@ class TstConfirmacaoAtendimento : public QObject {
 
     static QString sto(const BancadaLigacao &b)
     {
-        return QString::fromUtf8(lerArquivo(b.cliente->DiretorioDados + QStringLiteral("QuorvelCli.sto")));
+        return QString::fromUtf8(lerArquivo(b.cliente->DiretorioDados() + QStringLiteral("QuorvelCli.sto")));
     }
 
 private slots:
@@ -164,21 +163,21 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao(ligacao)));
-        c.Configuracao.classificar_confirmacao = classificar;
+        Ajustar(c, [&](TConfiguracao &v) { v.classificar_confirmacao = classificar; });
         bool aguardava = false;
         b.dialogos.duranteDialogo = [&] {
-            aguardava = c.Classificacao.AguardandoClassificacao();
+            aguardava = c.classificacao().AguardandoClassificacao();
             if (resposta >= 0)
-                c.Classificacao.Classificar(resposta);
+                c.classificacao().Classificar(resposta);
         };
-        const QString antes = c.ChamadasNesteGuiche.entrada(0);
+        const QString antes = c.chamadasNesteGuiche().entrada(0);
 
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
 
         QCOMPARE(b.dialogos.classificacoesPedidas.size(), classificar ? 1 : 0);
         QCOMPARE(aguardava, classificar);
-        QVERIFY(!c.Classificacao.AguardandoClassificacao());
-        QCOMPARE(c.Classificacao.ClassificacaoAtendimento(), clas);
+        QVERIFY(!c.classificacao().AguardandoClassificacao());
+        QCOMPARE(c.classificacao().ClassificacaoAtendimento(), clas);
         const bool porTcp = Ligacao(ligacao) == Ligacao::Tcp;
         QCOMPARE(recebidoAteMarcador(b), enviada && porTcp ? comandoCon(clas) : QByteArray());
         if (http) {
@@ -198,14 +197,14 @@ private slots:
         }
         for (const QString &m : mensagens)
             QVERIFY2(b.mostrou(m),
-                qPrintable(m + QLatin1Char('\n') + c.Mensagens.stringList().join(QLatin1Char('\n'))));
+                qPrintable(m + QLatin1Char('\n') + c.mensagens().stringList().join(QLatin1Char('\n'))));
         // The code is shown once computed, even when the server did not get it.
-        QCOMPARE(c.Painel.editConfirmacao(), resposta < 0 ? QString() : X);
+        QCOMPARE(c.painel().editConfirmacao(), resposta < 0 ? QString() : X);
         const QString depois = enviada ? antes + QStringLiteral("<con>") + X
                 + QStringLiteral("</con><dtcon>14/12/2026 09:05</dtcon><clas>") + QString::number(clas)
                 + QStringLiteral("</clas>")
                                        : antes;
-        QCOMPARE(c.ChamadasNesteGuiche.entrada(0), depois);
+        QCOMPARE(c.chamadasNesteGuiche().entrada(0), depois);
         QCOMPARE(sto(b).contains(QStringLiteral("<con>") + X + QStringLiteral("</con>")), enviada);
         // No receipt for a code the server never got.
         const QByteArray recibo
@@ -219,21 +218,21 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        const QString inicio = c.DiretorioDados + QStringLiteral("ini.wav");
-        const QString fim = c.DiretorioDados + QStringLiteral("fim2.wav");
+        const QString inicio = c.DiretorioDados() + QStringLiteral("ini.wav");
+        const QString fim = c.DiretorioDados() + QStringLiteral("fim2.wav");
         for (const QString &f : { inicio, fim }) {
             QFile som(f);
             QVERIFY(som.open(QIODevice::WriteOnly));
         }
-        c.Configuracao.classificar_confirmacao = true;
-        c.Configuracao.classificar_aviso_inicio = true;
-        c.Configuracao.classificar_aviso_fim = false;
-        c.Configuracao.classificar_som_aviso_inicio = inicio;
-        c.Configuracao.tocador_som_linux = QStringLiteral("aplay");
+        Ajustar(c, [&](TConfiguracao &v) { v.classificar_confirmacao = true; });
+        Ajustar(c, [&](TConfiguracao &v) { v.classificar_aviso_inicio = true; });
+        Ajustar(c, [&](TConfiguracao &v) { v.classificar_aviso_fim = false; });
+        Ajustar(c, [&](TConfiguracao &v) { v.classificar_som_aviso_inicio = inicio; });
+        Ajustar(c, [&](TConfiguracao &v) { v.tocador_som_linux = QStringLiteral("aplay"); });
         b.dialogos.avisosClassificacao.enqueue({ false, true, QStringLiteral("outro.wav"), fim });
         b.dialogos.duranteDialogo = [&] {
             QCOMPARE(b.processos.chamadas.size(), 1); // the start sound, before the wait
-            c.Classificacao.Classificar(2);
+            c.classificacao().Classificar(2);
         };
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
 
@@ -245,9 +244,9 @@ private slots:
         QCOMPARE(b.processos.chamadas.at(0).argumentos, QStringList { inicio });
         QCOMPARE(b.processos.chamadas.at(1).argumentos, QStringList { fim });
         // Kept and written.
-        QVERIFY(!c.Configuracao.classificar_aviso_inicio);
-        QCOMPARE(c.Configuracao.classificar_som_aviso_fim, fim);
-        const QString ini = QString::fromUtf8(lerArquivo(c.CaminhoConfiguracao()));
+        QVERIFY(!c.configuracao().Valores().classificar_aviso_inicio);
+        QCOMPARE(c.configuracao().Valores().classificar_som_aviso_fim, fim);
+        const QString ini = QString::fromUtf8(lerArquivo(c.configuracao().Arquivo()));
         QVERIFY(ini.contains(QStringLiteral("classificar_som_aviso_inicio = outro.wav\n")));
         QVERIFY(ini.contains(QStringLiteral("classificar_aviso_fim = 1\n")));
     }
@@ -258,15 +257,15 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.Configuracao.classificar_confirmacao = true;
+        Ajustar(c, [&](TConfiguracao &v) { v.classificar_confirmacao = true; });
         b.dialogos.avisosClassificacao.enqueue(
             { true, false, QStringLiteral("x.wav"), QStringLiteral("y.wav") });
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
-        QVERIFY(!QFile::exists(c.CaminhoConfiguracao()));
-        QVERIFY(!c.Configuracao.classificar_aviso_inicio);
+        QVERIFY(!QFile::exists(c.configuracao().Arquivo()));
+        QVERIFY(!c.configuracao().Valores().classificar_aviso_inicio);
         // A classification after the window closed changes nothing.
-        c.Classificacao.Classificar(4);
-        QCOMPARE(c.Classificacao.ClassificacaoAtendimento(), -1);
+        c.classificacao().Classificar(4);
+        QCOMPARE(c.classificacao().ClassificacaoAtendimento(), -1);
     }
 
     // A confirmed call reprints its own code, minute and classification, and
@@ -276,14 +275,14 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.Configuracao.classificar_confirmacao = true;
-        b.dialogos.duranteDialogo = [&] { c.Classificacao.Classificar(1); };
+        Ajustar(c, [&](TConfiguracao &v) { v.classificar_confirmacao = true; });
+        b.dialogos.duranteDialogo = [&] { c.classificacao().Classificar(1); };
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
         QCOMPARE(recebidoAteMarcador(b), comandoCon(1));
         QFile::remove(arquivoImpressao(b));
 
         // Later, another confirmation left 0 behind; the clock moved on.
-        c.Classificacao.Definir(0);
+        c.classificacao().Definir(0);
         b.relogio.momento = b.relogio.momento.addSecs(600);
         b.servidor->recebido.clear();
         b.marcarLog();
@@ -306,31 +305,31 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Nenhuma));
-        c.Configuracao.confirmar_desconectado = true;
-        c.Painel.setEditChamar(QStringLiteral(" 123 "));
-        const QStringList antes = c.ChamadasNesteGuiche.entradas();
+        Ajustar(c, [&](TConfiguracao &v) { v.confirmar_desconectado = true; });
+        c.painel().setEditChamar(QStringLiteral(" 123 "));
+        const QStringList antes = c.chamadasNesteGuiche().entradas();
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
 
         const QString x = codigo(QStringLiteral("3202612140905123GERAL123"));
         QVERIFY(b.mostrou(
             QStringLiteral(": Confirmação ") + x + QStringLiteral(" da senha 123 gerada com sucesso.")));
-        QCOMPARE(c.Painel.editConfirmacao(), x);
+        QCOMPARE(c.painel().editConfirmacao(), x);
         QCOMPARE(operacoesLog(b), QStringList { "confirmacao" });
         QCOMPARE(ExtrairTag(QStringLiteral("identidade"), b.logNovo().first()), QStringLiteral("123"));
-        QCOMPARE(c.ChamadasNesteGuiche.entradas(), antes);
+        QCOMPARE(c.chamadasNesteGuiche().entradas(), antes);
         QCOMPARE(b.servidor->recebido, QByteArray());
         QCOMPARE(lerArquivo(arquivoImpressao(b)), "123|" + x.toLatin1() + "|GERAL|NAO|14/12/2026 09:05|\n");
 
-        c.Painel.setEditChamar(QStringLiteral("  "));
+        c.painel().setEditChamar(QStringLiteral("  "));
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
         QVERIFY(b.mostrou(QStringLiteral(": É necessário informar uma senha.")));
 
         // A typed number that would break the log's records is refused.
         b.marcarLog();
-        c.Painel.setEditChamar(QStringLiteral("1</senha>"));
+        c.painel().setEditChamar(QStringLiteral("1</senha>"));
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
         QCOMPARE(operacoesLog(b), QStringList());
-        QCOMPARE(c.Painel.editConfirmacao(), x);
+        QCOMPARE(c.painel().editConfirmacao(), x);
     }
 
     void semSelecao()
@@ -338,7 +337,7 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.ChamadasNesteGuiche.setIndiceAtual(-1);
+        c.chamadasNesteGuiche().setIndiceAtual(-1);
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
         QVERIFY(b.mostrou(QStringLiteral(": É necessário selecionar uma senha.")));
         QCOMPARE(recebidoAteMarcador(b), QByteArray());
@@ -360,33 +359,33 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.Configuracao.classificar_confirmacao = true;
-        const QString original = c.ChamadasNesteGuiche.entrada(0);
+        Ajustar(c, [&](TConfiguracao &v) { v.classificar_confirmacao = true; });
+        const QString original = c.chamadasNesteGuiche().entrada(0);
         b.dialogos.duranteDialogo = [&] {
             b.servidor->enviar(
                 QByteArray("<cmd><des>chm</des><sen>P010</sen><gch>3</gch><atd>PREFERENCIAL</atd>"
                            "<cod_atd>2</cod_atd><id>ID10</id><nme></nme><txt_gch>GUICHÊ"
                            "</txt_gch></cmd>"));
-            QVERIFY(QTest::qWaitFor([&] { return c.ChamadasNesteGuiche.count() == 2; }, 5000));
-            QCOMPARE(c.Painel.indiceConfirmarAtendimento(), 1);
+            QVERIFY(QTest::qWaitFor([&] { return c.chamadasNesteGuiche().count() == 2; }, 5000));
+            QCOMPARE(c.painel().indiceConfirmarAtendimento(), 1);
             if (removida)
-                c.ChamadasNesteGuiche.remover(1);
+                c.chamadasNesteGuiche().remover(1);
             // A second request meanwhile (the button box) starts nothing.
             c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
-            c.Classificacao.Classificar(3);
+            c.classificacao().Classificar(3);
         };
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
 
         QCOMPARE(b.dialogos.classificacoesPedidas.size(), 1);
         QCOMPARE(recebidoAteMarcador(b), comandoCon(3));
-        const QString novo = c.ChamadasNesteGuiche.entrada(0);
+        const QString novo = c.chamadasNesteGuiche().entrada(0);
         QCOMPARE(ExtrairTag(QStringLiteral("sen"), novo), QStringLiteral("P010"));
         QVERIFY(!novo.contains(QLatin1String("<con>")));
         if (removida) {
-            QCOMPARE(c.ChamadasNesteGuiche.count(), 1);
+            QCOMPARE(c.chamadasNesteGuiche().count(), 1);
             QVERIFY(!sto(b).contains(QLatin1String("<con>")));
         } else {
-            QCOMPARE(c.ChamadasNesteGuiche.entrada(1),
+            QCOMPARE(c.chamadasNesteGuiche().entrada(1),
                 original + QStringLiteral("<con>") + X
                     + QStringLiteral("</con><dtcon>14/12/2026 09:05</dtcon><clas>3</clas>"));
             QVERIFY(sto(b).contains(QStringLiteral("<con>") + X + QStringLiteral("</con>")));
@@ -400,12 +399,12 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        const QString alvo = c.ChamadasNesteGuiche.entrada(0);
+        const QString alvo = c.chamadasNesteGuiche().entrada(0);
         c.chamador().InserirChamadaNesteGuiche("G011", "GERAL", "1", "ID11", "");
         c.confirmacao().ConfirmarChamada(alvo);
         QCOMPARE(recebidoAteMarcador(b), comandoCon(0));
-        QVERIFY(c.ChamadasNesteGuiche.entrada(1).startsWith(alvo + QStringLiteral("<con>")));
-        QVERIFY(!ListaChamadasGuiche::Confirmada(c.ChamadasNesteGuiche.entrada(0)));
+        QVERIFY(c.chamadasNesteGuiche().entrada(1).startsWith(alvo + QStringLiteral("<con>")));
+        QVERIFY(!ListaChamadasGuiche::Confirmada(c.chamadasNesteGuiche().entrada(0)));
     }
 
     // With chamar_proximo_apos_confirmar, the confirmed call lets the next one go.
@@ -414,7 +413,7 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.Configuracao.chamar_proximo_apos_confirmar = true;
+        Ajustar(c, [&](TConfiguracao &v) { v.chamar_proximo_apos_confirmar = true; });
         const QString recusa = QStringLiteral(
             ": É necessário confirmar o atendimento da senha atual antes de chamar a próxima.");
         c.acoes().Executar(AcaoOperador::ChamarProxima);
@@ -445,14 +444,16 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.Configuracao.imprimir_arquivo_ativar = arquivo;
-        c.Configuracao.imprimir_arquivo_nome = c.DiretorioDados + QStringLiteral("nao/existe.txt");
+        Ajustar(c, [&](TConfiguracao &v) { v.imprimir_arquivo_ativar = arquivo; });
+        Ajustar(c, [&](TConfiguracao &v) {
+            v.imprimir_arquivo_nome = c.DiretorioDados() + QStringLiteral("nao/existe.txt");
+        });
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
         mensagem.replace(QLatin1String("%1"), X)
-            .replace(QLatin1String("%2"), c.Configuracao.imprimir_arquivo_nome);
-        QVERIFY2(b.mostrou(mensagem), qPrintable(c.Mensagens.stringList().join(QLatin1Char('\n'))));
+            .replace(QLatin1String("%2"), c.configuracao().Valores().imprimir_arquivo_nome);
+        QVERIFY2(b.mostrou(mensagem), qPrintable(c.mensagens().stringList().join(QLatin1Char('\n'))));
         QCOMPARE(operacoesLog(b), QStringList { "confirmacao" });
-        QVERIFY(ListaChamadasGuiche::Confirmada(c.ChamadasNesteGuiche.entrada(0)));
+        QVERIFY(ListaChamadasGuiche::Confirmada(c.chamadasNesteGuiche().entrada(0)));
     }
 
     void perguntaAntesDeImprimir_data()
@@ -467,7 +468,7 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.Configuracao.imprimir_solicitar_confirmacao = true;
+        Ajustar(c, [&](TConfiguracao &v) { v.imprimir_solicitar_confirmacao = true; });
         b.dialogos.respostasSimNao.enqueue(sim);
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
         QCOMPARE(
@@ -480,7 +481,7 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.ModeloImpressao.clear();
+        c.DefinirModeloImpressao({});
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
         QVERIFY(b.mostrou(
             QStringLiteral(": É necessário criar um modelo de impressão para imprimir a confirmação.")));
@@ -494,25 +495,27 @@ private slots:
     {
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        const QString proprio = c.DiretorioDados + QStringLiteral("meu.txt");
+        const QString proprio = c.DiretorioDados() + QStringLiteral("meu.txt");
         {
             QFile f(proprio);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("MEU %SENHA%\r\nSEGUNDA\n");
         }
-        c.PrepararModeloImpressao();
-        QVERIFY(QFile::exists(c.DiretorioDados + QStringLiteral("modelo_impressao_cliente.txt")));
-        c.Configuracao.modelo_impressao = proprio;
-        c.CarregarModeloImpressao();
-        QCOMPARE(c.ModeloImpressao, (QStringList { "MEU %SENHA%", "SEGUNDA" }));
+        {
+            QFile ini(c.configuracao().Arquivo());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("modelo_impressao = " + proprio.toUtf8() + "\n");
+        }
+        c.PrimeiraExibicao({});
+        QVERIFY(QFile::exists(c.DiretorioDados() + QStringLiteral("modelo_impressao_cliente.txt")));
+        QCOMPARE(c.ModeloImpressao(), (QStringList { "MEU %SENHA%", "SEGUNDA" }));
 
         // At the default path the file written at start is the one used.
         BancadaLigacao p;
-        p.cliente->PrepararModeloImpressao();
-        p.cliente->Configuracao.modelo_impressao
-            = p.cliente->DiretorioDados + QStringLiteral("modelo_impressao_cliente.txt");
-        p.cliente->CarregarModeloImpressao();
-        QCOMPARE(p.cliente->ModeloImpressao, p.cliente->ModeloImpressaoPadrao());
+        p.cliente->PrimeiraExibicao({});
+        QCOMPARE(p.cliente->configuracao().Valores().modelo_impressao,
+            p.cliente->DiretorioDados() + QStringLiteral("modelo_impressao_cliente.txt"));
+        QCOMPARE(p.cliente->ModeloImpressao(), p.cliente->ModeloImpressaoPadrao());
     }
 };
 

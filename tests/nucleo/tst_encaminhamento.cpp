@@ -75,20 +75,20 @@ class TstEncaminhamento : public QObject {
         if (conectar && !b.conectarPronto())
             return false;
         if (!conectar)
-            c.Servidor.setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
-        if (c.Servidor.AtendimentosServidor() != QStringList({ "1=GERAL", "2=PREFERENCIAL" }))
+            c.servidor().setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
+        if (c.servidor().AtendimentosServidor() != QStringList({ "1=GERAL", "2=PREFERENCIAL" }))
             return false;
         c.chamador().InserirChamadaNesteGuiche("G008", "GERAL", "1", "ID8", "");
         c.chamador().InserirChamadaNesteGuiche("G009", "GERAL", "1", "ID9", "MARIA");
         c.encaminhamento().CarregarServidoresEncaminhamento();
         b.servidor->recebido.clear();
         b.marcarLog();
-        return c.ChamadasNesteGuiche.indiceAtual() == 0;
+        return c.chamadasNesteGuiche().indiceAtual() == 0;
     }
 
     static QString proprio(const BancadaLigacao &b)
     {
-        return "127.0.0.1:" + QString::number(b.cliente->Configuracao.porta_tcp);
+        return "127.0.0.1:" + QString::number(b.cliente->configuracao().Valores().porta_tcp);
     }
 
     // What the primary server got, up to a marker written after the operation.
@@ -216,31 +216,31 @@ private slots:
         QVERIFY(preparar(b));
         const QString con = confirmada ? "0A1B2C3D4E5F6A7B" : "";
         if (confirmada)
-            c.ChamadasNesteGuiche.substituirEntrada(0,
-                c.ChamadasNesteGuiche.entrada(0) + "<con>" + con + "</con><dtcon>15/12/2026 10:00</dtcon>");
-        c.Painel.setEditConfirmacao(QStringLiteral("0A1B"));
+            c.chamadasNesteGuiche().substituirEntrada(0,
+                c.chamadasNesteGuiche().entrada(0) + "<con>" + con + "</con><dtcon>15/12/2026 10:00</dtcon>");
+        c.painel().setEditConfirmacao(QStringLiteral("0A1B"));
         b.dialogos.encaminhamentos.enqueue(
             escolha(servidorDigitado ? proprio(b) : " ", linhas, "MARIA", multiplas));
         bool abertoNoDialogo = false;
-        b.dialogos.duranteDialogo = [&] { abertoNoDialogo = c.encaminhamento().EncaminhamentoAberto; };
+        b.dialogos.duranteDialogo = [&] { abertoNoDialogo = c.janelas().EncaminhamentoAberto(); };
 
         c.acoes().Executar(AcaoOperador::EncaminharSenha);
 
         QVERIFY(abertoNoDialogo);
-        QVERIFY(!c.encaminhamento().EncaminhamentoAberto);
+        QVERIFY(!c.janelas().EncaminhamentoAberto());
         QCOMPARE(b.dialogos.encaminhamentosPedidos.size(), 1);
         const PedidoEncaminhamento &p = b.dialogos.encaminhamentosPedidos.first();
         QCOMPARE(p.nome, QStringLiteral("MARIA"));
         QCOMPARE(p.servidores, QStringList { proprio(b) });
         QCOMPARE(p.atendimentos, QStringList({ "GERAL", "PREFERENCIAL" }));
         QCOMPARE(recebidoAteMarcador(b), comandoEnc("G009", "ID9", "MARIA", con, alvos, multiplas).toUtf8());
-        QCOMPARE(c.Configuracao.encaminhar_multiplas_filas, multiplas);
+        QCOMPARE(c.configuracao().Valores().encaminhar_multiplas_filas, multiplas);
         QVERIFY(b.mostrou(QStringLiteral(": Senha G009 com sucesso.")));
         QCOMPARE(registros(b), QStringList { registro });
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList { "G008" });
-        QCOMPARE(c.ChamadasNesteGuiche.indiceAtual(), 0);
-        QCOMPARE(c.Painel.editConfirmacao(), QString());
-        QCOMPARE(sto(b), "<sng>" + c.ChamadasNesteGuiche.entrada(0) + "</sng><cng>G008</cng>\n");
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList { "G008" });
+        QCOMPARE(c.chamadasNesteGuiche().indiceAtual(), 0);
+        QCOMPARE(c.painel().editConfirmacao(), QString());
+        QCOMPARE(sto(b), "<sng>" + c.chamadasNesteGuiche().entrada(0) + "</sng><cng>G008</cng>\n");
         QCOMPARE(c.encaminhamento().ServidorEncaminhamento, proprio(b));
         QVERIFY(ocioso(c));
     }
@@ -261,9 +261,9 @@ private slots:
         Cliente &c = *b.cliente;
         ServidorHttpRoteirizado http;
         http.corpo = corpo;
-        c.Configuracao.porta_tcp = http.portaTcpDoCliente();
+        Ajustar(c, [&](TConfiguracao &v) { v.porta_tcp = http.portaTcpDoCliente(); });
         QVERIFY(preparar(b, false));
-        c.Servidor.setModoHttp(true);
+        c.servidor().setModoHttp(true);
         b.dialogos.encaminhamentos.enqueue(escolha({}, { 1 }, "MARIA JOSE"));
 
         c.acoes().Executar(AcaoOperador::EncaminharSenha);
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(b.mostrou(QStringLiteral(": Senha G009 com sucesso.")), aceito);
         QCOMPARE(b.mostrou(QStringLiteral(": Erro ao encaminhar senha G009.")), !aceito);
         QCOMPARE(registros(b), aceito ? QStringList { "G009|ID9|PREFERENCIAL" } : QStringList());
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(),
+        QCOMPARE(c.chamadasNesteGuiche().legendas(),
             aceito ? QStringList { "G008" } : QStringList({ "G009", "G008" }));
         QVERIFY(ocioso(c));
     }
@@ -301,8 +301,8 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b));
-        c.Configuracao.confirmar_senha_encaminhar = opcao;
-        const QString entrada = c.ChamadasNesteGuiche.entrada(0);
+        Ajustar(c, [&](TConfiguracao &v) { v.confirmar_senha_encaminhar = opcao; });
+        const QString entrada = c.chamadasNesteGuiche().entrada(0);
         b.dialogos.respostasSimNao.enqueue(sim);
         b.dialogos.encaminhamentos.enqueue(escolha({}, { 1 }));
         QStringList pedidas;
@@ -310,7 +310,7 @@ private slots:
         connect(
             &c.encaminhamento(), &EncaminhamentoSenha::confirmacaoPedida, this, [&](const QString &chamada) {
                 pedidas << chamada;
-                listadasNoPedido = c.ChamadasNesteGuiche.legendas();
+                listadasNoPedido = c.chamadasNesteGuiche().legendas();
             });
 
         c.acoes().Executar(AcaoOperador::EncaminharSenha);
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(pedidas, opcao && sim ? QStringList { entrada } : QStringList());
         if (opcao && sim)
             QCOMPARE(listadasNoPedido, QStringList({ "G009", "G008" }));
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList { "G008" });
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList { "G008" });
 
         // The confirmation that follows the forward is the forwarded call's.
         const QByteArray recebido = recebidoAteMarcador(b);
@@ -363,9 +363,9 @@ private slots:
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, caso != QLatin1String("desconectado")));
         if (caso == QLatin1String("vazia"))
-            c.ChamadasNesteGuiche.limpar();
+            c.chamadasNesteGuiche().limpar();
         if (caso == QLatin1String("sem selecao"))
-            c.ChamadasNesteGuiche.setIndiceAtual(-1);
+            c.chamadasNesteGuiche().setIndiceAtual(-1);
         EscolhaEncaminhamento e = escolha({}, { 1 });
         e.ok = caso != QLatin1String("cancelado");
         if (caso == QLatin1String("sem atendimento"))
@@ -375,13 +375,13 @@ private slots:
         if (caso == QLatin1String("servidor"))
             e.servidor = QStringLiteral("127.0.0.1:<1>");
         b.dialogos.encaminhamentos.enqueue(e);
-        const QStringList antes = c.ChamadasNesteGuiche.legendas();
+        const QStringList antes = c.chamadasNesteGuiche().legendas();
 
         c.acoes().Executar(AcaoOperador::EncaminharSenha);
 
         QCOMPARE(b.dialogos.encaminhamentosPedidos.size(), dialogo ? 1 : 0);
         if (!linha.isEmpty())
-            QVERIFY2(b.mostrou(linha), qPrintable(c.Mensagens.stringList().join('\n')));
+            QVERIFY2(b.mostrou(linha), qPrintable(c.mensagens().stringList().join('\n')));
         QCOMPARE(b.dialogos.avisos,
             caso == QLatin1String("desconectado")
                 ? QStringList { QStringLiteral("É necessário conectar-se ao servidor primeiro.") }
@@ -389,8 +389,8 @@ private slots:
         if (caso != QLatin1String("desconectado"))
             QCOMPARE(recebidoAteMarcador(b), QByteArray());
         QCOMPARE(registros(b), QStringList());
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), antes);
-        QVERIFY(!c.encaminhamento().EncaminhamentoAberto);
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), antes);
+        QVERIFY(!c.janelas().EncaminhamentoAberto());
         QVERIFY(ocioso(c));
     }
 
@@ -412,7 +412,7 @@ private slots:
         QFETCH(QStringList, lista);
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        const QString p = "127.0.0.1:" + QString::number(c.Configuracao.porta_tcp);
+        const QString p = "127.0.0.1:" + QString::number(c.configuracao().Valores().porta_tcp);
         const QString caminho = c.encaminhamento().ArquivoServidores();
         if (arquivo != QLatin1String("<ausente>")) {
             QFile f(caminho);
@@ -466,7 +466,7 @@ private slots:
         c.acoes().Executar(AcaoOperador::EncaminharSenha);
 
         // Nothing is done before the bytes have left.
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList({ "G009", "G008" }));
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList({ "G009", "G008" }));
         QCOMPARE(registros(b), QStringList());
         QVERIFY(!b.mostrou(Sucesso));
         QTRY_VERIFY_WITH_TIMEOUT(b.mostrou(Sucesso), 5000);
@@ -475,8 +475,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             outro.get(QStringLiteral("/simulador?acao=lista")).contains(QStringLiteral("G009|2|ID9|MARIA")),
             5000);
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList { "G008" });
-        QCOMPARE(sto(b), "<sng>" + c.ChamadasNesteGuiche.entrada(0) + "</sng><cng>G008</cng>\n");
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList { "G008" });
+        QCOMPARE(sto(b), "<sng>" + c.chamadasNesteGuiche().entrada(0) + "</sng><cng>G008</cng>\n");
         QCOMPARE(registros(b), QStringList { "G009|ID9|PREFERENCIAL" });
         QCOMPARE(b.vezes(Sucesso), 1);
         QVERIFY(!b.mostrou(QStringLiteral(": Senha G009 com sucesso."))); // the own server's line
@@ -500,7 +500,7 @@ private slots:
         b.dialogos.encaminhamentos.enqueue(escolha("127.0.0.1:" + QString::number(outro.tcp), { 0 }, "JOSE"));
 
         c.acoes().Executar(AcaoOperador::EncaminharSenha); // G009 to B
-        c.ChamadasNesteGuiche.setIndiceAtual(1);
+        c.chamadasNesteGuiche().setIndiceAtual(1);
         c.acoes().Executar(AcaoOperador::EncaminharSenha); // G008 to C
 
         QTRY_VERIFY_WITH_TIMEOUT(ocioso(c), 15000);
@@ -509,7 +509,7 @@ private slots:
         QVERIFY(b.mostrou(": Erro em " + fechado));
         QCOMPARE(b.vezes(": Erro ao encaminhar senha G009 para o servidor " + fechado + "."), 1);
         QCOMPARE(b.vezes(Sucesso), 1);
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList { "G009" });
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList { "G009" });
         QCOMPARE(registros(b), QStringList { "G008|ID8|GERAL" });
         QVERIFY(sto(b).contains(QStringLiteral("<cng>G009</cng>")));
         QVERIFY(!sto(b).contains(QStringLiteral("G008")));
@@ -545,7 +545,7 @@ private slots:
             if (std::exchange(segundo, true))
                 return;
             conectadoNoSegundo = c.servidorSecundario().LTCPSec().Conectado();
-            c.ChamadasNesteGuiche.setIndiceAtual(int(c.ChamadasNesteGuiche.legendas().indexOf("G008")));
+            c.chamadasNesteGuiche().setIndiceAtual(int(c.chamadasNesteGuiche().legendas().indexOf("G008")));
             c.acoes().Executar(AcaoOperador::EncaminharSenha);
         });
 
@@ -564,7 +564,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(encRecebidos(s2), QStringList { g8 }, 5000);
         }
         QCOMPARE(b.vezes(Sucesso), 2);
-        QCOMPARE(c.ChamadasNesteGuiche.count(), 0);
+        QCOMPARE(c.chamadasNesteGuiche().count(), 0);
         QCOMPARE(registros(b), QStringList({ "G009|ID9|PREFERENCIAL", "G008|ID8|GERAL" }));
         QCOMPARE(sto(b), QString());
     }
@@ -593,9 +593,9 @@ private slots:
             b.servidor->enviar(QByteArray("<cmd><des>chm</des><sen>G010</sen><gch>3</gch><atd>GERAL</atd>"
                                           "<cod_atd>1</cod_atd><id>ID10</id><nme></nme><txt_gch>GUICHÊ"
                                           "</txt_gch></cmd>"));
-            QVERIFY(QTest::qWaitFor([&] { return c.ChamadasNesteGuiche.count() == 3; }, 5000));
-            c.Servidor.setAtendimentosServidor({ "7=CAIXA", "1=GERAL" });
-            c.ChamadasNesteGuiche.setIndiceAtual(0);
+            QVERIFY(QTest::qWaitFor([&] { return c.chamadasNesteGuiche().count() == 3; }, 5000));
+            c.servidor().setAtendimentosServidor({ "7=CAIXA", "1=GERAL" });
+            c.chamadasNesteGuiche().setIndiceAtual(0);
         };
 
         c.acoes().Executar(AcaoOperador::EncaminharSenha);
@@ -608,7 +608,7 @@ private slots:
         } else {
             QCOMPARE(recebidoAteMarcador(b), esperado.toUtf8());
         }
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList({ "G010", "G008" }));
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList({ "G010", "G008" }));
         QVERIFY(sto(b).contains(QStringLiteral("<cng>G010</cng>")));
         QVERIFY(!sto(b).contains(QStringLiteral("G009")));
         QCOMPARE(registros(b).filter(QStringLiteral("G009|")), QStringList { "G009|ID9|PREFERENCIAL" });

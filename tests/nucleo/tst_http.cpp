@@ -2,6 +2,7 @@
 // counts as a queue server's answer, and a window that keeps working while
 // a request waits.
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "link/clientehttp.h"
 #include "link/urlhttp.h"
@@ -35,20 +36,19 @@ struct Mesa {
     DialogosRoteirizados dialogos;
     ProcessosGravados processos;
     QTemporaryDir pasta;
-    Cliente cliente { Portas { &dialogos, &relogio, &processos } };
+    Cliente cliente { Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(pasta.path()) };
 
     explicit Mesa(int portaTcp)
     {
-        cliente.DiretorioDados = pasta.path() + QLatin1Char('/');
-        cliente.NomeOperador = QStringLiteral("ANA");
-        cliente.Configuracao.guiche_id = QStringLiteral("3");
-        cliente.Configuracao.host_ip = QStringLiteral("127.0.0.1");
-        cliente.Configuracao.porta_tcp = portaTcp;
-        cliente.AtendimentosGuiche.setStringList({ QStringLiteral("GERAL") });
+        Ajustar(cliente, [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("ANA"); });
+        Ajustar(cliente, [&](TConfiguracao &v) { v.guiche_id = QStringLiteral("3"); });
+        Ajustar(cliente, [&](TConfiguracao &v) { v.host_ip = QStringLiteral("127.0.0.1"); });
+        Ajustar(cliente, [&](TConfiguracao &v) { v.porta_tcp = portaTcp; });
+        cliente.atendimentosGuiche().Definir({ QStringLiteral("GERAL") }, -1);
     }
     bool mostrou(const QString &texto) const
     {
-        for (const QString &l : cliente.Mensagens.stringList())
+        for (const QString &l : cliente.mensagens().stringList())
             if (l.mid(8) == texto)
                 return true;
         return false;
@@ -175,11 +175,11 @@ private slots:
         Mesa mesa(servidor.portaTcpDoCliente());
         Cliente &c = mesa.cliente;
         c.conexao().ConectarDesconectar();
-        QCOMPARE(c.Servidor.ModoHttp(), modoHttp);
+        QCOMPARE(c.servidor().ModoHttp(), modoHttp);
         QCOMPARE(mesa.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via TCP...")), !modoHttp);
         QCOMPARE(
             c.conexaoHttp().TimerGeral.isActive() ? c.conexaoHttp().TimerGeral.interval() : 0, intervalo);
-        QCOMPARE(c.Servidor.HashSenhaAcesso(), hash);
+        QCOMPARE(c.servidor().HashSenhaAcesso(), hash);
         QCOMPARE(parametro(servidor.linhas.value(0), QStringLiteral("acao")), QStringLiteral("cnx"));
         if (modoHttp) // the operator logon follows the connect request
             QCOMPARE(parametro(servidor.linhas.value(1), QStringLiteral("acao")), QStringLiteral("logon"));
@@ -195,7 +195,7 @@ private slots:
         Mesa mesa(servidor.portaTcpDoCliente());
         Cliente &c = mesa.cliente;
         c.conexao().ConectarDesconectar();
-        QVERIFY(c.Servidor.ModoHttp());
+        QVERIFY(c.servidor().ModoHttp());
         servidor.corpo = "<err>2</err><msg>Atendimento não chamado por este guichê.</msg>";
         c.chamador().ChamarProxima();
         QVERIFY(mesa.mostrou(QStringLiteral(": O servidor não confirmou o comando enviado via HTTP.")));

@@ -14,7 +14,7 @@ namespace {
 QStringList linhasDe(const Cliente &c, const QString &servico)
 {
     QStringList r;
-    for (const QString &l : c.Espera.LinhasSenha.linhas()) {
+    for (const QString &l : c.espera().LinhasSenha().linhas()) {
         if (l.contains(QLatin1String(", ") + servico + QLatin1String(", ")))
             r << l.mid(10); // without the issue time
     }
@@ -25,8 +25,8 @@ QStringList linhasDe(const Cliente &c, const QString &servico)
 bool conectar(BancadaLigacao &b, const Simulador &sim)
 {
     Cliente &c = *b.cliente;
-    c.Configuracao.porta_tcp = sim.tcp;
-    c.Configuracao.comportamento = 1;
+    Ajustar(c, [&](TConfiguracao &v) { v.porta_tcp = sim.tcp; });
+    Ajustar(c, [&](TConfiguracao &v) { v.comportamento = 1; });
     b.setAtendimentosGuiche({ "GERAL", "PREFERENCIAL", "CAIXA" });
     c.conexao().ConectarDesconectar();
     return QTest::qWaitFor([&b] { return b.mostrou(QStringLiteral(": Lista de atendimentos OK.")); }, 5000);
@@ -61,9 +61,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             linhasDe(c, "PREFERENCIAL"), QStringList { "PREFERENCIAL, P041, MARIA SILVA" }, 5000);
         QVERIFY(b.mostrou(QStringLiteral(": Comando enviado com sucesso (2).")));
-        QCOMPARE(ExtrairTag(QStringLiteral("operacao"), c.LogPendente.last()), QStringLiteral("impressao"));
-        QCOMPARE(
-            ExtrairTag(QStringLiteral("atendimento"), c.LogPendente.last()), QStringLiteral("<atd>2</atd>"));
+        QCOMPARE(ExtrairTag(QStringLiteral("operacao"), c.registro().LogPendente().last()),
+            QStringLiteral("impressao"));
+        QCOMPARE(ExtrairTag(QStringLiteral("atendimento"), c.registro().LogPendente().last()),
+            QStringLiteral("<atd>2</atd>"));
 
         r = c.impressao().ImprimirDaJanela({ "1", "3" }, true, {}, 0, 0, false);
         QVERIFY(r.enviada);
@@ -78,7 +79,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(linhasDe(c, "CAIXA").size(), 2, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(linhasDe(c, "GERAL").size(), 2, 5000);
         QVERIFY2(linhasDe(c, "CAIXA").last().endsWith(QStringLiteral(", JOSÉ & FILHOS")),
-            qPrintable(c.Espera.LinhasSenha.linhas().join('\n') + '\n' + sim.log()));
+            qPrintable(c.espera().LinhasSenha().linhas().join('\n') + '\n' + sim.log()));
         QVERIFY(linhasDe(c, "GERAL").last().endsWith(QLatin1String(", LUIZ")));
         QVERIFY(!sim.log().contains(QLatin1String("<nme>ANA<")));
     }
@@ -91,10 +92,11 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(conectar(b, sim));
-        c.Configuracao.permitir_des_bloquear_impressao = true;
+        Ajustar(c, [&](TConfiguracao &v) { v.permitir_des_bloquear_impressao = true; });
 
-        c.SelecaoAtendimento.clearSelection();
-        c.SelecaoAtendimento.select(c.AtendimentosGuiche.index(1), QItemSelectionModel::Select);
+        c.atendimentosGuiche().selecao()->clearSelection();
+        c.atendimentosGuiche().selecao()->select(
+            c.atendimentosGuiche().modelo()->index(1, 0), QItemSelectionModel::Select);
         b.dialogos.respostasSimNao.enqueue(true);
         c.acoes().Executar(AcaoOperador::BloquearImpressao);
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -112,7 +114,7 @@ private slots:
         c.acoes().Executar(AcaoOperador::DesbloquearImpressao);
         QVERIFY(c.impressao().ImprimirDaJanela({ "2" }, false, {}, 0, 0, false).enviada);
         QTRY_COMPARE_WITH_TIMEOUT(linhasDe(c, "PREFERENCIAL").size(), 1, 5000);
-        const QStringList log = c.LogPendente;
+        const QStringList log = c.registro().LogPendente();
         QCOMPARE(ExtrairTag(QStringLiteral("operacao"), log.at(log.size() - 2)),
             QStringLiteral("desbloquear impressao"));
         QCOMPARE(ExtrairTag(QStringLiteral("atendimento"), log.at(log.size() - 2)), QStringLiteral("2"));

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(saiu, !enviado.isEmpty());
         QCOMPARE(b.dialogos.avisos, aviso.isEmpty() ? QStringList {} : QStringList { aviso });
         if (!linha.isEmpty())
-            QVERIFY2(b.mostrou(linha), qPrintable(b.cliente->Mensagens.stringList().join('\n')));
+            QVERIFY2(b.mostrou(linha), qPrintable(b.cliente->mensagens().stringList().join('\n')));
         if (conectado) {
             QVERIFY(enviarMarcador(b));
             QCOMPARE(b.servidor->recebido, enviado + Marcador);
@@ -354,7 +354,7 @@ private slots:
         QVERIFY(enviarMarcador(b));
         QCOMPARE(b.servidor->recebido, enviado + Marcador);
         for (const QString &l : linhas)
-            QVERIFY2(b.mostrou(l), qPrintable(b.cliente->Mensagens.stringList().join('\n')));
+            QVERIFY2(b.mostrou(l), qPrintable(b.cliente->mensagens().stringList().join('\n')));
         QCOMPARE(b.mostrou(QStringLiteral(": Importação de lista de nomes associados efetuada com sucesso.")),
             !enviado.isEmpty());
         QVERIFY(b.logNovo().isEmpty()); // nothing is logged
@@ -392,18 +392,17 @@ private slots:
         ProcessosGravados processos;
         ServidorRoteirizado servidor;
         QTemporaryDir pasta;
-        Cliente c({ &dialogos, &relogio, &processos });
+        Cliente c({ &dialogos, &relogio, &processos }, ExecucaoTeste(pasta.path()));
         dialogos.cliente = &c;
-        c.DiretorioDados = pasta.path() + QLatin1Char('/');
-        c.NomeOperador = QStringLiteral("ANA");
-        c.Configuracao.guiche_id = QStringLiteral("3");
-        c.Configuracao.host_ip = QStringLiteral("127.0.0.1");
-        c.Configuracao.porta_tcp = servidor.porta();
+        Ajustar(c, [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("ANA"); });
+        Ajustar(c, [&](TConfiguracao &v) { v.guiche_id = QStringLiteral("3"); });
+        Ajustar(c, [&](TConfiguracao &v) { v.host_ip = QStringLiteral("127.0.0.1"); });
+        Ajustar(c, [&](TConfiguracao &v) { v.porta_tcp = servidor.porta(); });
         c.conexao().ConectarDesconectar();
         QTRY_VERIFY_WITH_TIMEOUT(c.transporte().ConectadoTcp(), 5000);
         c.acoes().Executar(AcaoOperador::ImportarListaNomes);
         const QString hora = relogio.agora().toString(QStringLiteral("hh:mm:ss"));
-        const QStringList linhas = c.Mensagens.stringList();
+        const QStringList linhas = c.mensagens().stringList();
         QVERIFY2(linhas.contains(hora + QStringLiteral(": É necessário conectar-se ao servidor primeiro.")),
             qPrintable(linhas.join('\n')));
         QVERIFY(!linhas.contains(

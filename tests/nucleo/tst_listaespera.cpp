@@ -1,11 +1,12 @@
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
-#include "link/calculoespera.h"
 #include "link/senhaespera.h"
 #include "link/textolista.h"
 #include "ports/tocarsom.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
+#include "state/calculoespera.h"
 #include "state/listaespera.h"
 
 #include <QSaveFile>
@@ -75,20 +76,20 @@ class TstListaEspera : public QObject {
 
     std::unique_ptr<Cliente> novoCliente()
     {
-        auto c = std::make_unique<Cliente>(portas);
-        c->Servidor.setAtendimentosServidor(
+        auto c = std::make_unique<Cliente>(portas, ExecucaoTeste());
+        c->servidor().setAtendimentosServidor(
             { "1=GERAL", "2=PREFERENCIAL", "3=CAIXA RAPIDO", "4=GE", "9=OUTRO" });
-        c->AtendimentosGuiche.setStringList({ "GERAL", "PREFERENCIAL", "CAIXA RAPIDO" });
+        c->atendimentosGuiche().Definir({ "GERAL", "PREFERENCIAL", "CAIXA RAPIDO" }, -1);
         return c;
     }
     static QStringList mensagens(const Cliente &c)
     {
         QStringList textos;
-        for (const QString &linha : c.Mensagens.stringList())
+        for (const QString &linha : c.mensagens().stringList())
             textos << linha.mid(8); // without the time
         return textos;
     }
-    static QStringList linhas(const Cliente &c) { return c.Espera.LinhasSenha.linhas(); }
+    static QStringList linhas(const Cliente &c) { return c.espera().LinhasSenha().linhas(); }
     static QString listaTcp(const QStringList &entradas)
     {
         QStringList quoted;
@@ -186,15 +187,15 @@ private slots:
         QFETCH(QString, entrada);
         QFETCH(QString, linha);
         auto c = novoCliente();
-        c->Configuracao.nao_exibir_senha_lista_espera = ocultarSenha;
+        Ajustar(*c, [&](TConfiguracao &v) { v.nao_exibir_senha_lista_espera = ocultarSenha; });
         if (http) {
-            c->Servidor.setModoHttp(true);
-            c->Espera.ReceberRespostaSee("<sen>" + entrada + "</sen>");
+            c->servidor().setModoHttp(true);
+            c->espera().ReceberRespostaSee("<sen>" + entrada + "</sen>");
         } else {
-            c->Espera.ReceberEsperaTcp(listaTcp({ entrada }));
+            c->espera().ReceberEsperaTcp(listaTcp({ entrada }));
         }
         QCOMPARE(linhas(*c), QStringList { linha });
-        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada });
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList { entrada });
     }
 
     void minutosEspera_data()
@@ -224,65 +225,66 @@ private slots:
     void meiaNoiteNoRelogio()
     {
         auto c = novoCliente();
-        c->Servidor.setModoHttp(true);
+        c->servidor().setModoHttp(true);
         relogio.momento = QDateTime(QDate(2026, 12, 15), QTime(0, 5, 0));
-        c->Espera.ReceberRespostaSee("<sen>" + entrada("0099", "1", "235500") + "</sen>");
+        c->espera().ReceberRespostaSee("<sen>" + entrada("0099", "1", "235500") + "</sen>");
         QCOMPARE(linhas(*c), QStringList { "23:55:00 (10 min), GERAL, 0099" });
-        QCOMPARE(c->Espera.SenhasExcedidas(), 0);
+        QCOMPARE(c->espera().SenhasExcedidas(), 0);
     }
 
     void contagensAtrasDosNomes()
     {
         auto c = novoCliente();
-        QSignalSpy mudaram(&c->Espera, &ListaEspera::legendasAtendimentoMudaram);
+        QSignalSpy mudaram(&c->espera(), &ListaEspera::legendasAtendimentoMudaram);
         const QStringList tres { entrada("1", "1", "102000"), entrada("2", "1", "102100"),
             entrada("3", "1", "102200"), entrada("4", "2", "102300") };
-        c->Espera.ReceberEsperaTcp(listaTcp(tres));
-        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("GERAL (3 senhas)"));
-        QCOMPARE(c->Espera.LegendaAtendimento(1), QString("PREFERENCIAL (1 senha)"));
-        QCOMPARE(c->Espera.LegendaAtendimento(2), QString("CAIXA RAPIDO"));
-        QCOMPARE(
-            c->AtendimentosGuiche.stringList(), (QStringList { "GERAL", "PREFERENCIAL", "CAIXA RAPIDO" }));
+        c->espera().ReceberEsperaTcp(listaTcp(tres));
+        QCOMPARE(c->espera().LegendaAtendimento(0), QString("GERAL (3 senhas)"));
+        QCOMPARE(c->espera().LegendaAtendimento(1), QString("PREFERENCIAL (1 senha)"));
+        QCOMPARE(c->espera().LegendaAtendimento(2), QString("CAIXA RAPIDO"));
+        QCOMPARE(c->atendimentosGuiche().Nomes(), (QStringList { "GERAL", "PREFERENCIAL", "CAIXA RAPIDO" }));
         QCOMPARE(mudaram.count(), 1);
 
-        c->Espera.ReceberEsperaTcp(listaTcp(tres)); // same counts: no repaint asked
+        c->espera().ReceberEsperaTcp(listaTcp(tres)); // same counts: no repaint asked
         QCOMPARE(mudaram.count(), 1);
 
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
-        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("GERAL (1 senha)"));
-        QCOMPARE(c->Espera.LegendaAtendimento(1), QString("PREFERENCIAL"));
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        QCOMPARE(c->espera().LegendaAtendimento(0), QString("GERAL (1 senha)"));
+        QCOMPARE(c->espera().LegendaAtendimento(1), QString("PREFERENCIAL"));
         QCOMPARE(mudaram.count(), 2);
 
-        c->Espera.ReceberEsperaTcp("<l></l>");
-        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("GERAL"));
+        c->espera().ReceberEsperaTcp("<l></l>");
+        QCOMPARE(c->espera().LegendaAtendimento(0), QString("GERAL"));
         QCOMPARE(linhas(*c), QStringList {});
-        QCOMPARE(c->Espera.SenhasExibidas(), QStringList {});
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList {});
         QCOMPARE(mudaram.count(), 3);
     }
 
     void contagemSegueONomeDoServico()
     {
         auto c = novoCliente();
-        c->AtendimentosGuiche.setStringList({ "geral", "GERAL", "PREFERENCIAL" });
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000"), entrada("2", "2", "102000") }));
+        c->atendimentosGuiche().Definir({ "geral", "GERAL", "PREFERENCIAL" }, -1);
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000"), entrada("2", "2", "102000") }));
         // Letter case ignored, the first matching row counts.
-        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("geral (1 senha)"));
-        QCOMPARE(c->Espera.LegendaAtendimento(1), QString("GERAL"));
+        QCOMPARE(c->espera().LegendaAtendimento(0), QString("geral (1 senha)"));
+        QCOMPARE(c->espera().LegendaAtendimento(1), QString("GERAL"));
         // Moving a service moves its count with it.
-        c->AtendimentosGuiche.moveRows({}, 2, 1, {}, 0);
-        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("PREFERENCIAL (1 senha)"));
-        QCOMPARE(c->Espera.LegendaAtendimento(1), QString("geral (1 senha)"));
-        QCOMPARE(c->Espera.LegendaAtendimento(7), QString());
+        c->atendimentosGuiche().Selecionar(2);
+        c->atendimentosGuiche().Mover(-1);
+        c->atendimentosGuiche().Mover(-1);
+        QCOMPARE(c->espera().LegendaAtendimento(0), QString("PREFERENCIAL (1 senha)"));
+        QCOMPARE(c->espera().LegendaAtendimento(1), QString("geral (1 senha)"));
+        QCOMPARE(c->espera().LegendaAtendimento(7), QString());
     }
 
     void servicoNumericoNaoViraContagem()
     {
         auto c = novoCliente();
-        c->Servidor.setAtendimentosServidor(c->Servidor.AtendimentosServidor() + QStringList { "5=3" });
-        c->AtendimentosGuiche.setStringList({ "3", "GERAL" });
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "5", "102000"), entrada("2", "1", "102000") }));
-        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("3 (1 senha)"));
-        QCOMPARE(c->Espera.LegendaAtendimento(1), QString("GERAL (1 senha)"));
+        c->servidor().setAtendimentosServidor(c->servidor().AtendimentosServidor() + QStringList { "5=3" });
+        c->atendimentosGuiche().Definir({ "3", "GERAL" }, -1);
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("1", "5", "102000"), entrada("2", "1", "102000") }));
+        QCOMPARE(c->espera().LegendaAtendimento(0), QString("3 (1 senha)"));
+        QCOMPARE(c->espera().LegendaAtendimento(1), QString("GERAL (1 senha)"));
     }
 
     void filtroServicosDoGuiche_data()
@@ -300,13 +302,13 @@ private slots:
         QFETCH(QString, codigo);
         QFETCH(bool, exibida);
         auto c = novoCliente();
-        c->Configuracao.exibir_senhas_em_espera_atendimentos = true;
+        Ajustar(*c, [&](TConfiguracao &v) { v.exibir_senhas_em_espera_atendimentos = true; });
         const QString e = entrada("0050", codigo, "100000", "JOAO");
-        c->Espera.ReceberEsperaTcp(listaTcp({ e }));
-        QCOMPARE(c->Espera.SenhasExibidas(), exibida ? QStringList { e } : QStringList {});
+        c->espera().ReceberEsperaTcp(listaTcp({ e }));
+        QCOMPARE(c->espera().SenhasExibidas(), exibida ? QStringList { e } : QStringList {});
         // Counted and kept whatever the filter shows.
-        QCOMPARE(c->Espera.SenhasEmAtendimento, QStringList { e });
-        QCOMPARE(c->Espera.SenhasExcedidas(), 1);
+        QCOMPARE(c->espera().SenhasEmAtendimento(), QStringList { e });
+        QCOMPARE(c->espera().SenhasExcedidas(), 1);
         QCOMPARE(mensagens(*c).contains(": Há 1 senhas com mais de 15 min de espera."), true);
     }
 
@@ -315,20 +317,19 @@ private slots:
         auto c = novoCliente();
         const QString resposta
             = "<sen>" + entrada("1", "1", "102000") + "</sen><sen>" + entrada("2", "2", "102000") + "</sen>";
-        c->Servidor.setModoHttp(true);
-        c->Espera.FiltrarAtendimentoSelecionado = true;
-        c->Espera.ReceberRespostaSee(resposta);
+        c->servidor().setModoHttp(true);
+        c->espera().AlternarFiltroAtendimentoSelecionado();
+        c->espera().ReceberRespostaSee(resposta);
         QCOMPARE(linhas(*c).size(), 0); // nothing selected: nothing passes
-        QCOMPARE(c->Espera.LegendaAtendimento(0), QString("GERAL (1 senha)"));
+        QCOMPARE(c->espera().LegendaAtendimento(0), QString("GERAL (1 senha)"));
 
-        c->SelecaoAtendimento.setCurrentIndex(
-            c->AtendimentosGuiche.index(1), QItemSelectionModel::ClearAndSelect);
-        c->Espera.ReceberRespostaSee(resposta);
-        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("2", "2", "102000") });
+        c->atendimentosGuiche().Selecionar(1);
+        c->espera().ReceberRespostaSee(resposta);
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList { entrada("2", "2", "102000") });
 
         // The TCP way does not honour the flag.
-        c->Servidor.setModoHttp(false);
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000"), entrada("2", "2", "102000") }));
+        c->servidor().setModoHttp(false);
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000"), entrada("2", "2", "102000") }));
         QCOMPARE(linhas(*c).size(), 2);
     }
 
@@ -338,21 +339,21 @@ private slots:
         // 15 minutes is not over the limit; 16 is.
         const QString lista = listaTcp({ entrada("1", "1", "101500"), entrada("2", "1", "101400"),
             entrada("3", "2", "101000"), entrada("4", "9", "090000") });
-        c->Configuracao.exibir_senhas_em_espera_atendimentos = true;
-        c->Espera.ReceberEsperaTcp(lista);
+        Ajustar(*c, [&](TConfiguracao &v) { v.exibir_senhas_em_espera_atendimentos = true; });
+        c->espera().ReceberEsperaTcp(lista);
         QCOMPARE(mensagens(*c),
             (QStringList {
                 ": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!", ": Há 3 senhas com mais de 15 min de espera." }));
-        c->Espera.ReceberEsperaTcp(QStringLiteral("<espera/>")); // no list: the last one again
+        c->espera().ReceberEsperaTcp(QStringLiteral("<espera/>")); // no list: the last one again
         QCOMPARE(mensagens(*c).size(), 4);
         QCOMPARE(mensagens(*c).first(), QString(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
 
-        c->Configuracao.tempo_alerta = 60;
-        c->Espera.ReceberEsperaTcp(lista);
+        Ajustar(*c, [&](TConfiguracao &v) { v.tempo_alerta = 60; });
+        c->espera().ReceberEsperaTcp(lista);
         QCOMPARE(mensagens(*c).mid(0, 2),
             (QStringList {
                 ": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!", ": Há 1 senhas com mais de 60 min de espera." }));
-        c->Espera.ReceberEsperaTcp("<l></l>");
+        c->espera().ReceberEsperaTcp("<l></l>");
         QCOMPARE(mensagens(*c).size(), 6); // nothing waiting: no alert
     }
 
@@ -374,13 +375,13 @@ private slots:
         QFETCH(bool, encaminhando);
         QFETCH(int, pedidos);
         auto c = novoCliente();
-        c->Configuracao.restaurar_janela = restaurar;
-        c->JanelaLivre = livre;
-        c->encaminhamento().EncaminhamentoAberto = encaminhando;
+        Ajustar(*c, [&](TConfiguracao &v) { v.restaurar_janela = restaurar; });
+        const auto ocupada = AbrirSe(*c, JanelasAbertas::Aberta::JanelaOcupada, !livre);
+        const auto encaminhamentoAberto = AbrirSe(*c, JanelasAbertas::Aberta::Encaminhamento, encaminhando);
         QSignalSpy restauracao(&c->alerta(), &AlertaEspera::restauracaoJanelaSolicitada);
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
         QCOMPARE(restauracao.count(), pedidos);
-        c->Espera.ReceberEsperaTcp("<l></l>");
+        c->espera().ReceberEsperaTcp("<l></l>");
         QCOMPARE(restauracao.count(), pedidos); // an empty list restores nothing
     }
 
@@ -390,32 +391,32 @@ private slots:
         const QString anterior = QDir::currentPath();
         QVERIFY(QDir::setCurrent(pasta.path()));
         auto c = novoCliente();
-        c->Configuracao.emitir_alerta_sonoro = true;
-        c->Configuracao.tocador_som_linux = "aplay";
+        Ajustar(*c, [&](TConfiguracao &v) { v.emitir_alerta_sonoro = true; });
+        Ajustar(*c, [&](TConfiguracao &v) { v.tocador_som_linux = "aplay"; });
         const QString sen = "<sen>" + entrada("1", "1", "102000") + "</sen>";
 
-        c->Servidor.setModoHttp(true);
-        c->Espera.ReceberRespostaSee(sen);
+        c->servidor().setModoHttp(true);
+        c->espera().ReceberRespostaSee(sen);
         QCOMPARE(processos.chamadas.size(), 0); // no alerta.wav here
 
         QFile som(pasta.filePath("alerta.wav"));
         QVERIFY(som.open(QIODevice::WriteOnly));
         som.close();
-        c->Espera.ReceberRespostaSee(sen);
+        c->espera().ReceberRespostaSee(sen);
         QCOMPARE(processos.chamadas.size(), 1);
         QCOMPARE(processos.chamadas.at(0).programa, QString("aplay"));
         QCOMPARE(processos.chamadas.at(0).argumentos, QStringList { "alerta.wav" });
 
-        c->Configuracao.emitir_alerta_sonoro = false;
-        c->Espera.ReceberRespostaSee(sen);
-        c->Configuracao.emitir_alerta_sonoro = true;
-        c->Servidor.setModoHttp(false);
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        Ajustar(*c, [&](TConfiguracao &v) { v.emitir_alerta_sonoro = false; });
+        c->espera().ReceberRespostaSee(sen);
+        Ajustar(*c, [&](TConfiguracao &v) { v.emitir_alerta_sonoro = true; });
+        c->servidor().setModoHttp(false);
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
         QCOMPARE(processos.chamadas.size(), 1); // setting off, then the TCP way: silent
 
         QVERIFY(QDir(pasta.path()).mkdir("pasta.wav"));
-        QVERIFY(!TocarSom(
-            processos, c->Configuracao.tocador_som_linux, "pasta.wav")); // a folder is not a sound file
+        QVERIFY(!TocarSom(processos, c->configuracao().Valores().tocador_som_linux,
+            "pasta.wav")); // a folder is not a sound file
         QVERIFY(QDir::setCurrent(anterior));
     }
 
@@ -423,22 +424,22 @@ private slots:
     {
         auto c = novoCliente();
         const QString lista = listaTcp({ entrada("1", "1", "102000"), entrada("2", "1", "102100") });
-        c->Espera.ReceberEsperaTcp(lista);
-        c->Espera.SelecaoSenha.setCurrentIndex(
-            c->Espera.LinhasSenha.index(1), QItemSelectionModel::ClearAndSelect);
-        QSignalSpy reset(&c->Espera.LinhasSenha, &QAbstractItemModel::modelReset);
-        QSignalSpy dados(&c->Espera.LinhasSenha, &QAbstractItemModel::dataChanged);
-        c->Espera.ReceberEsperaTcp(lista);
-        c->Espera.ReceberEsperaTcp("<x/>");
+        c->espera().ReceberEsperaTcp(lista);
+        c->espera().SelecaoSenha().setCurrentIndex(
+            c->espera().LinhasSenha().index(1), QItemSelectionModel::ClearAndSelect);
+        QSignalSpy reset(&c->espera().LinhasSenha(), &QAbstractItemModel::modelReset);
+        QSignalSpy dados(&c->espera().LinhasSenha(), &QAbstractItemModel::dataChanged);
+        c->espera().ReceberEsperaTcp(lista);
+        c->espera().ReceberEsperaTcp("<x/>");
         QCOMPARE(reset.count(), 0);
         QCOMPARE(dados.count(), 0);
-        QCOMPARE(c->Espera.SenhaSelecionada(), 1);
-        QCOMPARE(c->Espera.DicaSenhaSelecionada(), QString("2, 202612141021000001"));
+        QCOMPARE(c->espera().SenhaSelecionada(), 1);
+        QCOMPARE(c->espera().DicaSenhaSelecionada(), QString("2, 202612141021000001"));
 
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("2", "1", "102100") }));
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("2", "1", "102100") }));
         QCOMPARE(reset.count(), 1);
-        QCOMPARE(c->Espera.SenhaSelecionada(), -1);
-        QCOMPARE(c->Espera.DicaSenhaSelecionada(), QString());
+        QCOMPARE(c->espera().SenhaSelecionada(), -1);
+        QCOMPARE(c->espera().DicaSenhaSelecionada(), QString());
     }
 
     void mesmasLinhasOutrasSenhasAtras()
@@ -446,19 +447,19 @@ private slots:
         // With the number hidden, two tickets of the same service and second
         // read the same: the entries behind the lines must still follow.
         auto c = novoCliente();
-        c->Configuracao.nao_exibir_senha_lista_espera = true;
+        Ajustar(*c, [&](TConfiguracao &v) { v.nao_exibir_senha_lista_espera = true; });
         const QString a = "0001|1|202612141020000001||2", b = "0002|1|202612141020000002||2";
-        c->Espera.ReceberEsperaTcp(listaTcp({ a, b }));
-        c->Espera.SelecaoSenha.setCurrentIndex(
-            c->Espera.LinhasSenha.index(1), QItemSelectionModel::ClearAndSelect);
+        c->espera().ReceberEsperaTcp(listaTcp({ a, b }));
+        c->espera().SelecaoSenha().setCurrentIndex(
+            c->espera().LinhasSenha().index(1), QItemSelectionModel::ClearAndSelect);
         const QString d = "0003|1|202612141020000003||2";
-        QSignalSpy dados(&c->Espera.LinhasSenha, &QAbstractItemModel::dataChanged);
-        c->Espera.ReceberEsperaTcp(listaTcp({ a, d }));
-        QCOMPARE(c->Espera.SenhasExibidas(), (QStringList { a, d }));
-        QCOMPARE(c->Espera.SenhaSelecionada(), 1);
+        QSignalSpy dados(&c->espera().LinhasSenha(), &QAbstractItemModel::dataChanged);
+        c->espera().ReceberEsperaTcp(listaTcp({ a, d }));
+        QCOMPARE(c->espera().SenhasExibidas(), (QStringList { a, d }));
+        QCOMPARE(c->espera().SenhaSelecionada(), 1);
         QCOMPARE(dados.count(), 1);
         QCOMPARE(dados.at(0).at(0).toModelIndex().row(), 1);
-        QCOMPARE(c->Espera.LinhasSenha.index(1).data(ModeloListaSenha::PapelEntrada).toString(), d);
+        QCOMPARE(c->espera().LinhasSenha().index(1).data(ModeloListaSenha::PapelEntrada).toString(), d);
     }
 
     // A list that follows another is read against it (its unchanged entries
@@ -493,20 +494,20 @@ private slots:
             auto seguida = novoCliente();
             auto doZero = novoCliente();
             for (Cliente *c : { seguida.get(), doZero.get() }) {
-                c->Configuracao.nao_exibir_senha_lista_espera = ocultarSenha;
-                c->Configuracao.exibir_senhas_em_espera_atendimentos = true;
+                Ajustar(*c, [&](TConfiguracao &v) { v.nao_exibir_senha_lista_espera = ocultarSenha; });
+                Ajustar(*c, [&](TConfiguracao &v) { v.exibir_senhas_em_espera_atendimentos = true; });
             }
-            seguida->Espera.ReceberEsperaTcp(listaTcp(antes));
-            seguida->Espera.ReceberEsperaTcp(listaTcp(depois));
-            doZero->Espera.ReceberEsperaTcp(listaTcp(depois));
-            QCOMPARE(seguida->Espera.SenhasRecebidas, depois);
+            seguida->espera().ReceberEsperaTcp(listaTcp(antes));
+            seguida->espera().ReceberEsperaTcp(listaTcp(depois));
+            doZero->espera().ReceberEsperaTcp(listaTcp(depois));
+            QCOMPARE(seguida->espera().SenhasRecebidas(), depois);
             QCOMPARE(linhas(*seguida), linhas(*doZero));
-            QCOMPARE(seguida->Espera.SenhasExibidas(), doZero->Espera.SenhasExibidas());
-            QCOMPARE(seguida->Espera.SenhasEmAtendimento, doZero->Espera.SenhasEmAtendimento);
-            QCOMPARE(seguida->Espera.SenhasExcedidas(), doZero->Espera.SenhasExcedidas());
-            QCOMPARE(seguida->Espera.AtendimentoMaisAntigo(), doZero->Espera.AtendimentoMaisAntigo());
+            QCOMPARE(seguida->espera().SenhasExibidas(), doZero->espera().SenhasExibidas());
+            QCOMPARE(seguida->espera().SenhasEmAtendimento(), doZero->espera().SenhasEmAtendimento());
+            QCOMPARE(seguida->espera().SenhasExcedidas(), doZero->espera().SenhasExcedidas());
+            QCOMPARE(seguida->espera().AtendimentoMaisAntigo(), doZero->espera().AtendimentoMaisAntigo());
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(seguida->Espera.LegendaAtendimento(i), doZero->Espera.LegendaAtendimento(i));
+                QCOMPARE(seguida->espera().LegendaAtendimento(i), doZero->espera().LegendaAtendimento(i));
         }
     }
 
@@ -526,8 +527,8 @@ private slots:
         QFETCH(QString, entrada);
         QFETCH(int, estado);
         auto c = novoCliente();
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada }));
-        QCOMPARE(c->Espera.LinhasSenha.index(0).data(ModeloListaSenha::PapelEstado).toInt(), estado);
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada }));
+        QCOMPARE(c->espera().LinhasSenha().index(0).data(ModeloListaSenha::PapelEstado).toInt(), estado);
     }
 
     void dicaDaLinha_data()
@@ -560,10 +561,10 @@ private slots:
     void descricoesIguaisADescricaoAtendimento()
     {
         auto c = novoCliente();
-        c->Servidor.setAtendimentosServidor({ "1=GERAL", "SEMCODIGO", "3=A=B", "1=REPETIDO", "=VAZIO" });
-        const auto descricoes = DescricoesAtendimento(c->Servidor.AtendimentosServidor());
+        c->servidor().setAtendimentosServidor({ "1=GERAL", "SEMCODIGO", "3=A=B", "1=REPETIDO", "=VAZIO" });
+        const auto descricoes = DescricoesAtendimento(c->servidor().AtendimentosServidor());
         for (const QString codigo : { "1", "", "3", "9" })
-            QCOMPARE(descricoes.value(codigo), c->Servidor.DescricaoAtendimento(codigo));
+            QCOMPARE(descricoes.value(codigo), c->servidor().DescricaoAtendimento(codigo));
     }
 
     void fonteArquivo()
@@ -578,40 +579,42 @@ private slots:
         QVERIFY(arquivo.commit());
 
         auto c = novoCliente();
-        c->Espera.ReceberEsperaTcp("<a>" + caminho + "</a>");
-        QCOMPARE(c->Espera.SenhasRecebidas,
+        c->espera().ReceberEsperaTcp("<a>" + caminho + "</a>");
+        QCOMPARE(c->espera().SenhasRecebidas(),
             (QStringList { entrada("1", "1", "102000", "JOSÉ"), entrada("2", "2", "102100") }));
-        QCOMPARE(c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + caminho + "\".");
-        QCOMPARE(c->Espera.SenhasEmAtendimento, QStringList { entrada("1", "1", "102000", "JOSÉ") });
+        QCOMPARE(
+            c->espera().OrigemListaEspera(), "Lista de senhas em espera enviada via \"" + caminho + "\".");
+        QCOMPARE(c->espera().SenhasEmAtendimento(), QStringList { entrada("1", "1", "102000", "JOSÉ") });
 
         // An unreadable place keeps the previous list, processed again.
         const QString falta = pasta.filePath("nao existe.txt");
-        c->Espera.ReceberEsperaTcp("<a>" + falta + "</a>");
+        c->espera().ReceberEsperaTcp("<a>" + falta + "</a>");
         QCOMPARE(mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + falta + "\"");
         QCOMPARE(mensagens(*c).at(0), QString(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
-        QCOMPARE(c->Espera.SenhasExibidas().size(), 2);
-        QCOMPARE(c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + falta + "\".");
+        QCOMPARE(c->espera().SenhasExibidas().size(), 2);
+        QCOMPARE(c->espera().OrigemListaEspera(), "Lista de senhas em espera enviada via \"" + falta + "\".");
 
-        c->Espera.ReceberEsperaTcp("<a>" + pasta.path() + "</a>"); // a folder is no list
+        c->espera().ReceberEsperaTcp("<a>" + pasta.path() + "</a>"); // a folder is no list
         QCOMPARE(
             mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + pasta.path() + "\"");
-        QCOMPARE(c->Espera.SenhasExibidas().size(), 2);
+        QCOMPARE(c->espera().SenhasExibidas().size(), 2);
 
-        c->Espera.EsquecerOrigemListaEspera();
-        QCOMPARE(c->Espera.OrigemListaEspera, QString());
+        c->espera().EsquecerOrigemListaEspera();
+        QCOMPARE(c->espera().OrigemListaEspera(), QString());
     }
 
     void fonteMensagemTcp()
     {
         auto c = novoCliente();
-        c->Espera.ReceberEsperaTcp(
+        c->espera().ReceberEsperaTcp(
             listaTcp({ entrada("1", "1", "102000", "ANA MARIA"), entrada("2", "1", "102000") }));
-        QCOMPARE(c->Espera.OrigemListaEspera, QString("Lista de senhas em espera enviada via mensagem TCP."));
-        QCOMPARE(c->Espera.SenhasExibidas(),
+        QCOMPARE(
+            c->espera().OrigemListaEspera(), QString("Lista de senhas em espera enviada via mensagem TCP."));
+        QCOMPARE(c->espera().SenhasExibidas(),
             (QStringList { entrada("1", "1", "102000", "ANA MARIA"), entrada("2", "1", "102000") }));
         // The inline list wins over a place.
-        c->Espera.ReceberEsperaTcp("<a>/nada</a><l>" + entrada("3", "1", "102000") + "</l>");
-        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
+        c->espera().ReceberEsperaTcp("<a>/nada</a><l>" + entrada("3", "1", "102000") + "</l>");
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
     }
 
     void fonteUrlHttp()
@@ -621,18 +624,18 @@ private slots:
             = (entrada("1", "1", "102000", "JOÃO") + "\n" + entrada("2", "2", "102000") + "\n").toUtf8();
         auto c = novoCliente();
         const QString url = QStringLiteral("http://127.0.0.1:%1/fila?g=1").arg(servidor.porta());
-        c->Espera.ReceberEsperaTcp("<a>" + url + "</a>");
+        c->espera().ReceberEsperaTcp("<a>" + url + "</a>");
         QCOMPARE(servidor.caminhos, QStringList { "/fila?g=1" });
-        QCOMPARE(c->Espera.SenhasExibidas(),
+        QCOMPARE(c->espera().SenhasExibidas(),
             (QStringList { entrada("1", "1", "102000", "JOÃO"), entrada("2", "2", "102000") }));
-        QCOMPARE(c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + url + "\".");
+        QCOMPARE(c->espera().OrigemListaEspera(), "Lista de senhas em espera enviada via \"" + url + "\".");
 
         // The marker may be anywhere in the value; a place without a scheme is
         // fetched over plain HTTP.
         servidor.corpo = entrada("3", "1", "102000").toUtf8();
         const QString semEsquema = QStringLiteral("127.0.0.1:%1/x").arg(servidor.porta());
-        c->Espera.ReceberEsperaTcp("<a>" + semEsquema + "</a><u>HTTP://</u>");
-        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
+        c->espera().ReceberEsperaTcp("<a>" + semEsquema + "</a><u>HTTP://</u>");
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
 
         // No server: the error line, the previous list and origin stay.
         // The port stays bound without listening, so no other process can
@@ -640,14 +643,14 @@ private slots:
         QTcpSocket fechado;
         QVERIFY(fechado.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
         const QString morto = QStringLiteral("http://127.0.0.1:%1/fila").arg(fechado.localPort());
-        c->Espera.ReceberEsperaTcp("<a>" + morto + "</a>");
+        c->espera().ReceberEsperaTcp("<a>" + morto + "</a>");
         QCOMPARE(mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + morto + "\"");
-        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
         QCOMPARE(
-            c->Espera.OrigemListaEspera, "Lista de senhas em espera enviada via \"" + semEsquema + "\".");
+            c->espera().OrigemListaEspera(), "Lista de senhas em espera enviada via \"" + semEsquema + "\".");
 
         // Only HTTP is fetched.
-        c->Espera.ReceberEsperaTcp("<a>file:///etc/hostname</a><u>http://</u>");
+        c->espera().ReceberEsperaTcp("<a>file:///etc/hostname</a><u>http://</u>");
         QCOMPARE(mensagens(*c).at(1),
             QString(": Erro ao carregar lista de senhas em espera de \"file:///etc/hostname\""));
     }
@@ -660,38 +663,38 @@ private slots:
         auto c = novoCliente();
         const QString inline_ = listaTcp({ entrada("2", "2", "102000") });
         // A message arriving while the fetch waits is processed after it.
-        QTimer::singleShot(50, c.get(), [&] { c->Espera.ReceberEsperaTcp(inline_); });
-        c->Espera.ReceberEsperaTcp(QStringLiteral("<a>http://127.0.0.1:%1/</a>").arg(servidor.porta()));
-        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("2", "2", "102000") });
+        QTimer::singleShot(50, c.get(), [&] { c->espera().ReceberEsperaTcp(inline_); });
+        c->espera().ReceberEsperaTcp(QStringLiteral("<a>http://127.0.0.1:%1/</a>").arg(servidor.porta()));
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList { entrada("2", "2", "102000") });
         QCOMPARE(mensagens(*c).count(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"), 2);
     }
 
     void esperaIgnoradaSemServicosOuEmModoHttp()
     {
         auto c = novoCliente();
-        c->Servidor.setModoHttp(true);
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
-        QCOMPARE(c->Espera.SenhasExibidas().size(), 0);
-        c->Servidor.setModoHttp(false);
-        c->Servidor.setAtendimentosServidor({});
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
-        QCOMPARE(c->Espera.SenhasExibidas().size(), 0);
-        QCOMPARE(c->Mensagens.rowCount(), 0);
+        c->servidor().setModoHttp(true);
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        QCOMPARE(c->espera().SenhasExibidas().size(), 0);
+        c->servidor().setModoHttp(false);
+        c->servidor().setAtendimentosServidor({});
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        QCOMPARE(c->espera().SenhasExibidas().size(), 0);
+        QCOMPARE(c->mensagens().rowCount(), 0);
     }
 
     void respostaSeeHttp()
     {
         auto c = novoCliente();
-        c->Servidor.setModoHttp(true);
+        c->servidor().setModoHttp(true);
         const QString a = entrada("1", "1", "102000"), b = entrada("2", "2", "102000");
         // Blank values are skipped; repeats of one element (any letter case) go with it.
-        c->Espera.ReceberRespostaSee(
+        c->espera().ReceberRespostaSee(
             "<err>0</err><sen>" + a + "</sen><sen>  </sen><SEN>" + a + "</SEN><sen>" + b + "</sen>");
-        QCOMPARE(c->Espera.SenhasRecebidas, (QStringList { a, b }));
-        c->Espera.ReceberRespostaSee("<err>0</err>");
-        QCOMPARE(c->Espera.SenhasExibidas(), QStringList {});
-        c->Configuracao.host_ip = "10.0.0.5";
-        c->Espera.ReceberFalhaSee();
+        QCOMPARE(c->espera().SenhasRecebidas(), (QStringList { a, b }));
+        c->espera().ReceberRespostaSee("<err>0</err>");
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList {});
+        Ajustar(*c, [&](TConfiguracao &v) { v.host_ip = "10.0.0.5"; });
+        c->espera().ReceberFalhaSee();
         QCOMPARE(mensagens(*c).at(0),
             QString(": Erro ao carregar lista de senhas em espera de 10.0.0.5 via HTTP."));
     }
@@ -699,42 +702,42 @@ private slots:
     void limparMantemAUltimaLista()
     {
         auto c = novoCliente();
-        c->Espera.ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
-        c->Espera.LimparListaSenha();
-        QCOMPARE(c->Espera.LinhasSenha.rowCount(), 0);
-        QCOMPARE(c->Espera.SenhasExibidas(), QStringList {});
-        QCOMPARE(c->Espera.SenhasRecebidas.size(), 1);
-        c->Espera.ReceberEsperaTcp(QString()); // neither list nor place: the last list again
-        QCOMPARE(c->Espera.SenhasExibidas(), QStringList { entrada("1", "1", "102000") });
+        c->espera().ReceberEsperaTcp(listaTcp({ entrada("1", "1", "102000") }));
+        c->espera().LimparListaSenha();
+        QCOMPARE(c->espera().LinhasSenha().rowCount(), 0);
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList {});
+        QCOMPARE(c->espera().SenhasRecebidas().size(), 1);
+        c->espera().ReceberEsperaTcp(QString()); // neither list nor place: the last list again
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList { entrada("1", "1", "102000") });
     }
     // The same list again is not read again, but everything that depends on
     // the clock, the settings or the services is worked out anew.
     void mesmaListaSegueRelogioEConfiguracao()
     {
         auto c = novoCliente();
-        c->Configuracao.tempo_alerta = 15;
+        Ajustar(*c, [&](TConfiguracao &v) { v.tempo_alerta = 15; });
         const QString lista = listaTcp({ entrada("1", "1", "101000"), entrada("2", "2", "102500") });
-        c->Espera.ReceberEsperaTcp(lista);
-        QCOMPARE(c->Espera.SenhasExcedidas(), 1);
+        c->espera().ReceberEsperaTcp(lista);
+        QCOMPARE(c->espera().SenhasExcedidas(), 1);
         QCOMPARE(mensagens(*c).count(": Há 1 senhas com mais de 15 min de espera."), 1);
 
         relogio.momento = relogio.momento.addSecs(20 * 60);
-        c->Espera.ReceberEsperaTcp(QString(lista)); // an equal text, not the same one
-        QCOMPARE(c->Espera.SenhasExcedidas(), 2);
+        c->espera().ReceberEsperaTcp(QString(lista)); // an equal text, not the same one
+        QCOMPARE(c->espera().SenhasExcedidas(), 2);
         QCOMPARE(mensagens(*c).first(), QStringLiteral(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!"));
         QCOMPARE(mensagens(*c).at(1), QStringLiteral(": Há 2 senhas com mais de 15 min de espera."));
 
-        c->Configuracao.nao_exibir_senha_lista_espera = true;
-        c->Espera.ReceberEsperaTcp(lista);
+        Ajustar(*c, [&](TConfiguracao &v) { v.nao_exibir_senha_lista_espera = true; });
+        c->espera().ReceberEsperaTcp(lista);
         QCOMPARE(linhas(*c), QStringList({ "10:10:00, GERAL, ", "10:25:00, PREFERENCIAL, " }));
 
-        c->Servidor.setAtendimentosServidor({ "1=CAIXA RAPIDO", "2=GERAL" });
-        c->Espera.ReceberEsperaTcp(lista);
+        c->servidor().setAtendimentosServidor({ "1=CAIXA RAPIDO", "2=GERAL" });
+        c->espera().ReceberEsperaTcp(lista);
         QCOMPARE(linhas(*c), QStringList({ "10:10:00, CAIXA RAPIDO, ", "10:25:00, GERAL, " }));
 
         // Emptied by a disconnection: the same list shows its lines again.
-        c->Espera.LimparListaSenha();
-        c->Espera.ReceberEsperaTcp(lista);
+        c->espera().LimparListaSenha();
+        c->espera().ReceberEsperaTcp(lista);
         QCOMPARE(linhas(*c).size(), 2);
     }
 
@@ -753,15 +756,15 @@ private slots:
         auto c = novoCliente();
         const QString valor = QStringLiteral("<a>") + caminho + QStringLiteral("</a>");
         gravar(entrada("1", "1", "102000") + QLatin1Char('\n'));
-        c->Espera.ReceberEsperaTcp(valor);
+        c->espera().ReceberEsperaTcp(valor);
         QCOMPARE(linhas(*c), QStringList({ "10:20:00, GERAL, 1" }));
-        c->Espera.ReceberEsperaTcp(valor);
+        c->espera().ReceberEsperaTcp(valor);
         QCOMPARE(linhas(*c), QStringList({ "10:20:00, GERAL, 1" }));
         gravar(entrada("7", "2", "102100") + QLatin1Char('\n') + entrada("1", "1", "102000"));
-        c->Espera.ReceberEsperaTcp(valor);
+        c->espera().ReceberEsperaTcp(valor);
         QCOMPARE(linhas(*c), QStringList({ "10:21:00, PREFERENCIAL, 7", "10:20:00, GERAL, 1" }));
         QFile::remove(caminho);
-        c->Espera.ReceberEsperaTcp(valor);
+        c->espera().ReceberEsperaTcp(valor);
         QCOMPARE(mensagens(*c).at(1),
             QLatin1String(": Erro ao carregar lista de senhas em espera de \"") + caminho + QLatin1Char('"'));
         QCOMPARE(linhas(*c).size(), 2); // the previous list stays

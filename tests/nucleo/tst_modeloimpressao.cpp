@@ -1,4 +1,5 @@
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "processosgravados.h"
 #include "records/arquivomodeloimpressao.h"
@@ -41,14 +42,12 @@ private slots:
         QFETCH(bool, cartorio);
         QFETCH(QByteArray, esperado);
         QTemporaryDir dados;
-        Cliente c(portas);
-        c.DiretorioDados = dados.path() + QLatin1Char('/');
-        c.ModoCartorio = cartorio;
-        c.PrepararModeloImpressao();
-        c.CarregarConfiguracao();
-        c.CarregarModeloImpressao();
-        QCOMPARE(conteudo(c.DiretorioDados + "modelo_impressao_cliente.txt"), esperado);
-        QCOMPARE(c.ModeloImpressao, ArquivoModeloImpressao::Padrao(cartorio));
+        Execucao execucao = ExecucaoTeste(dados.path());
+        execucao.cartorio = cartorio;
+        Cliente c(portas, execucao);
+        c.PrimeiraExibicao({});
+        QCOMPARE(conteudo(c.DiretorioDados() + "modelo_impressao_cliente.txt"), esperado);
+        QCOMPARE(c.ModeloImpressao(), ArquivoModeloImpressao::Padrao(cartorio));
     }
 
     void arquivoExistenteELidoSemSerReescrito()
@@ -60,13 +59,9 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("A\r\nB\rC\n");
         }
-        Cliente c(portas);
-        c.DiretorioDados = dados.path() + QLatin1Char('/');
-        c.PrepararModeloImpressao();
-        QVERIFY(c.ModeloImpressao.isEmpty());
-        c.CarregarConfiguracao();
-        c.CarregarModeloImpressao();
-        QCOMPARE(c.ModeloImpressao, QStringList({ "A", "B", "C" }));
+        Cliente c(portas, ExecucaoTeste(dados.path() + QLatin1Char('/')));
+        c.PrimeiraExibicao({});
+        QCOMPARE(c.ModeloImpressao(), QStringList({ "A", "B", "C" }));
         QCOMPARE(conteudo(caminho), QByteArray("A\r\nB\rC\n"));
     }
 
@@ -74,12 +69,9 @@ private slots:
     {
         QTemporaryDir dados;
         QVERIFY(QDir(dados.path()).mkdir("modelo_impressao_cliente.txt")); // a folder, not a file
-        Cliente c(portas);
-        c.DiretorioDados = dados.path() + QLatin1Char('/');
-        c.PrepararModeloImpressao();
-        c.CarregarConfiguracao();
-        c.CarregarModeloImpressao();
-        QCOMPARE(c.ModeloImpressao, ArquivoModeloImpressao::Padrao(false));
+        Cliente c(portas, ExecucaoTeste(dados.path() + QLatin1Char('/')));
+        c.PrimeiraExibicao({});
+        QCOMPARE(c.ModeloImpressao(), ArquivoModeloImpressao::Padrao(false));
     }
 };
 

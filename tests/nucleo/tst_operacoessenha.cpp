@@ -139,19 +139,18 @@ class TstOperacoesSenha : public QObject {
             if (!b.conectarPronto())
                 return false;
         } else {
-            c.Servidor.setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
+            c.servidor().setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
         }
-        c.Espera.ReceberEsperaTcp(listaTcp({ Linha0, Linha1, Linha2 }));
-        if (c.Espera.SenhasExibidas() != QStringList({ Linha0, Linha1, Linha2 }))
+        c.espera().ReceberEsperaTcp(listaTcp({ Linha0, Linha1, Linha2 }));
+        if (c.espera().SenhasExibidas() != QStringList({ Linha0, Linha1, Linha2 }))
             return false;
-        c.Espera.SelecaoSenha.setCurrentIndex(
-            c.Espera.LinhasSenha.index(0), QItemSelectionModel::ClearAndSelect);
-        c.SelecaoAtendimento.setCurrentIndex(
-            c.AtendimentosGuiche.index(0), QItemSelectionModel::ClearAndSelect);
+        c.espera().SelecaoSenha().setCurrentIndex(
+            c.espera().LinhasSenha().index(0), QItemSelectionModel::ClearAndSelect);
+        c.atendimentosGuiche().Selecionar(0);
         c.chamador().InserirChamadaNesteGuiche("G009", "GERAL", "1", "ID9", "");
-        c.Painel.setEditChamar(QStringLiteral(" 7"));
+        c.painel().setEditChamar(QStringLiteral(" 7"));
         if (ligacao == Ligacao::HttpComTcp || ligacao == Ligacao::HttpSemTcp)
-            c.Servidor.setModoHttp(true);
+            c.servidor().setModoHttp(true);
         for (int i = 0; i < 3; ++i)
             b.dialogos.respostasSimNao.enqueue(true);
         b.dialogos.escolhasEspeciais.enqueue({ true, { 0 } });
@@ -218,8 +217,8 @@ private slots:
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, lig));
         if (op.pular)
-            c.Configuracao.*op.pular = s == Senhas::Opcao;
-        c.Servidor.setHashSenhaAcesso(
+            Ajustar(c, [&](TConfiguracao &v) { v.*op.pular = s == Senhas::Opcao; });
+        c.servidor().setHashSenhaAcesso(
             s == Senhas::Nenhuma ? QStringLiteral("<>") : DigestoSenhaAcesso(Senha));
         if (s != Senhas::Nenhuma)
             b.dialogos.senhas.enqueue({ s == Senhas::Errada ? QStringLiteral("xyz") : Senha, true });
@@ -285,13 +284,13 @@ private slots:
                 b.servidor->enviar(QByteArray("<cmd><des>chm</des><sen>G010</sen><gch>3</gch><atd>GERAL</atd>"
                                               "<cod_atd>1</cod_atd><id>ID10</id><nme></nme><txt_gch>GUICHÊ"
                                               "</txt_gch></cmd>"));
-                QVERIFY(QTest::qWaitFor([&] { return c.ChamadasNesteGuiche.count() == 2; }, 5000));
+                QVERIFY(QTest::qWaitFor([&] { return c.chamadasNesteGuiche().count() == 2; }, 5000));
             }
             if (removidaAntes)
-                c.ChamadasNesteGuiche.remover(0);
+                c.chamadasNesteGuiche().remover(0);
         };
         c.acoes().Executar(AcaoOperador::InformarAusente);
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), legendasDepois);
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), legendasDepois);
         QCOMPARE(
             b.mostrou(QStringLiteral(": A senha G009 continua na lista deste guichê: o servidor não recebeu "
                                      "o aviso de ausência.")),
@@ -302,7 +301,7 @@ private slots:
                 recebidoAteMarcador(b).endsWith("<sen>G009</sen><id>ID9</id><cod_atd>1</cod_atd><atd>GERAL"
                                                 "</atd></cmd>"));
             // Saved at once: the next load of the service list keeps it gone.
-            QFile sto(c.DiretorioDados + QStringLiteral("QuorvelCli.sto"));
+            QFile sto(c.DiretorioDados() + QStringLiteral("QuorvelCli.sto"));
             QVERIFY(sto.open(QIODevice::ReadOnly));
             const QString texto = QString::fromUtf8(sto.readAll());
             QVERIFY(!texto.contains(QLatin1String("G009")));
@@ -336,8 +335,8 @@ private slots:
                 + QStringLiteral(
                     "</espera><cmd><des>chm</des><sen>G010</sen><gch>3</gch><atd>GERAL</atd>"
                     "<cod_atd>1</cod_atd><id>ID10</id><nme></nme><txt_gch>GUICHÊ</txt_gch></cmd>"));
-            QVERIFY(QTest::qWaitFor([&] { return c.ChamadasNesteGuiche.count() == 2; }, 5000));
-            QCOMPARE(c.Espera.SenhasExibidas(), QStringList { Linha2 });
+            QVERIFY(QTest::qWaitFor([&] { return c.chamadasNesteGuiche().count() == 2; }, 5000));
+            QCOMPARE(c.espera().SenhasExibidas(), QStringList { Linha2 });
             b.servidor->recebido.clear();
         };
         c.acoes().Executar(AcaoOperador(acao));
@@ -381,14 +380,14 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.Espera.ReceberEsperaTcp(listaTcp({ linha }));
-        c.Espera.SelecaoSenha.setCurrentIndex(
-            c.Espera.LinhasSenha.index(0), QItemSelectionModel::ClearAndSelect);
-        c.Painel.setEditChamar(digitado);
+        c.espera().ReceberEsperaTcp(listaTcp({ linha }));
+        c.espera().SelecaoSenha().setCurrentIndex(
+            c.espera().LinhasSenha().index(0), QItemSelectionModel::ClearAndSelect);
+        c.painel().setEditChamar(digitado);
         b.dialogos.nomesAssociados.clear();
         b.dialogos.nomesAssociados.enqueue({ true, digitado });
         c.acoes().Executar(AcaoOperador(acao));
-        QVERIFY2(b.mostrou(mensagem), qPrintable(c.Mensagens.stringList().join('\n')));
+        QVERIFY2(b.mostrou(mensagem), qPrintable(c.mensagens().stringList().join('\n')));
         QCOMPARE(recebidoAteMarcador(b), QByteArray());
         QCOMPARE(operacoesLog(b), QStringList());
         QCOMPARE(b.dialogos.perguntas, QStringList());
@@ -416,10 +415,10 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.Servidor.setHashSenhaAcesso(QStringLiteral("<>"));
-        c.Espera.ReceberEsperaTcp(listaTcp({ linha }));
-        c.Espera.SelecaoSenha.setCurrentIndex(
-            c.Espera.LinhasSenha.index(0), QItemSelectionModel::ClearAndSelect);
+        c.servidor().setHashSenhaAcesso(QStringLiteral("<>"));
+        c.espera().ReceberEsperaTcp(listaTcp({ linha }));
+        c.espera().SelecaoSenha().setCurrentIndex(
+            c.espera().LinhasSenha().index(0), QItemSelectionModel::ClearAndSelect);
         b.dialogos.escolhasAtendimento.clear();
         b.dialogos.escolhasAtendimento.enqueue({ true, escolha });
         c.acoes().Executar(AcaoOperador::AlterarAtendimento);
@@ -435,12 +434,12 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
-        c.Espera.ReceberEsperaTcp(listaTcp({ Linha2, Linha0, Linha1 }));
-        QCOMPARE(c.Espera.SenhasEmAtendimento, QStringList({ Linha0, Linha1 }));
+        c.espera().ReceberEsperaTcp(listaTcp({ Linha2, Linha0, Linha1 }));
+        QCOMPARE(c.espera().SenhasEmAtendimento(), QStringList({ Linha0, Linha1 }));
         // Linha1 stands at position 1 of the named rows, the row selected below.
-        c.Espera.SelecaoSenha.setCurrentIndex(
-            c.Espera.LinhasSenha.index(1), QItemSelectionModel::ClearAndSelect);
-        c.Configuracao.exibir_nome_associado_neste_guiche = true;
+        c.espera().SelecaoSenha().setCurrentIndex(
+            c.espera().LinhasSenha().index(1), QItemSelectionModel::ClearAndSelect);
+        Ajustar(c, [&](TConfiguracao &v) { v.exibir_nome_associado_neste_guiche = true; });
         c.acoes().Executar(AcaoOperador::ChamarSenhaEspecial);
         QCOMPARE(b.dialogos.chamadasEspeciais, QStringList { "MARIA - 1|2" });
         QCOMPARE(recebidoAteMarcador(b), prx("3", "2"));

@@ -1,6 +1,7 @@
 // The client core against the real queue-server simulator, started as a child
 // process on loopback ports: the operator's day from connecting to calling.
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "link/codec.h"
 #include "link/codigoacesso.h"
@@ -34,26 +35,32 @@ struct Mesa {
     ProcessosGravados processos;
     Portas portas { &dialogos, &relogio, &processos };
     QTemporaryDir pasta;
-    std::unique_ptr<Cliente> cliente = std::make_unique<Cliente>(portas);
+    std::unique_ptr<Cliente> cliente;
 
-    Mesa(const QString &guiche, const QString &operador, quint16 porta, int comportamento)
+    // `segredo`: the access secret of the deployment file (the built-in one when null).
+    Mesa(const QString &guiche, const QString &operador, quint16 porta, int comportamento,
+        const QString &segredo = QString())
     {
+        Execucao execucao = ExecucaoTeste(pasta.path());
+        if (!segredo.isNull())
+            execucao.diretorios.EsquemaAcesso.segredo = segredo;
+        cliente = std::make_unique<Cliente>(portas, execucao);
         Cliente &c = *cliente;
-        c.DiretorioDados = pasta.path() + QLatin1Char('/');
-        c.DiretorioPrograma = c.DiretorioDados;
-        c.NomeOperador = operador;
-        c.Configuracao.guiche_id = guiche;
-        c.Configuracao.host_ip = QStringLiteral("127.0.0.1");
-        c.Configuracao.porta_tcp = porta;
-        c.Configuracao.comportamento = qint8(comportamento);
-        c.AtendimentosGuiche.setStringList(Servicos);
+        Ajustar(c, [&](TConfiguracao &v) {
+            v.operador_nome = operador;
+            v.guiche_id = guiche;
+            v.host_ip = QStringLiteral("127.0.0.1");
+            v.porta_tcp = porta;
+            v.comportamento = qint8(comportamento);
+        });
+        c.atendimentosGuiche().Definir(Servicos, -1);
     }
 
     // How many lines of the message list end with `texto` (after the time).
     int vezes(const QString &texto) const
     {
         int n = 0;
-        for (const QString &l : cliente->Mensagens.stringList())
+        for (const QString &l : cliente->mensagens().stringList())
             n += l.mid(8) == texto;
         return n;
     }
@@ -71,13 +78,13 @@ struct Mesa {
     QStringList registros(const QString &operacao) const
     {
         QStringList r;
-        for (const QString &reg : cliente->LogPendente)
+        for (const QString &reg : cliente->registro().LogPendente())
             if (ExtrairTag(QStringLiteral("operacao"), reg) == operacao)
                 r << reg;
         return r;
     }
 
-    QStringList linhasEspera() const { return cliente->Espera.LinhasSenha.linhas(); }
+    QStringList linhasEspera() const { return cliente->espera().LinhasSenha().linhas(); }
 };
 
 QString campo(const QString &registro, const char *tag)
@@ -114,18 +121,19 @@ private slots:
         QVERIFY(sim.iniciar());
         Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 0);
         Cliente &c = *mesa.cliente;
-        QVERIFY(!c.Painel.botoesOperacao());
+        QVERIFY(!c.painel().botoesOperacao());
 
         QVERIFY(mesa.conectar());
         QVERIFY(c.conexao().Conectado());
-        QVERIFY(c.Painel.botoesOperacao());
-        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Desconectar"));
-        QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" }));
-        QCOMPARE(c.AtendimentosGuiche.stringList(), Servicos);
-        QCOMPARE(c.Servidor.VersaoServidor(), QStringLiteral("3.9.1.0"));
+        QVERIFY(c.painel().botoesOperacao());
+        QCOMPARE(c.painel().legendaConectar(), QStringLiteral("Desconectar"));
+        QCOMPARE(
+            c.servidor().AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" }));
+        QCOMPARE(c.atendimentosGuiche().Nomes(), Servicos);
+        QCOMPARE(c.servidor().VersaoServidor(), QStringLiteral("3.9.1.0"));
         QVERIFY2(mesa.dialogos.avisos.isEmpty(), qPrintable(mesa.dialogos.avisos.join(QLatin1Char('\n'))));
         QCOMPARE(mesa.registros(QStringLiteral("conectado")).size(), 1);
-        QVERIFY(c.Espera.SenhasExibidas().isEmpty());
+        QVERIFY(c.espera().SenhasExibidas().isEmpty());
 
         // Tickets issued at the trainer's desk reach the waiting list.
         const auto g1 = sim.emitir(QStringLiteral("1"));
@@ -137,24 +145,24 @@ private slots:
         const QStringList esperadas { linhaEspera("GERAL", g1),
             linhaEspera("PREFERENCIAL", p1, "MARIA SILVA"), linhaEspera("GERAL", g2) };
         QTRY_COMPARE_WITH_TIMEOUT(mesa.linhasEspera(), esperadas, 5000);
-        QCOMPARE(c.Espera.SenhasExibidas().size(), 3);
-        QCOMPARE(ExtrairCampo(c.Espera.SenhasExibidas().at(1), 3, QLatin1Char('|')), p1.id);
-        QCOMPARE(c.Espera.SenhasEmAtendimento.size(), 1); // the one with a name
-        QCOMPARE(c.Espera.LegendaAtendimento(0), QStringLiteral("GERAL (2 senhas)"));
-        QCOMPARE(c.Espera.LegendaAtendimento(1), QStringLiteral("PREFERENCIAL (1 senha)"));
-        QCOMPARE(c.Espera.LegendaAtendimento(2), QStringLiteral("CAIXA"));
+        QCOMPARE(c.espera().SenhasExibidas().size(), 3);
+        QCOMPARE(ExtrairCampo(c.espera().SenhasExibidas().at(1), 3, QLatin1Char('|')), p1.id);
+        QCOMPARE(c.espera().SenhasEmAtendimento().size(), 1); // the one with a name
+        QCOMPARE(c.espera().LegendaAtendimento(0), QStringLiteral("GERAL (2 senhas)"));
+        QCOMPARE(c.espera().LegendaAtendimento(1), QStringLiteral("PREFERENCIAL (1 senha)"));
+        QCOMPARE(c.espera().LegendaAtendimento(2), QStringLiteral("CAIXA"));
         QVERIFY(mesa.mostrou(QStringLiteral(": HÁ SENHA(S) AGUARDANDO ATENDIMENTO!")));
 
         // F8 under behaviour 0: GERAL is called, the rotation moves on, and
         // the call comes back for this desk.
-        QCOMPARE(c.IndiceRodizio, 0);
+        QCOMPARE(c.atendimentosGuiche().IndiceRodizio(), 0);
         c.chamador().ChamarProxima();
-        QCOMPARE(c.IndiceRodizio, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 1, 5000);
-        QCOMPARE(c.ChamadasNesteGuiche.entrada(0),
+        QCOMPARE(c.atendimentosGuiche().IndiceRodizio(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(c.chamadasNesteGuiche().count(), 1, 5000);
+        QCOMPARE(c.chamadasNesteGuiche().entrada(0),
             ListaChamadasGuiche::MontarEntrada(g1.sen, "GERAL", "1", g1.id, QString()));
-        QCOMPARE(c.ChamadasNesteGuiche.legenda(0), g1.sen);
-        QCOMPARE(c.Painel.dicaNesteGuiche(), g1.sen + ", GERAL, " + g1.id);
+        QCOMPARE(c.chamadasNesteGuiche().legenda(0), g1.sen);
+        QCOMPARE(c.painel().dicaNesteGuiche(), g1.sen + ", GERAL, " + g1.id);
         QVERIFY(mesa.mostrou(QStringLiteral(": Senha G001 encaminhada ao guiche 3")));
         const QStringList chamar = mesa.registros(QStringLiteral("chamar"));
         QCOMPARE(chamar.size(), 1);
@@ -165,16 +173,17 @@ private slots:
         QCOMPARE(campo(chamado.first(), "senha"), g1.sen);
         QCOMPARE(campo(chamado.first(), "identidade"), g1.id);
         QCOMPARE(campo(chamado.first(), "atendimento"), QStringLiteral("GERAL"));
-        QVERIFY(c.LogPendente.indexOf(chamar.first()) < c.LogPendente.indexOf(chamado.first()));
+        QVERIFY(c.registro().LogPendente().indexOf(chamar.first())
+            < c.registro().LogPendente().indexOf(chamado.first()));
         // The store holds the call, and the called ticket left the waiting list.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(c.chamador().ArquivoChamadas()), 5000);
         {
             QFile sto(c.chamador().ArquivoChamadas());
             QVERIFY(sto.open(QIODevice::ReadOnly));
             QCOMPARE(QString::fromUtf8(sto.readAll()),
-                "<sng>" + c.ChamadasNesteGuiche.entrada(0) + "</sng><cng>G001</cng>\n");
+                "<sng>" + c.chamadasNesteGuiche().entrada(0) + "</sng><cng>G001</cng>\n");
         }
-        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.LegendaAtendimento(0), QStringLiteral("GERAL (1 senha)"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.espera().LegendaAtendimento(0), QStringLiteral("GERAL (1 senha)"), 5000);
         QCOMPARE(mesa.linhasEspera(), QStringList({ esperadas.at(1), esperadas.at(2) }));
         QVERIFY(sim.log().contains(QStringLiteral("==\tpainel: senha G001 (GERAL) GUICHÊ 3")));
 
@@ -182,13 +191,13 @@ private slots:
         Mesa outra(QStringLiteral("5"), QStringLiteral("BIA"), sim.tcp, 0);
         QVERIFY(outra.conectar());
         outra.cliente->chamador().ChamarProxima();
-        QTRY_COMPARE_WITH_TIMEOUT(outra.cliente->ChamadasNesteGuiche.count(), 1, 5000);
-        QCOMPARE(outra.cliente->ChamadasNesteGuiche.legenda(0), g2.sen);
+        QTRY_COMPARE_WITH_TIMEOUT(outra.cliente->chamadasNesteGuiche().count(), 1, 5000);
+        QCOMPARE(outra.cliente->chamadasNesteGuiche().legenda(0), g2.sen);
         QTRY_VERIFY_WITH_TIMEOUT(mesa.mostrou(QStringLiteral(": Senha G002 encaminhada ao guiche 5")), 5000);
-        QCOMPARE(c.ChamadasNesteGuiche.count(), 1);
-        QCOMPARE(c.ChamadasNesteGuiche.legenda(0), g1.sen);
+        QCOMPARE(c.chamadasNesteGuiche().count(), 1);
+        QCOMPARE(c.chamadasNesteGuiche().legenda(0), g1.sen);
         QCOMPARE(mesa.registros(QStringLiteral("chamado")).size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.LegendaAtendimento(0), QStringLiteral("GERAL"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.espera().LegendaAtendimento(0), QStringLiteral("GERAL"), 5000);
         QCOMPARE(mesa.linhasEspera(), QStringList({ esperadas.at(1) }));
     }
 
@@ -215,12 +224,12 @@ private slots:
         Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, comportamento);
         Cliente &c = *mesa.cliente;
         QVERIFY(mesa.conectar());
-        c.IndiceRodizio = 1;
+        c.atendimentosGuiche().ApontarRodizio(1);
         c.chamador().ChamarProxima();
         QTRY_VERIFY_WITH_TIMEOUT(mesa.mostrou(aviso), 5000);
-        QCOMPARE(c.IndiceRodizio, rodizio);
+        QCOMPARE(c.atendimentosGuiche().IndiceRodizio(), rodizio);
         QCOMPARE(c.chamador().IndiceAtendimento(), selecionado);
-        QCOMPARE(c.ChamadasNesteGuiche.count(), 0);
+        QCOMPARE(c.chamadasNesteGuiche().count(), 0);
         QVERIFY(mesa.registros(QStringLiteral("chamado")).isEmpty());
     }
 
@@ -236,13 +245,13 @@ private slots:
         const auto p1 = sim.emitir(QStringLiteral("2"));
         const auto p2 = sim.emitir(QStringLiteral("2"));
         QVERIFY(!g1.id.isEmpty() && !p1.id.isEmpty() && !p2.id.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.SenhasExibidas().size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.espera().SenhasExibidas().size(), 3, 5000);
 
         // PREFERENCIAL: P001, though G001 waited longer.
         c.chamador().SelecionarAtendimento(1);
         c.chamador().ChamarProxima();
-        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 1, 5000);
-        QCOMPARE(c.ChamadasNesteGuiche.entrada(0),
+        QTRY_COMPARE_WITH_TIMEOUT(c.chamadasNesteGuiche().count(), 1, 5000);
+        QCOMPARE(c.chamadasNesteGuiche().entrada(0),
             ListaChamadasGuiche::MontarEntrada(p1.sen, "PREFERENCIAL", "2", p1.id, QString()));
         const QStringList chamar = mesa.registros(QStringLiteral("chamar"));
         QCOMPARE(chamar.size(), 1);
@@ -256,19 +265,19 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("==\tpainel: senha P001 (PREFERENCIAL) GUICHÊ 3")));
 
         // Once the list no longer holds P001, the next is P002; GERAL gives G001.
-        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.SenhasExibidas().size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.espera().SenhasExibidas().size(), 2, 5000);
         c.chamador().ChamarProxima();
-        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 2, 5000);
-        QCOMPARE(c.ChamadasNesteGuiche.legenda(0), p2.sen);
-        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.SenhasExibidas().size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.chamadasNesteGuiche().count(), 2, 5000);
+        QCOMPARE(c.chamadasNesteGuiche().legenda(0), p2.sen);
+        QTRY_COMPARE_WITH_TIMEOUT(c.espera().SenhasExibidas().size(), 1, 5000);
         c.chamador().SelecionarAtendimento(0);
         c.chamador().ChamarProxima();
-        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 3, 5000);
-        QCOMPARE(c.ChamadasNesteGuiche.entrada(0),
+        QTRY_COMPARE_WITH_TIMEOUT(c.chamadasNesteGuiche().count(), 3, 5000);
+        QCOMPARE(c.chamadasNesteGuiche().entrada(0),
             ListaChamadasGuiche::MontarEntrada(g1.sen, "GERAL", "1", g1.id, QString()));
 
         // Nothing left to choose: nothing is sent.
-        QTRY_VERIFY_WITH_TIMEOUT(c.Espera.SenhasExibidas().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.espera().SenhasExibidas().isEmpty(), 5000);
         c.chamador().ChamarProxima();
         QVERIFY(mesa.mostrou(QStringLiteral(": Não há senhas em espera.")));
     }
@@ -282,40 +291,40 @@ private slots:
         const quint16 porta = sim.tcp;
         Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), porta, 0);
         Cliente &c = *mesa.cliente;
-        c.Configuracao.auto_conectar = true;
-        c.Configuracao.tempo_auto_conexao = 1;
+        Ajustar(c, [&](TConfiguracao &v) { v.auto_conectar = true; });
+        Ajustar(c, [&](TConfiguracao &v) { v.tempo_auto_conexao = 1; });
         c.conexao().AplicarConfiguracao();
         QVERIFY(mesa.conectar());
         const auto g1 = sim.emitir(QStringLiteral("1"));
-        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.SenhasExibidas().size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.espera().SenhasExibidas().size(), 1, 5000);
         c.chamador().ChamarProxima();
-        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.chamadasNesteGuiche().count(), 1, 5000);
 
         sim.matar();
         QTRY_VERIFY_WITH_TIMEOUT(mesa.mostrou(QStringLiteral(": Desconectado do host.")), 5000);
         QVERIFY(!c.conexao().Conectado());
-        QVERIFY(!c.Painel.botoesOperacao());
+        QVERIFY(!c.painel().botoesOperacao());
         QCOMPARE(mesa.registros(QStringLiteral("desconectado")).size(), 1);
-        QCOMPARE(c.ChamadasNesteGuiche.count(), 1);
+        QCOMPARE(c.chamadasNesteGuiche().count(), 1);
 
         // The port the system gave the first time; should another process
         // have taken it (or the HTTP one) meanwhile, a fresh one, and the desk
         // is pointed there.
         if (!sim.iniciar(porta)) {
             QVERIFY(sim.iniciar());
-            c.Configuracao.porta_tcp = sim.tcp;
+            Ajustar(c, [&](TConfiguracao &v) { v.porta_tcp = sim.tcp; });
         }
         QTRY_COMPARE_WITH_TIMEOUT(mesa.vezes(QStringLiteral(": Lista de atendimentos OK.")), 2, 5000);
         QVERIFY(c.conexao().Conectado());
-        QVERIFY(c.Painel.botoesOperacao());
-        QCOMPARE(c.Painel.legendaConectar(), QStringLiteral("Desconectar"));
+        QVERIFY(c.painel().botoesOperacao());
+        QCOMPARE(c.painel().legendaConectar(), QStringLiteral("Desconectar"));
         QCOMPARE(mesa.registros(QStringLiteral("conectado")).size(), 2);
         // The desk's call survives the reconnection (reloaded from its store).
-        QCOMPARE(c.ChamadasNesteGuiche.count(), 1);
-        QCOMPARE(c.ChamadasNesteGuiche.legenda(0), g1.sen);
+        QCOMPARE(c.chamadasNesteGuiche().count(), 1);
+        QCOMPARE(c.chamadasNesteGuiche().legenda(0), g1.sen);
         // The restarted server starts from empty queues; the link works again,
         // and the service-list rule restarted the rotation.
-        QCOMPARE(c.IndiceRodizio, 0);
+        QCOMPARE(c.atendimentosGuiche().IndiceRodizio(), 0);
         c.chamador().ChamarProxima();
         QTRY_VERIFY_WITH_TIMEOUT(mesa.mostrou(QStringLiteral(": FILA LIMPA (GERAL)")), 5000);
     }
@@ -332,21 +341,22 @@ private slots:
         QVERIFY(sim.iniciar());
         Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 0);
         Cliente &c = *mesa.cliente;
-        c.Configuracao.txt_guiche = QStringLiteral("MESA 3");
+        Ajustar(c, [&](TConfiguracao &v) { v.txt_guiche = QStringLiteral("MESA 3"); });
 
         c.conexao().ConectarDesconectar();
-        QVERIFY(c.Servidor.ModoHttp()); // the logon waited for its reply
+        QVERIFY(c.servidor().ModoHttp()); // the logon waited for its reply
         QVERIFY(mesa.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via HTTP...")));
         QVERIFY(mesa.mostrou(QStringLiteral(": Conexão estabelecida via HTTP no host 127.0.0.1.")));
         QVERIFY(mesa.mostrou(QStringLiteral(": Lista de atendimentos carregada com sucesso via HTTP.")));
         QVERIFY(mesa.mostrou(QStringLiteral(": Lista de impressoras do servidor carregada com sucesso.")));
         QVERIFY(!mesa.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via TCP...")));
-        QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" }));
-        QCOMPARE(c.Servidor.ImpressorasServidor(), QStringList { "Balcao" });
-        QCOMPARE(c.Servidor.VersaoServidor(), QStringLiteral("3.9.1.0"));
-        QCOMPARE(c.Servidor.HashSenhaAcesso(), DigestoSenhaAcesso(QStringLiteral("segredo")));
+        QCOMPARE(
+            c.servidor().AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" }));
+        QCOMPARE(c.servidor().ImpressorasServidor(), QStringList { "Balcao" });
+        QCOMPARE(c.servidor().VersaoServidor(), QStringLiteral("3.9.1.0"));
+        QCOMPARE(c.servidor().HashSenhaAcesso(), DigestoSenhaAcesso(QStringLiteral("segredo")));
         QCOMPARE(c.conexaoHttp().TimerGeral.interval(), 1000);
-        QVERIFY(c.Painel.botoesOperacao());
+        QVERIFY(c.painel().botoesOperacao());
         QCOMPARE(mesa.registros(QStringLiteral("conectado-http")).size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(c.conexao().Conectado(), 5000);
         QVERIFY(!mesa.mostrou(QStringLiteral(": Aguarde..."))); // no service list asked over TCP
@@ -354,23 +364,23 @@ private slots:
 
         // The waiting list comes by polling.
         const auto g1 = sim.emitir(QStringLiteral("1"));
-        QTRY_COMPARE_WITH_TIMEOUT(c.Espera.SenhasExibidas().size(), 1, 5000);
-        QCOMPARE(ExtrairCampo(c.Espera.SenhasExibidas().at(0), 3, QLatin1Char('|')), g1.id);
+        QTRY_COMPARE_WITH_TIMEOUT(c.espera().SenhasExibidas().size(), 1, 5000);
+        QCOMPARE(ExtrairCampo(c.espera().SenhasExibidas().at(0), 3, QLatin1Char('|')), g1.id);
 
         // A call by HTTP; the server's "chm" arrives on the TCP link.
         c.chamador().ChamarProxima();
         QVERIFY(mesa.mostrou(QStringLiteral(": Comando enviado com sucesso via HTTP.")));
-        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.count(), 1, 5000);
-        QCOMPARE(c.ChamadasNesteGuiche.legenda(0), g1.sen);
+        QTRY_COMPARE_WITH_TIMEOUT(c.chamadasNesteGuiche().count(), 1, 5000);
+        QCOMPARE(c.chamadasNesteGuiche().legenda(0), g1.sen);
         QVERIFY(sim.log().contains(
             QStringLiteral("GET /quorvel?acao=prx&atd=1&guiche=3&txtgch=MESA%203&ope=ANA&")));
 
         // Disconnecting sends the logoff; so does closing in HTTP mode.
         c.conexao().ConectarDesconectar();
-        QVERIFY(!c.Servidor.ModoHttp());
+        QVERIFY(!c.servidor().ModoHttp());
         QTRY_VERIFY_WITH_TIMEOUT(sim.log().count(QStringLiteral("logoff: guichê 3")) == 1, 5000);
         c.conexao().ConectarDesconectar();
-        QVERIFY(c.Servidor.ModoHttp());
+        QVERIFY(c.servidor().ModoHttp());
         c.conexao().Encerrar();
         QTRY_VERIFY_WITH_TIMEOUT(sim.log().count(QStringLiteral("logoff: guichê 3")) == 2, 5000);
     }
@@ -392,13 +402,12 @@ private slots:
         Simulador sim;
         sim.opcoes = { "--raut", "1", "--segredo", "SeGrEdO1" };
         QVERIFY(sim.iniciar());
-        Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 0);
+        Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 0, segredo);
         Cliente &c = *mesa.cliente;
-        c.EsquemaAcesso.segredo = segredo;
         c.conexao().ConectarDesconectar();
-        QVERIFY(c.Servidor.ModoHttp());
+        QVERIFY(c.servidor().ModoHttp());
         QVERIFY(c.conexaoHttp().ExigeCodigoAcesso);
-        QCOMPARE(c.conexaoHttp().CodigoAcesso, CodigoAcesso(c.EsquemaAcesso));
+        QCOMPARE(c.conexaoHttp().CodigoAcesso, CodigoAcesso(c.execucao().diretorios.EsquemaAcesso));
         QTRY_VERIFY_WITH_TIMEOUT(sim.log().contains(QStringLiteral("GET /operador?acao=logon")), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(sim.log().contains(QStringLiteral("logon: guichê 3")), aceito, 5000);
         QCOMPARE(sim.log().contains(QStringLiteral("Código de acesso inválido.")), !aceito);
@@ -414,7 +423,7 @@ private slots:
         Mesa mesa(QStringLiteral("3"), QStringLiteral("ANA"), sim.tcp, 0);
         Cliente &c = *mesa.cliente;
         QVERIFY(mesa.conectar());
-        QVERIFY(!c.Servidor.ModoHttp());
+        QVERIFY(!c.servidor().ModoHttp());
         QVERIFY(mesa.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via HTTP...")));
         QVERIFY(mesa.mostrou(QStringLiteral(": Conectando em 127.0.0.1 via TCP...")));
         QVERIFY(!mesa.mostrou(QStringLiteral(": Conexão estabelecida via HTTP no host 127.0.0.1.")));
@@ -438,7 +447,7 @@ private slots:
             = sim.emitir(QStringLiteral("1&atd=2"), QStringLiteral("ROSA")); // GERAL and PREFERENCIAL
         QVERIFY(!duas.id.isEmpty());
         const auto linhaDe = [&c](const QString &sen, const QString &codigo) {
-            const QStringList senhas = c.Espera.SenhasExibidas();
+            const QStringList senhas = c.espera().SenhasExibidas();
             for (int i = 0; i < senhas.size(); ++i)
                 if (ExtrairCampo(senhas.at(i), 1, QLatin1Char('|')) == sen
                     && ExtrairCampo(senhas.at(i), 2, QLatin1Char('|')) == codigo)
@@ -447,8 +456,8 @@ private slots:
         };
         const auto selecionar = [&](const QString &sen, const QString &codigo) {
             const int i = linhaDe(sen, codigo);
-            c.Espera.SelecaoSenha.setCurrentIndex(
-                c.Espera.LinhasSenha.index(i), QItemSelectionModel::ClearAndSelect);
+            c.espera().SelecaoSenha().setCurrentIndex(
+                c.espera().LinhasSenha().index(i), QItemSelectionModel::ClearAndSelect);
             return i >= 0;
         };
         QTRY_VERIFY_WITH_TIMEOUT(linhaDe(duas.sen, QStringLiteral("2")) >= 0, 5000);
@@ -456,15 +465,14 @@ private slots:
         // Called out of turn: it leaves its queue and reaches this desk's list.
         QVERIFY(selecionar(p1.sen, QStringLiteral("2")));
         c.acoes().Executar(AcaoOperador::ChamarSenha);
-        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.legenda(0), p1.sen, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.chamadasNesteGuiche().legenda(0), p1.sen, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(linhaDe(p1.sen, QStringLiteral("2")), -1, 5000);
 
         // The repeat of the desk call and of the service's last call.
         c.acoes().Executar(AcaoOperador::RepetirChamadaNesteGuiche);
         QTRY_VERIFY_WITH_TIMEOUT(
             sim.log().contains(QStringLiteral("painel (repetição): senha ") + p1.sen), 5000);
-        c.SelecaoAtendimento.setCurrentIndex(
-            c.AtendimentosGuiche.index(1), QItemSelectionModel::ClearAndSelect);
+        c.atendimentosGuiche().Selecionar(1);
         const int repeticoes = int(sim.log().count(QStringLiteral("painel (repetição)")));
         c.acoes().Executar(AcaoOperador::RepetirChamada);
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -475,7 +483,7 @@ private slots:
         mesa.dialogos.escolhasEspeciais.enqueue({ true, { 0 } });
         c.acoes().Executar(AcaoOperador::ChamarSenhaEspecial);
         QCOMPARE(mesa.dialogos.chamadasEspeciais.value(0), duas.sen + QStringLiteral(" - 1|2"));
-        QTRY_COMPARE_WITH_TIMEOUT(c.ChamadasNesteGuiche.legenda(0), duas.sen, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.chamadasNesteGuiche().legenda(0), duas.sen, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(
             linhaDe(duas.sen, QStringLiteral("1")) < 0 && linhaDe(duas.sen, QStringLiteral("2")) < 0, 5000);
 
@@ -483,7 +491,7 @@ private slots:
         mesa.dialogos.respostasSimNao.enqueue(true);
         c.acoes().Executar(AcaoOperador::InformarAusente);
         QTRY_VERIFY_WITH_TIMEOUT(sim.log().contains(QStringLiteral("ausente: senha ") + duas.sen), 5000);
-        QCOMPARE(c.ChamadasNesteGuiche.legendas(), QStringList { p1.sen });
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList { p1.sen });
 
         // A changed ticket waits in the new service.
         QVERIFY(selecionar(g1.sen, QStringLiteral("1")));
@@ -496,7 +504,7 @@ private slots:
         mesa.dialogos.nomesAssociados.enqueue({ true, QStringLiteral("JOSE SILVA") });
         c.acoes().Executar(AcaoOperador::AssociarNomeSenha);
         QTRY_COMPARE_WITH_TIMEOUT(
-            CampoSenhaEspera(c.Espera.SenhasExibidas().value(linhaDe(g1.sen, QStringLiteral("3"))), 4),
+            CampoSenhaEspera(c.espera().SenhasExibidas().value(linhaDe(g1.sen, QStringLiteral("3"))), 4),
             QStringLiteral("JOSE SILVA"), 5000);
 
         // A deleted ticket is gone from the waiting list.
@@ -508,15 +516,14 @@ private slots:
         // Last number and reset.
         c.acoes().Executar(AcaoOperador::UltimoNumero);
         QTRY_VERIFY_WITH_TIMEOUT(
-            c.Mensagens.stringList().join('\n').contains(QStringLiteral("Última senha chamada")), 5000);
-        c.SelecaoAtendimento.setCurrentIndex(
-            c.AtendimentosGuiche.index(0), QItemSelectionModel::ClearAndSelect);
-        c.Painel.setEditChamar(QStringLiteral("50"));
+            c.mensagens().stringList().join('\n').contains(QStringLiteral("Última senha chamada")), 5000);
+        c.atendimentosGuiche().Selecionar(0);
+        c.painel().setEditChamar(QStringLiteral("50"));
         mesa.dialogos.respostasSimNao.enqueue(true);
         c.acoes().Executar(AcaoOperador::ReiniciarContador);
         QTRY_VERIFY_WITH_TIMEOUT(
             sim.log().contains(QStringLiteral("contador reiniciado: GERAL, próxima senha G050")), 5000);
-        QVERIFY(c.Painel.editChamar().isEmpty());
+        QVERIFY(c.painel().editChamar().isEmpty());
         QVERIFY2(mesa.dialogos.avisos.isEmpty(), qPrintable(mesa.dialogos.avisos.join('\n')));
     }
 };

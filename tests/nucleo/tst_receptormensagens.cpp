@@ -125,7 +125,7 @@ private slots:
         QFETCH(bool, inserida);
         BancadaLigacao b;
         receber(b, chm("12", gch.constData(), txt.constData()));
-        QCOMPARE(b.cliente->ChamadasNesteGuiche.count(), inserida ? 1 : 0);
+        QCOMPARE(b.cliente->chamadasNesteGuiche().count(), inserida ? 1 : 0);
         QCOMPARE(b.logNovo().size(), inserida ? 1 : 0);
         QVERIFY(b.mostrou(QLatin1String(": Senha 12 encaminhada ao guiche ") + QString::fromUtf8(gch)));
     }
@@ -135,7 +135,7 @@ private slots:
         BancadaLigacao b;
         receber(b, "<cmd><des>rep</des><sen>5</sen><gch>7</gch></cmd>");
         QVERIFY(b.mostrou(QStringLiteral(": Senha 5 encaminhada ao guiche 7")));
-        QCOMPARE(b.cliente->ChamadasNesteGuiche.count(), 0);
+        QCOMPARE(b.cliente->chamadasNesteGuiche().count(), 0);
     }
 
     void filaLimpaERodizio_data()
@@ -178,13 +178,13 @@ private slots:
         QFETCH(QString, linha);
         BancadaLigacao b;
         Cliente &c = *b.cliente;
-        c.Configuracao.comportamento = qint8(comportamento);
+        Ajustar(c, [&](TConfiguracao &v) { v.comportamento = qint8(comportamento); });
         b.setAtendimentosGuiche({ "GERAL", "PREFERENCIAL", "CAIXA" });
-        c.IndiceRodizio = inicial;
+        c.atendimentosGuiche().ApontarRodizio(inicial);
         c.chamador().ChamouNumeroEspecifico = numeroDigitado;
         receber(b, comando);
         QVERIFY(b.mostrou(linha));
-        QCOMPARE(c.IndiceRodizio, final);
+        QCOMPARE(c.atendimentosGuiche().IndiceRodizio(), final);
         if (final != inicial)
             QCOMPARE(c.chamador().IndiceAtendimento(), final);
     }
@@ -207,13 +207,13 @@ private slots:
     void caracterCortadoEntrePedacos()
     {
         BancadaLigacao b;
-        b.cliente->Configuracao.txt_guiche = QStringLiteral("GUICHÊ");
+        Ajustar(*b.cliente, [&](TConfiguracao &v) { v.txt_guiche = QStringLiteral("GUICHÊ"); });
         const QByteArray comando = chm("77", "3");
         const qsizetype corte = comando.indexOf("\xC3\x8A") + 1; // between the two bytes of "Ê"
         receber(b, "<m><b>1</b><c>" + comando.left(corte) + "</c><f>0</f></m>");
         receber(b, "<m><b>0</b><c>" + comando.mid(corte) + "</c><f>1</f></m>");
-        QCOMPARE(b.cliente->ChamadasNesteGuiche.count(), 1);
-        QCOMPARE(b.cliente->ChamadasNesteGuiche.legenda(0), QStringLiteral("77"));
+        QCOMPARE(b.cliente->chamadasNesteGuiche().count(), 1);
+        QCOMPARE(b.cliente->chamadasNesteGuiche().legenda(0), QStringLiteral("77"));
     }
 
     void pedacoInicialNoMeioDescartaOJuntado()
@@ -243,7 +243,7 @@ private slots:
             }
         }
         b.servidor->enviar(lote);
-        const ListaChamadasGuiche &lista = b.cliente->ChamadasNesteGuiche;
+        const ListaChamadasGuiche &lista = b.cliente->chamadasNesteGuiche();
         QTRY_COMPARE_WITH_TIMEOUT(lista.count(), total, 20000);
         QCOMPARE(lista.legenda(0), QString::number(total));
         QCOMPARE(lista.legenda(total - 1), QStringLiteral("1"));
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&c] { return c.receptor().pendentes() > 0; }, 5000));
         b.servidor->enviar(QByteArray("FERENCIAL|<ver>3.9.1.0</ver>"));
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Lista de atendimentos OK.")));
-        QCOMPARE(c.Servidor.AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL" }));
+        QCOMPARE(c.servidor().AtendimentosServidor(), QStringList({ "1=GERAL", "2=PREFERENCIAL" }));
     }
 
     // The same stream gives the same result whether it arrives whole or one
@@ -289,15 +289,15 @@ private slots:
         picado.setAtendimentosGuiche({ "GERAL" });
         for (char byte : fluxo)
             receber(picado, QByteArray(1, byte));
-        const QStringList linhas = inteiro.cliente->Mensagens.stringList();
+        const QStringList linhas = inteiro.cliente->mensagens().stringList();
         QVERIFY(linhas.contains(inteiro.linha(QStringLiteral(": Lista de atendimentos OK."))));
         QVERIFY(linhas.contains(inteiro.linha(QStringLiteral(": FILA LIMPA (GERAL)"))));
         QVERIFY(linhas.contains(inteiro.linha(QStringLiteral(": em pedacos"))));
         QCOMPARE(linhas.first(), inteiro.linha(QStringLiteral(": fim")));
-        QCOMPARE(picado.cliente->Mensagens.stringList(), linhas);
-        QCOMPARE(inteiro.cliente->ChamadasNesteGuiche.legendas(), QStringList({ "32", "31" }));
-        QCOMPARE(
-            picado.cliente->ChamadasNesteGuiche.entradas(), inteiro.cliente->ChamadasNesteGuiche.entradas());
+        QCOMPARE(picado.cliente->mensagens().stringList(), linhas);
+        QCOMPARE(inteiro.cliente->chamadasNesteGuiche().legendas(), QStringList({ "32", "31" }));
+        QCOMPARE(picado.cliente->chamadasNesteGuiche().entradas(),
+            inteiro.cliente->chamadasNesteGuiche().entradas());
         QCOMPARE(picado.cliente->receptor().pendentes(), 0);
     }
 
@@ -307,7 +307,7 @@ private slots:
         QSignalSpy salvas(&b.cliente->chamador(), &Chamador::chamadasSalvas);
         receber(b, chm("1", "3") + chm("2", "3") + msg("oi"));
         QCOMPARE(salvas.count(), 1);
-        QCOMPARE(b.cliente->ChamadasNesteGuiche.legendas(), QStringList({ "2", "1" }));
+        QCOMPARE(b.cliente->chamadasNesteGuiche().legendas(), QStringList({ "2", "1" }));
         QFile sto(b.cliente->chamador().ArquivoChamadas());
         QVERIFY(sto.open(QIODevice::ReadOnly));
         QCOMPARE(sto.readAll().count('\n'), 2);
@@ -363,40 +363,40 @@ private slots:
     {
         BancadaLigacao b;
         receberQuadro(b, "QV@CLI;FORA DE FAIXA;3;A;QV@ATO;<>;|3|1|1=A|<ver>3.9.1.0</ver>");
-        const QStringList linhas = b.cliente->Mensagens.stringList();
+        const QStringList linhas = b.cliente->mensagens().stringList();
         const auto cli = linhas.indexOf(b.linha(QStringLiteral(": FORA DE FAIXA (A)")));
         const auto ato = linhas.indexOf(b.linha(QStringLiteral(": Lista de atendimentos OK.")));
         QVERIFY(cli >= 0 && ato >= 0);
         QVERIFY(ato < cli); // newest first: CLI was handled first
-        QCOMPARE(b.cliente->Servidor.HashSenhaAcesso(), QStringLiteral("<>"));
+        QCOMPARE(b.cliente->servidor().HashSenhaAcesso(), QStringLiteral("<>"));
     }
 
     void modoHttpIgnoraListaDeAtendimentos()
     {
         BancadaLigacao b;
-        QSignalSpy espera(&b.cliente->Espera, &ListaEspera::listaProcessada);
-        b.cliente->Servidor.setModoHttp(true);
-        b.cliente->Servidor.setAtendimentosServidor({ "1=GERAL" });
+        QSignalSpy espera(&b.cliente->espera(), &ListaEspera::listaProcessada);
+        b.cliente->servidor().setModoHttp(true);
+        b.cliente->servidor().setAtendimentosServidor({ "1=GERAL" });
         receberQuadro(b, "QV@CLI;FILA LIMPA;3;A;QV@ATO;<z>;|3|1|9=OUTRO|<ver>1</ver>");
         receber(b, "<espera><l>a</l></espera>");
         QVERIFY(b.mostrou(QStringLiteral(": FILA LIMPA (A)")));
-        QCOMPARE(b.cliente->Servidor.AtendimentosServidor(), QStringList({ "1=GERAL" }));
-        QCOMPARE(b.cliente->Servidor.VersaoServidor(), QStringLiteral("0"));
-        QCOMPARE(b.cliente->Servidor.HashSenhaAcesso(), QStringLiteral("<>")); // the start value
+        QCOMPARE(b.cliente->servidor().AtendimentosServidor(), QStringList({ "1=GERAL" }));
+        QCOMPARE(b.cliente->servidor().VersaoServidor(), QStringLiteral("0"));
+        QCOMPARE(b.cliente->servidor().HashSenhaAcesso(), QStringLiteral("<>")); // the start value
         QCOMPARE(espera.count(), 0);
     }
 
     void listaDeEsperaEntregue()
     {
         BancadaLigacao b;
-        QSignalSpy espera(&b.cliente->Espera, &ListaEspera::listaProcessada);
+        QSignalSpy espera(&b.cliente->espera(), &ListaEspera::listaProcessada);
         receber(b, "<espera><l>1|1|x</l></espera>");
         QCOMPARE(espera.count(), 0); // no service list yet
-        b.cliente->Servidor.setAtendimentosServidor({ "1=GERAL" });
+        b.cliente->servidor().setAtendimentosServidor({ "1=GERAL" });
         receber(b, "<esp");
         receber(b, "era><l>1|1|x,\"2 b\"</l></espera>");
         QCOMPARE(espera.count(), 1);
-        QCOMPARE(b.cliente->Espera.SenhasRecebidas, QStringList({ "1|1|x", "2 b" }));
+        QCOMPARE(b.cliente->espera().SenhasRecebidas(), QStringList({ "1|1|x", "2 b" }));
     }
 
     void quantidadeDeAtendimentos_data()
@@ -418,26 +418,26 @@ private slots:
         QFETCH(QStringList, servidor);
         QFETCH(bool, erro);
         BancadaLigacao b;
-        b.cliente->Servidor.setAtendimentosServidor({ "9=VELHO" });
+        b.cliente->servidor().setAtendimentosServidor({ "9=VELHO" });
         receberQuadro(b, quadro);
-        QCOMPARE(b.cliente->Servidor.AtendimentosServidor(), servidor);
+        QCOMPARE(b.cliente->servidor().AtendimentosServidor(), servidor);
         QCOMPARE(b.mostrou(QStringLiteral(": Erro ao carregar Lista de atendimentos.")), erro);
-        QCOMPARE(b.cliente->Painel.botoesOperacao(), !erro);
+        QCOMPARE(b.cliente->painel().botoesOperacao(), !erro);
     }
 
     void quantidadeEnormeELimitada()
     {
         BancadaLigacao b;
         receberQuadro(b, "QV@ATO;D;|3|2147483647|1=A|");
-        QCOMPARE(b.cliente->Servidor.AtendimentosServidor().size(), ReceptorMensagens::MaximoAtendimentos);
+        QCOMPARE(b.cliente->servidor().AtendimentosServidor().size(), ReceptorMensagens::MaximoAtendimentos);
     }
 
     void senhaDoServidorEmBrancoNaoSubstitui()
     {
         BancadaLigacao b;
-        b.cliente->Servidor.setHashSenhaAcesso(QStringLiteral("<antes>"));
+        b.cliente->servidor().setHashSenhaAcesso(QStringLiteral("<antes>"));
         receberQuadro(b, "QV@ATO; ;|3|1|1=A|");
-        QCOMPARE(b.cliente->Servidor.HashSenhaAcesso(), QStringLiteral("<antes>"));
+        QCOMPARE(b.cliente->servidor().HashSenhaAcesso(), QStringLiteral("<antes>"));
     }
 
     // A command handled while the event loop runs between the commands of a
@@ -447,7 +447,7 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         bool uma = false;
-        connect(&c.Mensagens, &ListaMensagens::mensagemExibida, this, [&](const QString &linha) {
+        connect(&c.mensagens(), &ListaMensagens::mensagemExibida, this, [&](const QString &linha) {
             if (!uma && linha.endsWith(QLatin1String(": um"))) {
                 uma = true;
                 c.receptor().receber(msg("tres") + "<cmd><des>msg</des><msg>qua");
@@ -456,7 +456,7 @@ private slots:
         });
         receber(b, msg("um") + msg("dois"));
         receber(b, "tro</msg></cmd>");
-        QStringList linhas = c.Mensagens.stringList().mid(0, 4);
+        QStringList linhas = c.mensagens().stringList().mid(0, 4);
         std::reverse(linhas.begin(), linhas.end());
         QCOMPARE(linhas,
             QStringList({ b.linha(": um"), b.linha(": dois"), b.linha(": tres"), b.linha(": quatro") }));

@@ -1,4 +1,5 @@
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "operations/senhaacesso.h"
 #include "processosgravados.h"
@@ -85,29 +86,30 @@ private slots:
     void formaDoRegistro()
     {
         DialogosRoteirizados dialogos;
-        Cliente cliente(Portas { &dialogos, &relogio, &processos });
-        cliente.Configuracao.host_ip = QStringLiteral("192.168.0.10");
-        cliente.Configuracao.guiche_id = QStringLiteral("3");
-        cliente.NomeOperador = QStringLiteral("JOÃO");
+        Cliente cliente(Portas { &dialogos, &relogio, &processos }, ExecucaoTeste());
+        Ajustar(cliente, [&](TConfiguracao &v) { v.host_ip = QStringLiteral("192.168.0.10"); });
+        Ajustar(cliente, [&](TConfiguracao &v) { v.guiche_id = QStringLiteral("3"); });
+        Ajustar(cliente, [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("JOÃO"); });
         relogio.momento = QDateTime(QDate(2012, 3, 28), QTime(14, 5, 59));
-        cliente.GravarLog("confirmacao", { "P001", "GERAL", "77", "A1B2C3D4E5F6G7H8" });
-        cliente.Registro.Gravar({ "h", "g", "s", "i", "o", "a", "c", cliente.NomeOperador });
-        cliente.NomeOperador = QStringLiteral("ANA");
-        cliente.GravarLog("letreiro", { {}, {}, "linha 1\r\nlinha 2\nfim" });
+        cliente.contexto().GravarLog("confirmacao", { "P001", "GERAL", "77", "A1B2C3D4E5F6G7H8" });
+        cliente.registro().Gravar(
+            { "h", "g", "s", "i", "o", "a", "c", cliente.configuracao().NomeOperador() });
+        Ajustar(cliente, [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("ANA"); });
+        cliente.contexto().GravarLog("letreiro", { {}, {}, "linha 1\r\nlinha 2\nfim" });
 
-        QCOMPARE(cliente.LogPendente.size(), 3);
-        QCOMPARE(cliente.LogPendente[0],
+        QCOMPARE(cliente.registro().LogPendente().size(), 3);
+        QCOMPARE(cliente.registro().LogPendente()[0],
             QStringLiteral("<reg><host>192.168.0.10</host><guiche>3</guiche><senha>P001</senha>"
                            "<identidade>77</identidade><operacao>confirmacao</operacao>"
                            "<atendimento>GERAL</atendimento><confirmacao>A1B2C3D4E5F6G7H8</confirmacao>"
                            "<operador>JOÃO</operador><data_hora>2012-03-28 14:05</data_hora></reg>"));
-        QCOMPARE(cliente.LogPendente[1],
+        QCOMPARE(cliente.registro().LogPendente()[1],
             QStringLiteral("<reg><host>h</host><guiche>g</guiche><senha>s</senha><identidade>i</identidade>"
                            "<operacao>o</operacao><atendimento>a</atendimento><confirmacao>c</confirmacao>"
                            "<operador>JOÃO</operador><data_hora>2012-03-28 14:05</data_hora></reg>"));
         // One record is one line, whatever its values hold.
-        QVERIFY(cliente.LogPendente[2].contains("<identidade>linha 1 linha 2 fim</identidade>"));
-        QVERIFY(cliente.LogPendente[2].contains("<operador>ANA</operador>"));
+        QVERIFY(cliente.registro().LogPendente()[2].contains("<identidade>linha 1 linha 2 fim</identidade>"));
+        QVERIFY(cliente.registro().LogPendente()[2].contains("<operador>ANA</operador>"));
     }
 
     void salvarAnexaEEsvazia()
@@ -316,35 +318,34 @@ private slots:
     {
         QTemporaryDir pasta;
         DialogosRoteirizados dialogos;
-        Cliente cliente(Portas { &dialogos, &relogio, &processos });
-        cliente.DiretorioDados = pasta.path() + '/';
-        QCOMPARE(cliente.AbrirArquivoLog(), 0);
+        Cliente cliente(Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(pasta.path() + '/'));
+        QCOMPARE(cliente.RecuperarLog(), 0);
         const QString arquivo = pasta.filePath("QuorvelCli.log");
-        QCOMPARE(cliente.Registro.ArquivoLog(), arquivo);
+        QCOMPARE(cliente.registro().ArquivoLog(), arquivo);
         escrever(arquivo, "<reg>1</reg>\n<reg>2</reg>\n");
-        cliente.GravarLog("chamar", { "P003", "GERAL", "9" });
-        cliente.Servidor.setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
+        cliente.contexto().GravarLog("chamar", { "P003", "GERAL", "9" });
+        cliente.servidor().setHashSenhaAcesso(DigestoSenhaAcesso("segredo"));
 
         int exibicoes = 0;
         bool livreDurante = true;
         QByteArray logDurante;
         const auto exibir = [&] {
             ++exibicoes;
-            livreDurante = cliente.JanelaLivre;
+            livreDurante = cliente.janelas().JanelaLivre();
             logDurante = ler(arquivo);
         };
         dialogos.senhas.enqueue({ "errada", true });
         QVERIFY(!cliente.AbrirVisualizadorLog(exibir));
         QCOMPARE(exibicoes, 0);
-        QVERIFY(cliente.JanelaLivre);
-        QCOMPARE(cliente.LogPendente.size(), 1); // refused: nothing saved
+        QVERIFY(cliente.janelas().JanelaLivre());
+        QCOMPARE(cliente.registro().LogPendente().size(), 1); // refused: nothing saved
 
         dialogos.senhas.enqueue({ "segredo", true });
         QVERIFY(cliente.AbrirVisualizadorLog(exibir));
         QCOMPARE(exibicoes, 1);
         QVERIFY(!livreDurante);
-        QVERIFY(cliente.JanelaLivre);
-        QVERIFY(cliente.LogPendente.isEmpty());
+        QVERIFY(cliente.janelas().JanelaLivre());
+        QVERIFY(cliente.registro().LogPendente().isEmpty());
         const TabelaLog tabela(logDurante);
         QCOMPARE(tabela.quantidade(), 3);
         QCOMPARE(tabela.campo(0, TabelaLog::Senha), QStringLiteral("P003"));

@@ -1,9 +1,11 @@
 #include "app/cliente.h"
+#include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "operations/senhaacesso.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quorvel;
@@ -76,20 +78,20 @@ private slots:
     void clienteUsaOHashAtual()
     {
         DialogosRoteirizados dialogos;
-        Cliente cliente(Portas { &dialogos, &relogio, &processos });
-        QCOMPARE(cliente.Servidor.HashSenhaAcesso(), QStringLiteral("<>"));
-        QVERIFY(cliente.ConferirSenhaAcesso());
+        Cliente cliente(Portas { &dialogos, &relogio, &processos }, ExecucaoTeste());
+        QCOMPARE(cliente.servidor().HashSenhaAcesso(), QStringLiteral("<>"));
+        QVERIFY(cliente.contexto().ConferirSenhaAcesso());
         QCOMPARE(dialogos.senhasPedidas, 0);
 
-        cliente.Servidor.setHashSenhaAcesso(DigestoSenhaAcesso(QStringLiteral("segredo")));
+        cliente.servidor().setHashSenhaAcesso(DigestoSenhaAcesso(QStringLiteral("segredo")));
         dialogos.senhas << RespostaSenha { "segredo", true } << RespostaSenha { "errada", true };
-        QVERIFY(cliente.ConferirSenhaAcesso());
-        QVERIFY(!cliente.ConferirSenhaAcesso());
-        QVERIFY(!cliente.ConferirSenhaAcesso()); // empty script: Escape
+        QVERIFY(cliente.contexto().ConferirSenhaAcesso());
+        QVERIFY(!cliente.contexto().ConferirSenhaAcesso());
+        QVERIFY(!cliente.contexto().ConferirSenhaAcesso()); // empty script: Escape
         QCOMPARE(dialogos.senhasPedidas, 3);
 
-        cliente.Servidor.setHashSenhaAcesso(QStringLiteral("<>")); // a server reply without a digest
-        QVERIFY(cliente.ConferirSenhaAcesso());
+        cliente.servidor().setHashSenhaAcesso(QStringLiteral("<>")); // a server reply without a digest
+        QVERIFY(cliente.contexto().ConferirSenhaAcesso());
         QCOMPARE(dialogos.senhasPedidas, 3);
     }
 
@@ -98,30 +100,31 @@ private slots:
     void digestoIlegivelRecusaAteOServidorMandarOutro()
     {
         DialogosRoteirizados dialogos;
-        Cliente cliente(Portas { &dialogos, &relogio, &processos });
-        cliente.Configuracao.guiche_id = QStringLiteral("3");
-        cliente.HashSenhaInicial = HashSenhaRecusada;
-        cliente.IniciarSenhaAcesso();
-        QCOMPARE(cliente.Mensagens.rowCount(), 1);
-        QVERIFY(cliente.Mensagens.linha(0).contains(QStringLiteral("QuorvelCli.xml")));
+        QTemporaryDir pasta;
+        Execucao execucao = ExecucaoTeste(pasta.path());
+        execucao.diretorios.HashSenhaInicial = HashSenhaRecusada;
+        Cliente cliente(Portas { &dialogos, &relogio, &processos }, execucao);
+        cliente.PrimeiraExibicao({});
+        Ajustar(cliente, [&](TConfiguracao &v) { v.guiche_id = QStringLiteral("3"); });
+        QCOMPARE(cliente.mensagens().stringList().filter(QStringLiteral("QuorvelCli.xml")).size(), 1);
         dialogos.senhas << RespostaSenha { "", true } << RespostaSenha { "segredo", true };
-        QVERIFY(!cliente.ConferirSenhaAcesso());
+        QVERIFY(!cliente.contexto().ConferirSenhaAcesso());
         QCOMPARE(dialogos.senhasPedidas, 0);
 
         const QString digesto = DigestoSenhaAcesso(QStringLiteral("segredo"));
         cliente.receptor().receber("QV@ATO;" + digesto.toUtf8() + ";|3|1|1=GERAL|<ver>3.9.1.0</ver>%FDM%");
-        QCOMPARE(cliente.Servidor.HashSenhaAcesso(), digesto);
-        QVERIFY(!cliente.ConferirSenhaAcesso()); // the empty password
-        QVERIFY(cliente.ConferirSenhaAcesso());
+        QCOMPARE(cliente.servidor().HashSenhaAcesso(), digesto);
+        QVERIFY(!cliente.contexto().ConferirSenhaAcesso()); // the empty password
+        QVERIFY(cliente.contexto().ConferirSenhaAcesso());
         QCOMPARE(dialogos.senhasPedidas, 2);
     }
 
     void clienteSemDialogoRecusa()
     {
-        Cliente cliente(Portas { nullptr, &relogio, &processos });
-        QVERIFY(cliente.ConferirSenhaAcesso());
-        cliente.Servidor.setHashSenhaAcesso(DigestoSenhaAcesso(QString()));
-        QVERIFY(!cliente.ConferirSenhaAcesso());
+        Cliente cliente(Portas { nullptr, &relogio, &processos }, ExecucaoTeste());
+        QVERIFY(cliente.contexto().ConferirSenhaAcesso());
+        cliente.servidor().setHashSenhaAcesso(DigestoSenhaAcesso(QString()));
+        QVERIFY(!cliente.contexto().ConferirSenhaAcesso());
     }
 };
 

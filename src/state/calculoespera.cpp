@@ -1,4 +1,4 @@
-#include "link/calculoespera.h"
+#include "state/calculoespera.h"
 
 #include "link/codec.h"
 #include "link/senhaespera.h"

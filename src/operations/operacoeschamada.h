@@ -8,31 +8,28 @@
 namespace quorvel {
 
 // Around a call: repeat the last call of a service or the call of a desk
-// entry, reset the counters, ask for the last number called, mark a called
-// ticket absent, and move a waiting ticket to another service.
-class RepeticaoAusencia : public QObject {
+// entry, mark a called ticket absent, reset the counters and ask for the last
+// number called.
+class OperacoesChamada : public QObject {
     Q_OBJECT
 public:
     // `chamador` keeps the desk call list's store, saved after a removal.
-    RepeticaoAusencia(const ContextoOperacao &contexto, const ListasGuiche &guiche, Chamador &chamador,
+    OperacoesChamada(const ContextoOperacao &contexto, const ListasGuiche &guiche, Chamador &chamador,
         QObject *parent = nullptr);
 
     // R and ButtonRepetir: the service selected in ListBoxAtendimento.
     void RepetirChamada();
-    // ButtonNesteGuicheRepetir: the desk call selected in ComboBoxNesteGuiche.
-    void ButtonNesteGuicheRepetirClick();
+    // The desk call selected in ComboBoxNesteGuiche, called again.
+    void RepetirChamadaEscolhida();
     // "Reinicia contador": the selected service, with the number in EditChamar.
-    void ReiniciaAtualMenuItemClick();
+    void ReiniciarContador();
     // "Reinicia contador" > "Todos": every service of the desk.
-    void ReiniciaTodosMenuItemClick();
+    void ReiniciarTodosContadores();
     // "Último número chamado".
-    void UltimoNumeroMenuItemClick();
-    // ButtonAusente: the selected desk call; it leaves the list when the
-    // server got the notice.
-    void ButtonAusenteClick();
-    // "Alterar atendimento": the selected waiting ticket, to the service
-    // chosen in TForm12.
-    void MenuItemAlterarAtendimentoClick();
+    void PerguntarUltimoNumero();
+    // The selected desk call is absent; it leaves the list when the server got
+    // the notice.
+    void MarcarAusente();
 
 private:
     // The name of the service selected in ListBoxAtendimento, empty for none.

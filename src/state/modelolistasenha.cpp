@@ -1,4 +1,4 @@
-#include "link/modelolistasenha.h"
+#include "state/modelolistasenha.h"
 
 #include "link/senhaespera.h"
 

@@ -1,19 +1,15 @@
-#include "operations/repeticaoausencia.h"
+#include "operations/operacoeschamada.h"
 
 #include "link/comandos.h"
-#include "link/tatendimento.h"
 #include "operations/conferenciaoperacao.h"
 #include "operations/pedidossenha.h"
 #include "ports/dialogos.h"
+#include "state/atendimentosguiche.h"
 #include "state/configuracao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
 #include "state/listachamadasguiche.h"
-#include "state/listaespera.h"
 #include "state/listamensagens.h"
-#include "state/selecao.h"
-
-#include <QStringListModel>
 
 namespace quorvel {
 
@@ -22,7 +18,7 @@ const QString Atencao = QStringLiteral("Atenção");
 const DestinosTexto AmbosDestinos = DestinoTexto::ComandoTag | DestinoTexto::QuadroDelimitado;
 } // namespace
 
-RepeticaoAusencia::RepeticaoAusencia(
+OperacoesChamada::OperacoesChamada(
     const ContextoOperacao &contexto, const ListasGuiche &guiche, Chamador &chamador, QObject *parent)
     : QObject(parent)
     , m_ctx(contexto)
@@ -31,18 +27,17 @@ RepeticaoAusencia::RepeticaoAusencia(
 {
 }
 
-QString RepeticaoAusencia::atendimentoSelecionado() const
+QString OperacoesChamada::atendimentoSelecionado() const
 {
-    const int linha = LinhaSelecionada(m_guiche.selecao);
-    return linha < 0 ? QString() : m_guiche.atendimentos.stringList().value(linha);
+    return m_guiche.atendimentos.NomeSelecionado();
 }
 
-void RepeticaoAusencia::RepetirChamada()
+void OperacoesChamada::RepetirChamada()
 {
     const ContextoOperacao &c = m_ctx;
     if (!ConferirConectado(c, ViaConexao::QualquerVia, true))
         return;
-    if (m_guiche.atendimentos.rowCount() == 0 || LinhaSelecionada(m_guiche.selecao) < 0) {
+    if (m_guiche.atendimentos.Quantidade() == 0 || m_guiche.atendimentos.LinhaSelecionada() < 0) {
         c.dialogos.avisar(QStringLiteral("Selecione um atendimento para repetir o chamado."));
         return;
     }
@@ -53,7 +48,7 @@ void RepeticaoAusencia::RepetirChamada()
         PedidoRepetir(IdentificacaoOperacao(c), c.configuracao.nao_exibir_numero_guiche, atendimento));
 }
 
-void RepeticaoAusencia::ButtonNesteGuicheRepetirClick()
+void OperacoesChamada::RepetirChamadaEscolhida()
 {
     const ContextoOperacao &c = m_ctx;
     if (!ConferirConectado(c, ViaConexao::QualquerVia, true))
@@ -71,7 +66,7 @@ void RepeticaoAusencia::ButtonNesteGuicheRepetirClick()
         PedidoRepetirChamada(IdentificacaoOperacao(c), c.configuracao.nao_exibir_numero_guiche, chamada));
 }
 
-bool RepeticaoAusencia::conferirReinicio(const QString &atendimento) const
+bool OperacoesChamada::conferirReinicio(const QString &atendimento) const
 {
     const ContextoOperacao &c = m_ctx;
     if (!c.ConferirSenhaAcesso())
@@ -85,7 +80,7 @@ bool RepeticaoAusencia::conferirReinicio(const QString &atendimento) const
     return true;
 }
 
-void RepeticaoAusencia::ReiniciaAtualMenuItemClick()
+void OperacoesChamada::ReiniciarContador()
 {
     const ContextoOperacao &c = m_ctx;
     const QString atendimento = atendimentoSelecionado();
@@ -102,10 +97,10 @@ void RepeticaoAusencia::ReiniciaAtualMenuItemClick()
     m_guiche.painel.setEditChamar({});
 }
 
-void RepeticaoAusencia::ReiniciaTodosMenuItemClick()
+void OperacoesChamada::ReiniciarTodosContadores()
 {
     const ContextoOperacao &c = m_ctx;
-    const QStringList nomes = m_guiche.atendimentos.stringList();
+    const QStringList nomes = m_guiche.atendimentos.Nomes();
     if (!conferirReinicio(atendimentoSelecionado()))
         return;
     if (!ConferirValores(c, {}, DestinoTexto::ComandoTag))
@@ -123,7 +118,7 @@ void RepeticaoAusencia::ReiniciaTodosMenuItemClick()
     m_guiche.painel.setEditChamar({});
 }
 
-void RepeticaoAusencia::UltimoNumeroMenuItemClick()
+void OperacoesChamada::PerguntarUltimoNumero()
 {
     const ContextoOperacao &c = m_ctx;
     if (!ConferirConectado(c, ViaConexao::SomenteTcp, true))
@@ -144,7 +139,7 @@ void RepeticaoAusencia::UltimoNumeroMenuItemClick()
     c.ExibirMensagem(QStringLiteral(": Erro ao enviar comando."));
 }
 
-void RepeticaoAusencia::ButtonAusenteClick()
+void OperacoesChamada::MarcarAusente()
 {
     const ContextoOperacao &c = m_ctx;
     if (!ConferirConectado(c, ViaConexao::QualquerVia, true))
@@ -175,42 +170,6 @@ void RepeticaoAusencia::ButtonAusenteClick()
     }
     m_guiche.painel.setEditConfirmacao({});
     c.GravarLog(QStringLiteral("ausente"), { chamada.sen, chamada.atd, chamada.id });
-}
-
-void RepeticaoAusencia::MenuItemAlterarAtendimentoClick()
-{
-    const ContextoOperacao &c = m_ctx;
-    const ListaEspera &espera = m_guiche.espera;
-    const bool listaVazia = espera.SenhasExibidas().isEmpty();
-    const std::optional<SenhaEscolhida> senha = SenhaEscolhida::Selecionada(espera, c.servidor);
-    // The services as offered now: the dialog's rows are indexes into these.
-    const QStringList servicos = c.servidor.AtendimentosServidor();
-
-    if (!c.configuracao.associar_nome_senha && !c.ConferirSenhaAcesso())
-        return;
-    if (!ConferirConectado(c, ViaConexao::SomenteTcp, true))
-        return;
-    if (listaVazia) {
-        c.dialogos.avisar(QStringLiteral("Não há senhas em espera."));
-        return;
-    }
-    if (!senha) {
-        c.dialogos.avisar(QStringLiteral("Selecione uma senha para alterar o atendimento."));
-        return;
-    }
-    const SenhaEscolhida &s = *senha;
-    if (!ConferirValores(c, {}, DestinoTexto::ComandoTag))
-        return;
-    const int atual = int(servicos.indexOf(s.codigo + QLatin1Char('=') + s.descricao));
-    QStringList nomes;
-    for (const QString &servico : servicos)
-        nomes << TAtendimento::Ler(servico).nome;
-    const EscolhaAtendimento escolha = c.dialogos.escolherAtendimento(s.sen, s.nome, nomes, atual);
-    if (!escolha.sim || escolha.indice == atual || escolha.indice < 0 || escolha.indice >= servicos.size())
-        return;
-    const TAtendimento novo = TAtendimento::Ler(servicos.at(escolha.indice));
-    c.transporte.Enviar(PedidoAlterarAtendimento(IdentificacaoOperacao(c), s, novo.codigo, novo.nome));
-    c.GravarLog(QStringLiteral("alterado atendimento"), { s.sen, novo.nome, s.id });
 }
 
 } // namespace quorvel

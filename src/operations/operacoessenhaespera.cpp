@@ -1,19 +1,22 @@
-#include "operations/exclusaoassociacao.h"
+#include "operations/operacoessenhaespera.h"
 
+#include "link/tatendimento.h"
 #include "operations/conferenciaoperacao.h"
 #include "operations/pedidossenha.h"
 #include "ports/dialogos.h"
 #include "records/travalog.h"
 #include "state/configuracao.h"
+#include "state/estadoservidor.h"
 #include "state/listaespera.h"
 
 namespace quorvel {
 
 namespace {
+const QString Atencao = QStringLiteral("Atenção");
 const DestinosTexto AmbosDestinos = DestinoTexto::ComandoTag | DestinoTexto::QuadroDelimitado;
 } // namespace
 
-ExclusaoAssociacao::ExclusaoAssociacao(
+OperacoesSenhaEspera::OperacoesSenhaEspera(
     const ContextoOperacao &contexto, const ListasGuiche &guiche, QObject *parent)
     : QObject(parent)
     , m_ctx(contexto)
@@ -21,13 +24,13 @@ ExclusaoAssociacao::ExclusaoAssociacao(
 {
 }
 
-std::pair<bool, std::optional<SenhaEscolhida>> ExclusaoAssociacao::inicio() const
+std::pair<bool, std::optional<SenhaEscolhida>> OperacoesSenhaEspera::inicio() const
 {
     const ListaEspera &espera = m_guiche.espera;
     return { espera.SenhasExibidas().isEmpty(), SenhaEscolhida::Selecionada(espera, m_ctx.servidor) };
 }
 
-void ExclusaoAssociacao::MenuItemExcluirSenhaClick()
+void OperacoesSenhaEspera::ExcluirSenha()
 {
     const ContextoOperacao &c = m_ctx;
     const auto [listaVazia, senha] = inicio();
@@ -57,7 +60,7 @@ void ExclusaoAssociacao::MenuItemExcluirSenhaClick()
     c.transporte.Enviar(PedidoExcluirSenha(IdentificacaoOperacao(c), s));
 }
 
-void ExclusaoAssociacao::MenuItemAssocNomeSenhaClick()
+void OperacoesSenhaEspera::AssociarNome()
 {
     const ContextoOperacao &c = m_ctx;
     const auto [listaVazia, senha] = inicio();
@@ -90,6 +93,40 @@ void ExclusaoAssociacao::MenuItemAssocNomeSenhaClick()
         c.GravarLog(QStringLiteral("associacao"), { s.sen, s.descricao, s.id });
     }
     c.transporte.Enviar(PedidoAssociarNome(IdentificacaoOperacao(c), s, resposta.nome));
+}
+
+void OperacoesSenhaEspera::AlterarAtendimento()
+{
+    const ContextoOperacao &c = m_ctx;
+    const auto [listaVazia, senha] = inicio();
+    // The services as offered now: the dialog's rows are indexes into these.
+    const QStringList servicos = c.servidor.AtendimentosServidor();
+
+    if (!c.configuracao.associar_nome_senha && !c.ConferirSenhaAcesso())
+        return;
+    if (!ConferirConectado(c, ViaConexao::SomenteTcp, true))
+        return;
+    if (listaVazia) {
+        c.dialogos.avisar(QStringLiteral("Não há senhas em espera."));
+        return;
+    }
+    if (!senha) {
+        c.dialogos.avisar(QStringLiteral("Selecione uma senha para alterar o atendimento."));
+        return;
+    }
+    const SenhaEscolhida &s = *senha;
+    if (!ConferirValores(c, {}, DestinoTexto::ComandoTag))
+        return;
+    const int atual = int(servicos.indexOf(s.codigo + QLatin1Char('=') + s.descricao));
+    QStringList nomes;
+    for (const QString &servico : servicos)
+        nomes << TAtendimento::Ler(servico).nome;
+    const EscolhaAtendimento escolha = c.dialogos.escolherAtendimento(s.sen, s.nome, nomes, atual);
+    if (!escolha.sim || escolha.indice == atual || escolha.indice < 0 || escolha.indice >= servicos.size())
+        return;
+    const TAtendimento novo = TAtendimento::Ler(servicos.at(escolha.indice));
+    c.transporte.Enviar(PedidoAlterarAtendimento(IdentificacaoOperacao(c), s, novo.codigo, novo.nome));
+    c.GravarLog(QStringLiteral("alterado atendimento"), { s.sen, novo.nome, s.id });
 }
 
 } // namespace quorvel
