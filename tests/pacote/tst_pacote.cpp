@@ -3,14 +3,11 @@
 // lintian, desktop-file-validate and appstreamcli, unpacked with dpkg -x into
 // throw-away roots, and the programs run from there.
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -45,6 +42,14 @@ QByteArray lerArquivo(const QString &caminho)
 }
 
 const QString Versao = QStringLiteral(QUORVEL_VERSAO "-1");
+
+// One row per package made by the cpack run.
+void porPacote()
+{
+    QTest::addColumn<QString>("pacote");
+    QTest::newRow("quorvel-cliente") << QStringLiteral("quorvel-cliente");
+    QTest::newRow("quorvel-simulador") << QStringLiteral("quorvel-simulador");
+}
 
 } // namespace
 
@@ -97,12 +102,7 @@ private slots:
         QCOMPARE(QDir(m_pasta.path()).entryList({ QStringLiteral("*.deb") }, QDir::Files), esperados);
     }
 
-    void lintian_data()
-    {
-        QTest::addColumn<QString>("pacote");
-        QTest::newRow("quorvel-cliente") << "quorvel-cliente";
-        QTest::newRow("quorvel-simulador") << "quorvel-simulador";
-    }
+    void lintian_data() { porPacote(); }
     // No error and no warning (the informational tags are shown in the log).
     void lintian()
     {
@@ -116,12 +116,7 @@ private slots:
         QVERIFY2(!ruim.match(l.texto).hasMatch(), qPrintable(l.texto));
     }
 
-    void endurecimento_data()
-    {
-        QTest::addColumn<QString>("pacote");
-        QTest::newRow("quorvel-cliente") << "quorvel-cliente";
-        QTest::newRow("quorvel-simulador") << "quorvel-simulador";
-    }
+    void endurecimento_data() { porPacote(); }
     // Debian's hardening flags reached the program: a position-independent
     // executable with full RELRO bound at start, the stack protector and
     // fortified libc calls.
@@ -171,12 +166,7 @@ private slots:
 
     // /usr/bin holds the package's program and nothing else (no pictures, no
     // program of the other package).
-    void soOProgramaEmUsrBin_data()
-    {
-        QTest::addColumn<QString>("pacote");
-        QTest::newRow("quorvel-cliente") << "quorvel-cliente";
-        QTest::newRow("quorvel-simulador") << "quorvel-simulador";
-    }
+    void soOProgramaEmUsrBin_data() { porPacote(); }
     void soOProgramaEmUsrBin()
     {
         QFETCH(QString, pacote);
