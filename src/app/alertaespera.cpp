@@ -34,7 +34,8 @@ void AlertaEspera::AlertarSenhasEmEspera(VarianteEspera variante)
             emit restauracaoJanelaSolicitada();
         }
         if (variante == VarianteEspera::Http && m_configuracao.emitir_alerta_sonoro)
-            TocarSom(m_processos, m_configuracao.tocador_som_linux, QStringLiteral("alerta.wav"));
+            TocarSom(
+                m_processos, m_configuracao.tocador_som_linux, QStringLiteral("alerta.wav"), m_pastaSons);
     }
     AvisarNaBandeja(restaurada);
 }

@@ -27,6 +27,8 @@ public:
 
     // The main window is hidden in the tray or minimised (told by the window).
     void definirJanelaOculta(bool oculta) { m_janelaOculta = oculta; }
+    // Where alerta.wav is found when the working directory has none.
+    void DefinirPastaSons(const QString &pasta) { m_pastaSons = pasta; }
     bool janelaOculta() const { return m_janelaOculta; }
 
     // The notice text: count, limit and the longest-waiting ticket's service.
@@ -50,6 +52,7 @@ private:
     Processos &m_processos;
     const Dialogos &m_dialogos;
     const JanelasAbertas &m_janelas;
+    QString m_pastaSons;
     bool m_janelaOculta = false;
     bool m_avisoDado = false; // in the current episode
 };

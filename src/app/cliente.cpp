@@ -131,6 +131,8 @@ Cliente::Cliente(const Portas &portas, const Execucao &execucao, QObject *parent
     d->botoeira.Dispositivo = m_execucao.diretorios.DispositivoReceptorUsb;
     d->tcp.DefinirVigilancia(m_execucao.diretorios.Vigilancia);
     d->secundario.DefinirVigilancia(m_execucao.diretorios.Vigilancia);
+    d->alerta.DefinirPastaSons(DiretorioSons());
+    d->confirmacao.DefinirPastaSons(DiretorioSons());
     ligarEventos();
 }
 

@@ -95,6 +95,7 @@ public:
     const Execucao &execucao() const { return m_execucao; }
     const QString &DiretorioPrograma() const { return m_execucao.diretorios.DiretorioPrograma; }
     const QString &DiretorioDados() const { return m_execucao.diretorios.DiretorioDados; }
+    const QString &DiretorioSons() const { return m_execucao.diretorios.DiretorioSons; }
     const QString &VersaoConstrucao() const { return m_execucao.diretorios.VersaoConstrucao; }
 
     // --- Owners of state ---------------------------------------------------------

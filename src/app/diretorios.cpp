@@ -4,6 +4,7 @@
 
 #include "link/codec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,6 +45,8 @@ Diretorios Diretorios::Decidir(
 {
     Diretorios d;
     d.DiretorioPrograma = ComBarra(diretorioPrograma);
+    d.DiretorioSons
+        = ComBarra(QDir::cleanPath(d.DiretorioPrograma + QStringLiteral("../share/quorvel-cliente")));
     d.ModoPortavel = TemArgumento(argumentos, QStringLiteral("portavel"));
     if (d.ModoPortavel) {
         d.DiretorioDados = d.DiretorioPrograma;

@@ -15,6 +15,10 @@ namespace quorvel {
 struct Diretorios {
     QString DiretorioPrograma; // ends in "/"
     QString DiretorioDados; // ends in "/"
+    // The sounds that come with the program (alerta.wav, ...), played when a
+    // bare sound name is not in the working directory: "../share/quorvel-cliente/"
+    // from the program's directory, so /usr/share/quorvel-cliente/ when installed.
+    QString DiretorioSons; // ends in "/"; empty: none
     bool ModoPortavel = false;
     // Build number: "0" without QuorvelCli.xml, empty when the file lacks the tag.
     QString VersaoConstrucao = QStringLiteral("0");

@@ -103,12 +103,12 @@ bool ConfirmacaoAtendimento::classificar()
     }
     m_espera.Iniciar();
     if (cfg.classificar_aviso_inicio)
-        TocarSom(m_processos, cfg.tocador_som_linux, cfg.classificar_som_aviso_inicio);
+        TocarSom(m_processos, cfg.tocador_som_linux, cfg.classificar_som_aviso_inicio, m_pastaSons);
     const AvisosClassificacao avisos = m_ctx.dialogos.aguardarClassificacao({ cfg.classificar_aviso_inicio,
         cfg.classificar_aviso_fim, cfg.classificar_som_aviso_inicio, cfg.classificar_som_aviso_fim });
     m_espera.Encerrar();
     if (avisos.fim)
-        TocarSom(m_processos, cfg.tocador_som_linux, avisos.somFim);
+        TocarSom(m_processos, cfg.tocador_som_linux, avisos.somFim, m_pastaSons);
     if (m_espera.ClassificacaoAtendimento() == -1)
         return false;
     emit avisosClassificacaoEscolhidos(avisos);

@@ -34,6 +34,9 @@ public:
     // text (none when it is gone).
     void ConfirmarChamada(const QString &chamada);
 
+    // Where the classification sounds are found when the working directory has none.
+    void DefinirPastaSons(const QString &pasta) { m_pastaSons = pasta; }
+
     // The element that keeps a confirmed call's classification, after dtcon.
     static QString SufixoConfirmada(const QString &codigo, const QDateTime &dataHora, int classificacao);
 
@@ -58,6 +61,7 @@ private:
     EsperaClassificacao &m_espera;
     ImpressaoConfirmacao &m_impressao;
     Processos &m_processos;
+    QString m_pastaSons;
     bool m_emAndamento = false;
 };
 

@@ -126,13 +126,13 @@ void TForm11::ButtonConfirmacaoCancelarClick()
 void TForm11::ButtonEmitirClassificarSomAvisoInicioClick()
 {
     TocarSom(m_cliente.processos(), m_cliente.configuracao().Valores().tocador_som_linux,
-        EditClassificarSomAvisoInicio->text());
+        EditClassificarSomAvisoInicio->text(), m_cliente.DiretorioSons());
 }
 
 void TForm11::ButtonEmitirClassificarSomAvisoFimClick()
 {
     TocarSom(m_cliente.processos(), m_cliente.configuracao().Valores().tocador_som_linux,
-        EditClassificarSomAvisoFim->text());
+        EditClassificarSomAvisoFim->text(), m_cliente.DiretorioSons());
 }
 
 } // namespace quorvel

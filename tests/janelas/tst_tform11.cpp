@@ -137,6 +137,25 @@ private slots:
         QCOMPARE(processos.chamadas.first().programa, QStringLiteral("aplay"));
         QCOMPARE(processos.chamadas.first().argumentos, QStringList { som });
     }
+
+    // A bare name that the working directory lacks: the program's own sound.
+    void emitirSomDoPrograma()
+    {
+        QTemporaryDir sons;
+        QVERIFY(QFile(sons.filePath(QStringLiteral("ClassificarAvisoFim.wav"))).open(QIODevice::WriteOnly));
+        Execucao execucao = ExecucaoTeste();
+        execucao.diretorios.DiretorioSons = sons.path() + QLatin1Char('/');
+        dialogos.definirClassificacao(nullptr);
+        delete form;
+        cliente = std::make_unique<Cliente>(Portas { &dialogos, &relogio, &processos }, execucao);
+        form = new TForm11(*cliente, principal.get());
+        dialogos.definirClassificacao(form);
+        form->EditClassificarSomAvisoFim->setText(QStringLiteral("ClassificarAvisoFim.wav"));
+        form->ButtonEmitirClassificarSomAvisoFim->click();
+        QCOMPARE(processos.chamadas.size(), 1);
+        QCOMPARE(processos.chamadas.first().argumentos,
+            QStringList { sons.filePath(QStringLiteral("ClassificarAvisoFim.wav")) });
+    }
 };
 
 QTEST_MAIN(TstTForm11)

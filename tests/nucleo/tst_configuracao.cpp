@@ -824,6 +824,26 @@ private slots:
         QCOMPARE(d.HashSenhaInicial, QStringLiteral("<>"));
     }
 
+    // The sounds that come with the program sit in share/quorvel-cliente
+    // beside the program's bin folder, wherever the package was unpacked.
+    void diretorioSons_data()
+    {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<QString>("sons");
+        QTest::newRow("installed") << "/usr/bin"
+                                   << "/usr/share/quorvel-cliente/";
+        QTest::newRow("installed, with a slash") << "/usr/bin/"
+                                                 << "/usr/share/quorvel-cliente/";
+        QTest::newRow("unpacked elsewhere") << "/srv/guiche/usr/bin/"
+                                            << "/srv/guiche/usr/share/quorvel-cliente/";
+    }
+    void diretorioSons()
+    {
+        QFETCH(QString, programa);
+        QFETCH(QString, sons);
+        QCOMPARE(Diretorios::Decidir(programa, {}, QProcessEnvironment()).DiretorioSons, sons);
+    }
+
     void xmlImplantacao_data()
     {
         QTest::addColumn<QByteArray>("xml"); // "%DIR%" is an existing directory

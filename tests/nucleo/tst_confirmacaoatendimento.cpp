@@ -251,6 +251,44 @@ private slots:
         QVERIFY(ini.contains(QStringLiteral("classificar_aviso_fim = 1\n")));
     }
 
+    // Bare sound names missing from the working directory come from the
+    // program's sounds; a name with a folder in it is only that path.
+    void sonsDaClassificacaoDosSonsDoPrograma()
+    {
+        QTemporaryDir sons;
+        QVERIFY(QDir(sons.path()).mkdir(QStringLiteral("sub")));
+        for (const char *nome : { "ClassificarAvisoInicio.wav", "sub/fim.wav" })
+            QVERIFY(QFile(sons.filePath(QLatin1String(nome))).open(QIODevice::WriteOnly));
+        BancadaLigacao b;
+        Execucao execucao = ExecucaoTeste(b.pasta.path());
+        execucao.diretorios.DiretorioSons = sons.path() + QLatin1Char('/');
+        b.cliente = std::make_unique<Cliente>(b.portas, execucao);
+        Cliente &c = *b.cliente;
+        Ajustar(c, [&](TConfiguracao &v) {
+            v.operador_nome = QStringLiteral("ANA");
+            v.guiche_id = QStringLiteral("3");
+            v.host_ip = QStringLiteral("127.0.0.1");
+            v.porta_tcp = b.servidor->porta();
+        });
+        QVERIFY(preparar(b, Ligacao::Tcp));
+        Ajustar(c, [&](TConfiguracao &v) {
+            v.classificar_confirmacao = true;
+            v.classificar_aviso_inicio = true;
+            v.classificar_aviso_fim = true;
+            v.classificar_som_aviso_inicio = QStringLiteral("ClassificarAvisoInicio.wav");
+            v.tocador_som_linux = QStringLiteral("aplay");
+        });
+        b.dialogos.avisosClassificacao.enqueue(
+            { true, true, QStringLiteral("ClassificarAvisoInicio.wav"), QStringLiteral("sub/fim.wav") });
+        b.dialogos.duranteDialogo = [&] { c.classificacao().Classificar(2); };
+        c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
+
+        QCOMPARE(b.dialogos.classificacoesPedidas.size(), 1);
+        QCOMPARE(b.processos.chamadas.size(), 1);
+        QCOMPARE(b.processos.chamadas.at(0).argumentos,
+            QStringList { sons.filePath(QStringLiteral("ClassificarAvisoInicio.wav")) });
+    }
+
     // A cancelled wait writes no settings, but still plays the end sound.
     void canceladaNaoGravaConfiguracao()
     {

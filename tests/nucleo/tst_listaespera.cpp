@@ -74,9 +74,9 @@ class TstListaEspera : public QObject {
     ProcessosGravados processos;
     Portas portas { &dialogos, &relogio, &processos };
 
-    std::unique_ptr<Cliente> novoCliente()
+    std::unique_ptr<Cliente> novoCliente(const Execucao &execucao = ExecucaoTeste())
     {
-        auto c = std::make_unique<Cliente>(portas, ExecucaoTeste());
+        auto c = std::make_unique<Cliente>(portas, execucao);
         c->servidor().setAtendimentosServidor(
             { "1=GERAL", "2=PREFERENCIAL", "3=CAIXA RAPIDO", "4=GE", "9=OUTRO" });
         c->atendimentosGuiche().Definir({ "GERAL", "PREFERENCIAL", "CAIXA RAPIDO" }, -1);
@@ -415,9 +415,53 @@ private slots:
         QCOMPARE(processos.chamadas.size(), 1); // setting off, then the TCP way: silent
 
         QVERIFY(QDir(pasta.path()).mkdir("pasta.wav"));
-        QVERIFY(!TocarSom(processos, c->configuracao().Valores().tocador_som_linux,
-            "pasta.wav")); // a folder is not a sound file
+        QVERIFY(!TocarSom(processos, c->configuracao().Valores().tocador_som_linux, "pasta.wav",
+            QString())); // a folder is not a sound file
         QVERIFY(QDir::setCurrent(anterior));
+    }
+
+    // alerta.wav missing from the working directory: the one that comes with
+    // the program, by its whole path; the working directory's own still wins.
+    void alertaSonoroDosSonsDoPrograma_data()
+    {
+        QTest::addColumn<bool>("noTrabalho"); // alerta.wav in the working directory
+        QTest::addColumn<QString>("nosSons"); // what "alerta.wav" is in the program's sounds
+        QTest::addColumn<QString>("tocado"); // "<sons>" stands for that folder
+        QTest::newRow("only with the program") << false << "arquivo"
+                                               << "<sons>alerta.wav";
+        QTest::newRow("the working directory's wins") << true << "arquivo"
+                                                      << "alerta.wav";
+        QTest::newRow("in neither") << false << ""
+                                    << "";
+        QTest::newRow("a folder of that name") << false << "pasta"
+                                               << "";
+    }
+    void alertaSonoroDosSonsDoPrograma()
+    {
+        QFETCH(bool, noTrabalho);
+        QFETCH(QString, nosSons);
+        QFETCH(QString, tocado);
+        QTemporaryDir trabalho;
+        QTemporaryDir sons;
+        const QString anterior = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(trabalho.path()));
+        if (noTrabalho)
+            QVERIFY(QFile(trabalho.filePath("alerta.wav")).open(QIODevice::WriteOnly));
+        if (nosSons == QLatin1String("arquivo"))
+            QVERIFY(QFile(sons.filePath("alerta.wav")).open(QIODevice::WriteOnly));
+        else if (nosSons == QLatin1String("pasta"))
+            QVERIFY(QDir(sons.path()).mkdir("alerta.wav"));
+        Execucao execucao = ExecucaoTeste();
+        execucao.diretorios.DiretorioSons = sons.path() + QLatin1Char('/');
+        auto c = novoCliente(execucao);
+        Ajustar(*c, [&](TConfiguracao &v) { v.emitir_alerta_sonoro = true; });
+        c->servidor().setModoHttp(true);
+        c->espera().ReceberRespostaSee("<sen>" + entrada("1", "1", "102000") + "</sen>");
+        QVERIFY(QDir::setCurrent(anterior));
+        QCOMPARE(processos.chamadas.size(), tocado.isEmpty() ? 0 : 1);
+        if (!tocado.isEmpty())
+            QCOMPARE(processos.chamadas.at(0).argumentos,
+                QStringList { QString(tocado).replace("<sons>", execucao.diretorios.DiretorioSons) });
     }
 
     void listaInalteradaMantemSelecao()
