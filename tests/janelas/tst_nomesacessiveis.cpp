@@ -374,6 +374,43 @@ private slots:
         QCOMPARE(i->text(QAccessible::Name), vazia);
     }
 
+    // "GERAL (3 senhas)" is drawn beside the service; its item reads it.
+    void contagemNoTextoDoAtendimento()
+    {
+        preencher();
+        QAbstractItemModel *modelo = j->ListBoxAtendimento->model();
+        QCOMPARE(modelo->rowCount(), 2);
+        QCOMPARE(modelo->index(0, 0).data().toString(), QStringLiteral("GERAL"));
+        esperando({ "G001|8|2024010110000000||", "G002|8|2024010110000100||", "P001|7|2024010110000200||",
+            "G003|8|2024010110000300||" });
+        QCOMPARE(nomeDoItem(j->ListBoxAtendimento, 0), QStringLiteral("GERAL (3 senhas)"));
+        QCOMPARE(nomeDoItem(j->ListBoxAtendimento, 1), QStringLiteral("PREFERENCIAL (1 senha)"));
+        // The names themselves stay plain, for the operations and the other list.
+        QCOMPARE(modelo->index(0, 0).data().toString(), QStringLiteral("GERAL"));
+        QCOMPARE(j->ComboBoxConfirmarAtendimento->itemText(0), QStringLiteral("GERAL"));
+
+        QSignalSpy mudou(modelo, &QAbstractItemModel::dataChanged);
+        esperando({ "P001|7|2024010110000200||" });
+        QVERIFY(!mudou.isEmpty());
+        QCOMPARE(nomeDoItem(j->ListBoxAtendimento, 0), QStringLiteral("GERAL"));
+        QCOMPARE(nomeDoItem(j->ListBoxAtendimento, 1), QStringLiteral("PREFERENCIAL (1 senha)"));
+        esperando({});
+        QCOMPARE(nomeDoItem(j->ListBoxAtendimento, 1), QStringLiteral("PREFERENCIAL"));
+    }
+
+    // The colour of a waiting line says its state; its item says it too.
+    void corDaSenhaEmEspera()
+    {
+        preencher();
+        esperando(
+            { "P012|7|2024010110153000|Maria|0", "G013|8|2024010110200000||1", "G014|8|2024010110210000||" });
+        QCOMPARE(j->ListBoxSenha->model()->rowCount(), 3);
+        QCOMPARE(descricaoDoItem(j->ListBoxSenha, 0), QStringLiteral("Em atendimento"));
+        QCOMPARE(descricaoDoItem(j->ListBoxSenha, 1), QStringLiteral("Livre"));
+        QCOMPARE(descricaoDoItem(j->ListBoxSenha, 2), QString());
+        QCOMPARE(nomeDoItem(j->ListBoxSenha, 2), QStringLiteral("10:21:00, GERAL, G014"));
+    }
+
     // The message boxes, the input box and the file dialog of the dialog
     // port, read while up.
     void caixasDoPortoDeDialogos_data()
