@@ -115,7 +115,9 @@ struct Leitor {
         if (nomeado || focavel || i->role() == QAccessible::PageTab) {
             ++controles;
             lidos << objeto + QStringLiteral(" = \"") + ouvido + QLatin1Char('"');
-            for (const QString &texto : { nome, ouvido }) {
+            QStringList textos { nome, ouvido };
+            textos.removeDuplicates();
+            for (const QString &texto : std::as_const(textos)) {
                 if (nomesDeObjeto.contains(texto))
                     falhas << onde + QStringLiteral(": lido pelo nome de objeto \"") + texto
                             + QLatin1Char('"');
