@@ -91,6 +91,7 @@ QMenu *submenu(QMenu *menu, const char *nome, const QString &titulo)
 {
     QMenu *m = menu->addMenu(titulo);
     m->setObjectName(QLatin1String(nome));
+    m->setAccessibleName(titulo); // the menu, once open, is read by its title
     return m;
 }
 

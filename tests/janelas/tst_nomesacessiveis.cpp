@@ -75,6 +75,7 @@ bool ehRecipiente(QAccessibleInterface *i)
     case QAccessible::Splitter:
     case QAccessible::Border:
     case QAccessible::PageTabList:
+    case QAccessible::PopupMenu:
     case QAccessible::ToolBar:
         return true;
     default:
@@ -94,7 +95,8 @@ struct Leitor {
         if (!i || !i->isValid())
             return;
         auto *w = qobject_cast<QWidget *>(i->object());
-        const QString objeto = w ? w->objectName() : QString();
+        // A menu's items are its actions.
+        const QString objeto = i->object() ? i->object()->objectName() : QString();
         const QString onde = caminho + QLatin1Char('/')
             + (objeto.isEmpty()
                     ? (w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("-"))
@@ -282,6 +284,7 @@ private slots:
         linha("Form1", "ChamarBitBtn", "F8 Chamar");
         linha("Form1", "ConectarDesconectarBitBtn", "Conectar");
         linha("Form1", "ButtonAusente", "Ausente");
+        linha("Form1", "MenuItemSenha", "Senha");
         linha("Form2", "HostEdit", "Nome do host ou IP:");
         linha("Form2", "SpinEditTempoAutoConectar", "Intervalo de auto-conexão em segundos");
         linha("Form2", "EditArquivoConfiguracao", "Arquivo de configuração");
