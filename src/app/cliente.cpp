@@ -161,6 +161,10 @@ void Cliente::ligarEventos()
         &ListaEspera::EsquecerOrigemListaEspera);
     connect(conexao, &ConexaoServidor::chamadasASalvar, &d->chamador, &Chamador::SalvarChamadasNesteGuiche);
     connect(&m_espera, &ListaEspera::listaProcessada, &d->alerta, &AlertaEspera::AlertarSenhasEmEspera);
+    // The services list reads each name with its waiting count to screen readers.
+    m_atendimentos.DefinirLegendas([this](int linha) { return m_espera.LegendaAtendimento(linha); });
+    connect(&m_espera, &ListaEspera::legendasAtendimentoMudaram, &m_atendimentos,
+        &AtendimentosGuiche::LegendasMudaram);
 
     // The typed number decides the confirmation button under confirmar_desconectado.
     connect(&m_painel, &EstadoPainel::editChamarMudou, &d->chamador, &Chamador::NumeroDigitadoMudou);

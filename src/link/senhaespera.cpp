@@ -34,6 +34,18 @@ int EstadoSenhaEspera(const QString &entrada)
     return ok ? estado : 2;
 }
 
+QString DescricaoEstadoSenhaEspera(int estado)
+{
+    switch (estado) {
+    case 0:
+        return QStringLiteral("Em atendimento");
+    case 1:
+        return QStringLiteral("Livre");
+    default:
+        return {};
+    }
+}
+
 QString HoraSenhaEspera(const QString &entrada)
 {
     const QString id = ExtrairCampo(entrada, 3, barra);

@@ -20,6 +20,9 @@ QString Pluralizar(qint64 n, const QString &s1, const QString &s2);
 // State of the entry read from field 5: 0, 1, any other number, or 2 when the
 // field is not a number.
 int EstadoSenhaEspera(const QString &entrada);
+// What the colour of a waiting line says, for whoever cannot see it: "Em
+// atendimento" (red) for state 0, "Livre" (blue) for 1, nothing otherwise.
+QString DescricaoEstadoSenhaEspera(int estado);
 
 // Issue time "hh:nn:ss" cut from characters 9 to 14 of field 3; missing
 // characters leave their piece empty.

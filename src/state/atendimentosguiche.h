@@ -1,10 +1,11 @@
 #pragma once
 
+#include "state/modeloatendimentos.h"
+
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
-#include <QStringListModel>
 
 namespace quorvel {
 
@@ -38,6 +39,9 @@ public:
     // The names and the selection, for the views to show (the operator's
     // clicks select through the selection model, as in any list).
     QAbstractItemModel *modelo() { return &m_nomes; }
+    // Each row's caption with its waiting count, for screen readers.
+    void DefinirLegendas(ModeloAtendimentos::Legenda legenda) { m_nomes.DefinirLegenda(std::move(legenda)); }
+    void LegendasMudaram() { m_nomes.AtualizarLegendas(); }
     QItemSelectionModel *selecao() { return &m_selecao; }
 
     // The services as the settings file lists them, and the row selected
@@ -80,7 +84,7 @@ signals:
     void selecaoMultiplaMudou(bool multipla);
 
 private:
-    QStringListModel m_nomes;
+    ModeloAtendimentos m_nomes;
     QItemSelectionModel m_selecao { &m_nomes };
     bool m_selecaoMultipla = false;
     int m_indiceRodizio = -1;

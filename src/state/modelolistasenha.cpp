@@ -19,6 +19,8 @@ QVariant ModeloListaSenha::data(const QModelIndex &index, int role) const
         return m_linhas.at(linha);
     case PapelEstado:
         return EstadoSenhaEspera(m_entradas.value(linha));
+    case Qt::AccessibleDescriptionRole:
+        return DescricaoEstadoSenhaEspera(EstadoSenhaEspera(m_entradas.value(linha)));
     case PapelEntrada:
         return m_entradas.value(linha);
     default:

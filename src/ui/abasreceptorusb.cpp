@@ -4,6 +4,7 @@
 #include "link/conferenciatexto.h"
 #include "ports/dialogos.h"
 #include "state/acaobotao.h"
+#include "ui/acessibilidade.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,8 +84,10 @@ void AbasReceptorUsb::criarReceptor(QWidget *aba)
     g->addWidget(CheckBoxReceptorUsbComFio, 0, 0, 1, 2);
     EditReceptorMensagem = criar<QLineEdit>(comFio, "EditReceptorMensagem");
     EditReceptorMensagem->setReadOnly(true);
+    EditReceptorMensagem->setAccessibleName(QStringLiteral("Estado do receptor USB com fio"));
     g->addWidget(EditReceptorMensagem, 1, 0, 1, 2);
     ListBoxReceptorComFio = criar<QListWidget>(comFio, "ListBoxReceptorComFio");
+    ListBoxReceptorComFio->setAccessibleName(QStringLiteral("Botões do receptor USB com fio"));
     ListBoxReceptorComFio->setContextMenuPolicy(Qt::ActionsContextMenu);
     itemMenu(ListBoxReceptorComFio, "MenuItemReceptorUsbComFioTitulo", QStringLiteral("Receptor USB com fio"),
         false);
@@ -119,11 +122,14 @@ void AbasReceptorUsb::criarReceptor(QWidget *aba)
     CheckBoxReceptorUsbSemFio = criar<QCheckBox>(semFio, "CheckBoxReceptorUsbSemFio");
     CheckBoxReceptorUsbSemFio->setText(QStringLiteral("Ativar receptor USB sem fio"));
     s->addWidget(CheckBoxReceptorUsbSemFio, 0, 0, 1, 2);
-    s->addWidget(new QLabel(QStringLiteral("Porta:"), semFio), 1, 0);
+    auto *rotuloPorta = new QLabel(QStringLiteral("Porta:"), semFio);
+    s->addWidget(rotuloPorta, 1, 0);
     ComboBoxReceptorUsbSemFioPorta = criar<QComboBox>(semFio, "ComboBoxReceptorUsbSemFioPorta");
+    NomearPeloRotulo(rotuloPorta, ComboBoxReceptorUsbSemFioPorta);
     ComboBoxReceptorUsbSemFioPorta->setEditable(true);
     s->addWidget(ComboBoxReceptorUsbSemFioPorta, 1, 1);
     ListBoxReceptorSemFio = criar<QListWidget>(semFio, "ListBoxReceptorSemFio");
+    ListBoxReceptorSemFio->setAccessibleName(QStringLiteral("Botões do receptor USB sem fio"));
     ListBoxReceptorSemFio->setContextMenuPolicy(Qt::ActionsContextMenu);
     itemMenu(ListBoxReceptorSemFio, "MenuItemReceptorUsbSemFioAplicar", QStringLiteral("Aplicar alteração"),
         false);
@@ -138,6 +144,7 @@ void AbasReceptorUsb::criarAcoes(QWidget *aba)
 {
     auto *coluna = new QVBoxLayout(aba);
     StringGridReceptorUsbAcao = criar<QTableWidget>(aba, "StringGridReceptorUsbAcao");
+    StringGridReceptorUsbAcao->setAccessibleName(QStringLiteral("Ações dos botões"));
     StringGridReceptorUsbAcao->setColumnCount(5);
     StringGridReceptorUsbAcao->setHorizontalHeaderLabels(
         { QStringLiteral("Botão"), QStringLiteral("Atendimento"), QStringLiteral("Ação"),
@@ -156,7 +163,9 @@ void AbasReceptorUsb::criarAcoes(QWidget *aba)
     auto *editores = new QGridLayout;
     const auto editor = [aba, editores](QComboBox *&membro, const char *nome, const QString &rotulo, int c) {
         membro = criar<QComboBox>(aba, nome);
-        editores->addWidget(new QLabel(rotulo, aba), 0, c);
+        auto *legenda = new QLabel(rotulo, aba);
+        NomearPeloRotulo(legenda, membro);
+        editores->addWidget(legenda, 0, c);
         editores->addWidget(membro, 1, c);
     };
     editor(ComboBoxBotaoDescricao, "ComboBoxBotaoDescricao", QStringLiteral("Botão"), 0);

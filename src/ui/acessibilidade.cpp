@@ -1,21 +1,38 @@
 #include "ui/acessibilidade.h"
 
-#include <QWidget>
+#include <QAbstractButton>
+#include <QLabel>
 
 namespace quorvel {
 
-void NomearParaAcessibilidade(QWidget *janela)
+QString TextoDoRotulo(const QString &texto)
 {
-    if (!janela)
-        return;
-    const QList<QWidget *> controles = janela->findChildren<QWidget *>();
-    for (QWidget *w : controles) {
-        const QString nome = w->objectName();
-        // Qt's own inner parts (viewports, scroll bars) keep theirs.
-        if (nome.isEmpty() || nome.startsWith(QLatin1String("qt_")) || !w->accessibleName().isEmpty())
+    // "&&" is a literal "&"; any other "&" marks the next letter.
+    QString palavras;
+    palavras.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto.at(i) == QLatin1Char('&') && i + 1 < texto.size())
+            ++i;
+        else if (texto.at(i) == QLatin1Char('&'))
             continue;
-        w->setAccessibleName(nome);
+        palavras.append(texto.at(i));
     }
+    palavras = palavras.trimmed();
+    if (palavras.endsWith(QLatin1Char(':')))
+        palavras.chop(1);
+    return palavras.trimmed();
+}
+
+void NomearPeloRotulo(QLabel *rotulo, QWidget *controle)
+{
+    rotulo->setBuddy(controle);
+    controle->setAccessibleName(TextoDoRotulo(rotulo->text()));
+}
+
+void NomearBotaoImagem(QAbstractButton *botao, const QString &acao)
+{
+    botao->setAccessibleName(acao);
+    botao->setToolTip(acao);
 }
 
 } // namespace quorvel

@@ -91,6 +91,7 @@ QMenu *submenu(QMenu *menu, const char *nome, const QString &titulo)
 {
     QMenu *m = menu->addMenu(titulo);
     m->setObjectName(QLatin1String(nome));
+    m->setAccessibleName(titulo); // the menu, once open, is read by its title
     return m;
 }
 
@@ -141,7 +142,7 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
     criarBandeja();
     rotearTeclas();
     ordenarTabulacao();
-    NomearParaAcessibilidade(this);
+    nomearParaLeitores();
 
     // Laid-out size, kept for "Tamanho original da janela"; the window never
     // gets smaller. Start centred on the screen.
@@ -181,11 +182,6 @@ void TForm1::definirFormularios(const Formularios &formularios)
     // writes where it is now.
     if (m_formularios.Form8)
         m_formularios.Form8->installEventFilter(this);
-    for (QWidget *janela : std::initializer_list<QWidget *> { m_formularios.Form2, m_formularios.Form3,
-             m_formularios.Form4, m_formularios.Form5, m_formularios.Form6, m_formularios.Form7,
-             m_formularios.Form8, m_formularios.Form9, m_formularios.Form10, m_formularios.Form11,
-             m_formularios.Form12, m_formularios.Form13 })
-        NomearParaAcessibilidade(janela);
 }
 
 // Copies what the core decides (captions, enabled states, hints, field
@@ -567,10 +563,26 @@ void TForm1::ordenarTabulacao()
         b->setFocusPolicy(Qt::StrongFocus);
     for (size_t i = 1; i < std::size(ordem); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
-    LabelSenhaEmEspera->setBuddy(ListBoxSenha);
-    LabelTipoAtendimento->setBuddy(ListBoxAtendimento);
-    LabelNesteGuiche->setBuddy(ComboBoxNesteGuiche);
-    ChamarNumeroLabel->setBuddy(EditChamar);
+}
+
+// What a screen reader says for each control: buttons read their captions;
+// lists and fields the words of the label beside them, or of what they show
+// when no label stands beside them; the image buttons what they do.
+void TForm1::nomearParaLeitores()
+{
+    NomearPeloRotulo(LabelSenhaEmEspera, ListBoxSenha);
+    NomearPeloRotulo(LabelTipoAtendimento, ListBoxAtendimento);
+    NomearPeloRotulo(LabelNesteGuiche, ComboBoxNesteGuiche);
+    NomearPeloRotulo(ChamarNumeroLabel, EditChamar);
+    EditGuiche->setAccessibleName(QStringLiteral("Guichê"));
+    ButtonGuicheDecrementa->setAccessibleDescription(QStringLiteral("Diminuir o número do guichê"));
+    ButtonGuicheIncrementa->setAccessibleDescription(QStringLiteral("Aumentar o número do guichê"));
+    NomearBotaoImagem(SpeedButtonMoverAcima, QStringLiteral("Subir atendimento"));
+    NomearBotaoImagem(SpeedButtonMoverAbaixo, QStringLiteral("Descer atendimento"));
+    NomearBotaoImagem(SpeedButtonSalvar, QStringLiteral("Salvar ordem"));
+    EditConfirmacao->setAccessibleName(QStringLiteral("Código de confirmação"));
+    ComboBoxConfirmarAtendimento->setAccessibleName(QStringLiteral("Atendimento a confirmar"));
+    MsgListBox->setAccessibleName(QStringLiteral("Mensagens"));
 }
 
 // The control of the window that `objeto` is or belongs to (a list's

@@ -180,6 +180,7 @@ private:
     void criarBandeja();
     void rotearTeclas();
     void ordenarTabulacao();
+    void nomearParaLeitores();
     void informarVisibilidade();
     QWidget *controleDe(QObject *objeto) const;
     void AplicarLayout();

@@ -1,5 +1,6 @@
 #include "ui/tform10.h"
 
+#include "ui/acessibilidade.h"
 #include "ui/centralizar.h"
 
 #include <QGridLayout>
@@ -24,11 +25,13 @@ TForm10::TForm10(QWidget *parent)
     EditSenha = new QLineEdit(this);
     EditSenha->setObjectName(QStringLiteral("EditSenha"));
     EditSenha->setReadOnly(true);
+    Label2->setBuddy(EditSenha);
     Label1 = new QLabel(QStringLiteral("Chamar senha e excluir dos atendimentos selecionados:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     ListBoxAtendimento = new QListWidget(this);
     ListBoxAtendimento->setObjectName(QStringLiteral("ListBoxAtendimento"));
     ListBoxAtendimento->setSelectionMode(QAbstractItemView::MultiSelection);
+    NomearPeloRotulo(Label1, ListBoxAtendimento);
     BitBtn1 = new QPushButton(QStringLiteral("&Sim"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);

@@ -37,6 +37,8 @@ TForm11::TForm11(Cliente &cliente, QWidget *parent)
     CheckBoxClassificarAvisoInicio->setText(
         QStringLiteral("Emitir aviso sonoro ao solicitar a classificação"));
     EditClassificarSomAvisoInicio = criarControle<QLineEdit>(this, "EditClassificarSomAvisoInicio");
+    EditClassificarSomAvisoInicio->setAccessibleName(
+        QStringLiteral("Arquivo do aviso sonoro ao solicitar a classificação"));
     ButtonEmitirClassificarSomAvisoInicio
         = criarControle<QPushButton>(this, "ButtonEmitirClassificarSomAvisoInicio");
     ButtonEmitirClassificarSomAvisoInicio->setText(QStringLiteral("Emitir"));
@@ -46,6 +48,8 @@ TForm11::TForm11(Cliente &cliente, QWidget *parent)
     CheckBoxClassificarAvisoFim = criarControle<QCheckBox>(this, "CheckBoxClassificarAvisoFim");
     CheckBoxClassificarAvisoFim->setText(QStringLiteral("Emitir aviso sonoro ao finalizar a classificação"));
     EditClassificarSomAvisoFim = criarControle<QLineEdit>(this, "EditClassificarSomAvisoFim");
+    EditClassificarSomAvisoFim->setAccessibleName(
+        QStringLiteral("Arquivo do aviso sonoro ao finalizar a classificação"));
     ButtonEmitirClassificarSomAvisoFim
         = criarControle<QPushButton>(this, "ButtonEmitirClassificarSomAvisoFim");
     ButtonEmitirClassificarSomAvisoFim->setText(QStringLiteral("Emitir"));

@@ -1,5 +1,6 @@
 #include "ui/tform12.h"
 
+#include "ui/acessibilidade.h"
 #include "ui/tform1.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@ TForm12::TForm12(QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     ListBoxAtendimento = new QListWidget(this);
     ListBoxAtendimento->setObjectName(QStringLiteral("ListBoxAtendimento"));
+    NomearPeloRotulo(Label1, ListBoxAtendimento);
     BitBtn1 = new QPushButton(QStringLiteral("&Sim"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);

@@ -20,6 +20,7 @@ TForm13::TForm13(QWidget *principal)
     MemoHtmlServidor = new QPlainTextEdit(this);
     MemoHtmlServidor->setObjectName(QStringLiteral("MemoHtmlServidor"));
     MemoHtmlServidor->setReadOnly(true);
+    MemoHtmlServidor->setAccessibleName(QStringLiteral("Mensagens de comunicação do servidor"));
     MemoHtmlServidor->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoHtmlServidor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoHtmlServidor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

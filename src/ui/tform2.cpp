@@ -6,6 +6,7 @@
 #include "ports/versao.h"
 #include "records/arquivomodeloimpressao.h"
 #include "ui/abasreceptorusb.h"
+#include "ui/acessibilidade.h"
 #include "ui/centralizar.h"
 
 #include <QCheckBox>
@@ -147,9 +148,11 @@ TForm2::TForm2(Cliente &cliente, const Impressoras &impressoras, QWidget *parent
 
     criarGeral(geral);
     auto *colunaAtendimentos = new QVBoxLayout(atendimentos);
-    colunaAtendimentos->addWidget(
-        new QLabel(QStringLiteral("Selecione apenas os atendimentos que deseja chamar.")));
+    auto *rotuloAtendimentos
+        = new QLabel(QStringLiteral("Selecione apenas os atendimentos que deseja chamar."), atendimentos);
+    colunaAtendimentos->addWidget(rotuloAtendimentos);
     ListBoxAtendimento = criar<QListWidget>(atendimentos, "ListBoxAtendimento");
+    NomearPeloRotulo(rotuloAtendimentos, ListBoxAtendimento);
     ListBoxAtendimento->setSelectionMode(QAbstractItemView::MultiSelection);
     colunaAtendimentos->addWidget(ListBoxAtendimento);
     criarPermissoes(permissoes);
@@ -211,6 +214,8 @@ void TForm2::criarGeral(QWidget *aba)
     SpinEditTempoAutoConectar = numero(aba, "SpinEditTempoAutoConectar", 1, 999999);
     LabelSegundos = criar<QLabel>(aba, "LabelSegundos");
     LabelSegundos->setText(QStringLiteral("segundo(s)"));
+    LabelSegundos->setBuddy(SpinEditTempoAutoConectar);
+    SpinEditTempoAutoConectar->setAccessibleName(QStringLiteral("Intervalo de auto-conexão em segundos"));
     auto *linhaAuto = new QHBoxLayout;
     linhaAuto->addWidget(CheckBoxAutoConectar);
     linhaAuto->addWidget(SpinEditTempoAutoConectar);
@@ -246,6 +251,7 @@ void TForm2::criarGeral(QWidget *aba)
     EditArquivoConfiguracao = criar<QLineEdit>(aba, "EditArquivoConfiguracao");
     EditArquivoConfiguracao->setReadOnly(true);
     EditArquivoConfiguracao->setAlignment(Qt::AlignCenter);
+    EditArquivoConfiguracao->setAccessibleName(QStringLiteral("Arquivo de configuração"));
     EditArquivoConfiguracao->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(EditArquivoConfiguracao, &QWidget::customContextMenuRequested, this, [this](const QPoint &ponto) {
         QMenu menu(this);
@@ -314,6 +320,9 @@ void TForm2::criarImpressao(QWidget *aba)
     EditImprimirArquivo = criar<QLineEdit>(aba, "EditImprimirArquivo");
     ButtonImprimirArquivo = criar<QPushButton>(aba, "ButtonImprimirArquivo");
     ButtonImprimirArquivo->setText(QStringLiteral("..."));
+    // "..." says nothing to whoever cannot see the field beside it.
+    NomearBotaoImagem(ButtonImprimirArquivo, QStringLiteral("Escolher o arquivo de impressão"));
+    EditImprimirArquivo->setAccessibleName(QStringLiteral("Arquivo de impressão"));
     ButtonImprimirArquivo->setAutoDefault(false);
     connect(ButtonImprimirArquivo, &QPushButton::clicked, this, &TForm2::ButtonImprimirArquivoClick);
     auto *linhaArquivo = new QHBoxLayout;
@@ -340,8 +349,11 @@ void TForm2::criarImpressao(QWidget *aba)
     linhaModelo->addWidget(ButtonModeloImpressao);
     linhaModelo->addWidget(ButtonModeloImpressaoInicial);
     f->addRow(QStringLiteral("Modelo:"), linhaModelo);
+    if (auto *rotuloModelo = qobject_cast<QLabel *>(f->labelForField(linhaModelo)))
+        rotuloModelo->setBuddy(EditModeloImpressao);
     MemoModeloImpressao = criar<QPlainTextEdit>(aba, "MemoModeloImpressao");
     MemoModeloImpressao->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoModeloImpressao->setAccessibleName(QStringLiteral("Modelo de impressão"));
     // Fixed pitch, so the operator sees the columns the printer will.
     QFont fixa(QStringLiteral("Courier New"));
     fixa.setStyleHint(QFont::TypeWriter);

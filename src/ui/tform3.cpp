@@ -64,6 +64,7 @@ TForm3::TForm3(const Cliente &cliente, QWidget *parent)
     MemoSobre = new QPlainTextEdit(this);
     MemoSobre->setObjectName(QStringLiteral("MemoSobre"));
     MemoSobre->setReadOnly(true);
+    MemoSobre->setAccessibleName(QStringLiteral("Sobre"));
     MemoSobre->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoSobre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoSobre->setGeometry(156, 72, 338, 306);

@@ -100,6 +100,8 @@ void desenhar(QChartView *vista, const QString &titulo, QAbstractBarSeries *seri
     eixoY->setTickCount(qMin(qMax(1, maximo), 5) + 1);
     grafico->legend()->setAlignment(Qt::AlignRight);
     grafico->setMargins(QMargins(2, 2, 2, 2));
+    // A screen reader reads the chart by its title.
+    vista->setAccessibleName(titulo);
     QChart *antigo = vista->chart();
     vista->setChart(grafico);
     delete antigo;
@@ -123,10 +125,12 @@ TForm5::TForm5(Cliente &cliente, QWidget *parent)
     m_arquivoLog->setObjectName(QStringLiteral("EditArquivoLog"));
     m_arquivoLog->setReadOnly(true);
     m_arquivoLog->setAlignment(Qt::AlignCenter);
+    m_arquivoLog->setAccessibleName(QStringLiteral("Arquivo de log"));
 
     m_grade = new QTableView(this);
     m_grade->setObjectName(QStringLiteral("StringGridLog"));
     m_grade->setModel(&m_modelo);
+    m_grade->setAccessibleName(QStringLiteral("Registros"));
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -235,6 +239,9 @@ QWidget *TForm5::criarAbaGraficos()
     m_ocorrencias->setObjectName(QStringLiteral("ChartViewOcorrencias"));
     for (QChartView *vista : { m_chamadas, m_ocorrencias })
         vista->setRenderHint(QPainter::Antialiasing);
+    // Read by their titles (each drawing names its day).
+    m_chamadas->setAccessibleName(QStringLiteral("Chamadas por hora"));
+    m_ocorrencias->setAccessibleName(QStringLiteral("Confirmações, ausências e encaminhamentos"));
     auto *graficos = new QVBoxLayout(m_graficos);
     graficos->setContentsMargins(0, 0, 0, 0);
     graficos->setSpacing(2);

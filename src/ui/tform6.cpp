@@ -49,6 +49,7 @@ TForm6::TForm6(QWidget *parent)
     MemoNovidades = new QPlainTextEdit(this);
     MemoNovidades->setObjectName(QStringLiteral("MemoNovidades"));
     MemoNovidades->setReadOnly(true);
+    MemoNovidades->setAccessibleName(QStringLiteral("Novidades"));
     MemoNovidades->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ButtonFechar = new QPushButton(QStringLiteral("&Fechar"), this);
     ButtonFechar->setObjectName(QStringLiteral("ButtonFechar"));

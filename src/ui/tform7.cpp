@@ -1,5 +1,6 @@
 #include "ui/tform7.h"
 
+#include "ui/acessibilidade.h"
 #include "ui/tform1.h"
 
 #include <QCheckBox>
@@ -36,13 +37,16 @@ TForm7::TForm7(QWidget *parent)
     LabelAtendimento1->setText(QStringLiteral("Servidor:"));
     ComboBoxServidor = criar<QComboBox>(this, "ComboBoxServidor");
     ComboBoxServidor->setEditable(true);
+    NomearPeloRotulo(LabelAtendimento1, ComboBoxServidor);
     LabelAtendimento = criar<QLabel>(this, "LabelAtendimento");
     LabelAtendimento->setText(QStringLiteral("Atendimento:"));
     ListBoxAtendimento = criar<QListWidget>(this, "ListBoxAtendimento");
+    NomearPeloRotulo(LabelAtendimento, ListBoxAtendimento);
     CheckBoxEncaminharMultiplasFilas = criar<QCheckBox>(this, "CheckBoxEncaminharMultiplasFilas");
     CheckBoxEncaminharMultiplasFilas->setText(QStringLiteral("Múltiplas filas"));
     EditAtendimentosSelecionados = criar<QLineEdit>(this, "EditAtendimentosSelecionados");
     EditAtendimentosSelecionados->setReadOnly(true);
+    EditAtendimentosSelecionados->setAccessibleName(QStringLiteral("Atendimentos selecionados"));
     ButtonAtendimentosLimpar = criar<QPushButton>(this, "ButtonAtendimentosLimpar");
     ButtonAtendimentosLimpar->setText(QStringLiteral("Limpar"));
     LabelPosicao = criar<QLabel>(this, "LabelPosicao");
@@ -50,10 +54,12 @@ TForm7::TForm7(QWidget *parent)
     ComboBoxPosicao = criar<QComboBox>(this, "ComboBoxPosicao");
     ComboBoxPosicao->addItems(
         { QStringLiteral("Fim"), QStringLiteral("Início"), QStringLiteral("Hora marcada") });
+    NomearPeloRotulo(LabelPosicao, ComboBoxPosicao);
     LabelHorario = criar<QLabel>(this, "LabelHorario");
     LabelHorario->setText(QStringLiteral("Horário"));
     MaskEditHorario = criar<QLineEdit>(this, "MaskEditHorario");
     MaskEditHorario->setInputMask(QStringLiteral("99:99:99;_"));
+    NomearPeloRotulo(LabelHorario, MaskEditHorario);
     BitBtnOk = criar<QPushButton>(this, "BitBtnOk");
     BitBtnOk->setText(QStringLiteral("&OK"));
     BitBtnOk->setDefault(true);

@@ -3,6 +3,7 @@
 #include "app/cliente.h"
 #include "link/tatendimento.h"
 #include "records/arquivosimpressao.h"
+#include "ui/acessibilidade.h"
 #include "ui/centralizar.h"
 
 #include <QCheckBox>
@@ -50,6 +51,7 @@ TForm8::TForm8(Cliente &cliente, QWidget *parent)
 
     ListBoxAtendimento = new QListWidget(this);
     ListBoxAtendimento->setObjectName(QStringLiteral("ListBoxAtendimento"));
+    ListBoxAtendimento->setAccessibleName(QStringLiteral("Atendimentos"));
     CheckBoxMultiplasFilas = new QCheckBox(QStringLiteral("Múltiplas filas"), this);
     CheckBoxMultiplasFilas->setObjectName(QStringLiteral("CheckBoxMultiplasFilas"));
     CheckBoxAutoIncrementarSenhaImpressa = new QCheckBox(QStringLiteral("Auto-incrementar"), this);
@@ -80,6 +82,11 @@ TForm8::TForm8(Cliente &cliente, QWidget *parent)
     BitBtnImprimirSenhaServidor
         = botao(this, "BitBtnImprimirSenhaServidor", QStringLiteral("   F9 - Imprimir senha no servidor"));
     BitBtnFechar = botao(this, "BitBtnFechar", QStringLiteral("F4 Fechar"));
+    // The captions name the keys; what each key does is said beside them.
+    BitBtnPrimeiroReg->setAccessibleDescription(QStringLiteral("Primeiro atendimento"));
+    BitBtnVoltaReg->setAccessibleDescription(QStringLiteral("Atendimento anterior"));
+    BitBtnAvancaReg->setAccessibleDescription(QStringLiteral("Próximo atendimento"));
+    BitBtnUltimoReg->setAccessibleDescription(QStringLiteral("Último atendimento"));
 
     PopupMenuNomes = new QMenu(this);
     PopupMenuNomes->setObjectName(QStringLiteral("PopupMenuNomes"));
@@ -109,11 +116,11 @@ TForm8::TForm8(Cliente &cliente, QWidget *parent)
     navegacao->addWidget(CheckBoxMultiplasFilas);
     auto *campos = new QGridLayout;
     auto *rotuloNome = new QLabel(QStringLiteral("F10 - Nome associado:"), this);
-    rotuloNome->setBuddy(ComboBoxNomeAssociado);
+    NomearPeloRotulo(rotuloNome, ComboBoxNomeAssociado);
     auto *rotuloSenha = new QLabel(QStringLiteral("Número da senha:"), this);
     rotuloSenha->setBuddy(SpinEditSenhaImpressa);
     auto *rotuloImpressora = new QLabel(QStringLiteral("Impressora no servidor:"), this);
-    rotuloImpressora->setBuddy(ComboBoxImpressoraServidor);
+    NomearPeloRotulo(rotuloImpressora, ComboBoxImpressoraServidor);
     campos->addWidget(rotuloNome, 0, 0);
     campos->addWidget(ComboBoxNomeAssociado, 0, 1);
     campos->addWidget(rotuloSenha, 1, 0);

@@ -3,6 +3,7 @@
 #include "ports/versao.h"
 #include "records/arquivolistanomes.h"
 #include "state/estadoservidor.h"
+#include "ui/acessibilidade.h"
 #include "ui/centralizar.h"
 #include "ui/dialogoarquivo.h"
 
@@ -45,6 +46,7 @@ TForm9::TForm9(const EstadoServidor &servidor, QWidget *parent)
 
     auto *grade = StringGridListaNomesAssociados = new QTableWidget(1, 2, this);
     grade->setObjectName(QStringLiteral("StringGridListaNomesAssociados"));
+    grade->setAccessibleName(QStringLiteral("Lista de nomes associados"));
     grade->setHorizontalHeaderLabels({ QStringLiteral("Nome"), QStringLiteral("Atendimento") });
     grade->verticalHeader()->hide();
     grade->setColumnWidth(0, 271);
@@ -91,8 +93,12 @@ TForm9::TForm9(const EstadoServidor &servidor, QWidget *parent)
     }
 
     auto *editores = new QGridLayout;
-    editores->addWidget(new QLabel(QStringLiteral("Nome"), this), 0, 0);
-    editores->addWidget(new QLabel(QStringLiteral("Atendimento"), this), 0, 1);
+    auto *rotuloNome = new QLabel(QStringLiteral("Nome"), this);
+    rotuloNome->setBuddy(LabeledEditNomeAssociado);
+    auto *rotuloAtendimento = new QLabel(QStringLiteral("Atendimento"), this);
+    NomearPeloRotulo(rotuloAtendimento, ComboBoxAtendimento);
+    editores->addWidget(rotuloNome, 0, 0);
+    editores->addWidget(rotuloAtendimento, 0, 1);
     editores->addWidget(LabeledEditNomeAssociado, 1, 0);
     editores->addWidget(ComboBoxAtendimento, 1, 1);
     auto *botoes = new QHBoxLayout;

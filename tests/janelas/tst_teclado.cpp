@@ -136,6 +136,8 @@ private slots:
                 "ListBoxAtendimento" }));
     }
 
+    // What a screen reader reads for each control the keyboard reaches: a
+    // caption or the words of a label, never the object name.
     void nomesAcessiveis()
     {
         exibir();
@@ -147,15 +149,17 @@ private slots:
         for (const QString &nome : nomes) {
             auto *w = j->findChild<QWidget *>(nome);
             QVERIFY2(w, qPrintable(nome));
-            QCOMPARE(w->accessibleName(), nome);
-            // What the accessibility layer hands out. On Linux Qt gives a
-            // combo box's current text as its name and links the label instead.
-            if (qobject_cast<QComboBox *>(w))
-                continue;
             QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(w);
             QVERIFY2(interface, qPrintable(nome));
-            QCOMPARE(interface->text(QAccessible::Name), nome);
+            const QString lido = interface->text(QAccessible::Name).trimmed();
+            QVERIFY2(!lido.isEmpty(), qPrintable(nome));
+            QVERIFY2(
+                lido != nome && w->accessibleName() != nome, qPrintable(nome + QStringLiteral(" = ") + lido));
         }
+        QCOMPARE(QAccessible::queryAccessibleInterface(j->ListBoxSenha)->text(QAccessible::Name),
+            QStringLiteral("Senhas em espera"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(j->ButtonAusente)->text(QAccessible::Name),
+            QStringLiteral("Ausente"));
         // What the operator reads stays the description: the hint.
         QCOMPARE(QAccessible::queryAccessibleInterface(j->ChamarBitBtn)->text(QAccessible::Description),
             QStringLiteral("Chama a próxima senha"));
@@ -164,7 +168,7 @@ private slots:
         QCOMPARE(j->ChamarNumeroLabel->buddy(), static_cast<QWidget *>(j->EditChamar));
     }
 
-    // The other windows get the same names once the main window has them.
+    // The other windows are named the same way, by their own captions and labels.
     void nomesAcessiveisDasOutrasJanelas()
     {
         auto *form5 = new TForm5(*c, j.get());
@@ -172,7 +176,7 @@ private slots:
         f.Form1 = j.get();
         f.Form5 = form5;
         j->definirFormularios(f);
-        for (const char *nome : { "PageControlLog", "EditArquivoLog", "StringGridLog", "LabeledEditCodigo",
+        for (const char *nome : { "EditArquivoLog", "StringGridLog", "LabeledEditCodigo",
                  "LabeledEditServidor", "LabeledEditGuiche", "LabeledEditSenha", "LabeledEditIdentidade",
                  "LabeledEditOperacao", "LabeledEditAtendimento", "LabeledEditConfirmacao",
                  "LabeledEditDataHora", "LabeledEditOperador", "EditDelimitadorCampo", "EditDelimitadorTexto",
@@ -180,8 +184,13 @@ private slots:
                  "ButtonSalvarImagem", "ChartViewChamadas", "ChartViewOcorrencias" }) {
             auto *w = form5->findChild<QWidget *>(nome);
             QVERIFY2(w, nome);
-            QCOMPARE(w->accessibleName(), QString::fromLatin1(nome));
+            const QString lido = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+            QVERIFY2(!lido.isEmpty(), nome);
+            QVERIFY2(lido != QLatin1String(nome), nome);
         }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form5->findChild<QWidget *>("LabeledEditOperador"))
+                     ->text(QAccessible::Name),
+            QStringLiteral("Operador"));
     }
 
     void teclaDeMenuAbrePopup_data()

@@ -149,9 +149,10 @@ void TstTForm1::controles_data()
     linha("ListBoxSenha", "QListView", "", "");
     linha("LabelTipoAtendimento", "QLabel", "Tipo de Atendimento:", "");
     linha("ListBoxAtendimento", "QListView", "", "");
-    linha("SpeedButtonSalvar", "QToolButton", "", "");
-    linha("SpeedButtonMoverAcima", "QToolButton", "", "");
-    linha("SpeedButtonMoverAbaixo", "QToolButton", "", "");
+    // Image-only buttons say what they do when pointed at.
+    linha("SpeedButtonSalvar", "QToolButton", "", "Salvar ordem");
+    linha("SpeedButtonMoverAcima", "QToolButton", "", "Subir atendimento");
+    linha("SpeedButtonMoverAbaixo", "QToolButton", "", "Descer atendimento");
     linha("LabelNesteGuiche", "QLabel", "Neste guichê:", "");
     linha("ComboBoxNesteGuiche", "QComboBox", "", "");
     linha("ButtonNesteGuicheRepetir", "QPushButton", "R", "Repetir chamado da senha");
