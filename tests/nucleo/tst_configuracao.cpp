@@ -763,6 +763,49 @@ private slots:
                     .contains(QLatin1String("\noperador_nome = ") + operador + QLatin1Char('\n')));
     }
 
+    void usuarioDoAmbiente_data()
+    {
+        QTest::addColumn<QStringList>("variaveis"); // NAME=value
+        QTest::addColumn<QString>("usuario");
+        QTest::newRow("USERNAME first") << QStringList { "USERNAME=ana", "USER=bia", "LOGNAME=cris" } << "ana";
+        QTest::newRow("USERNAME unset: USER")
+            << QStringList { "USER=bia", "LOGNAME=cris" } << "bia";
+        QTest::newRow("USERNAME blank: USER") << QStringList { "USERNAME= \t", "USER=bia" } << "bia";
+        QTest::newRow("USERNAME empty: USER") << QStringList { "USERNAME=", "USER=bia" } << "bia";
+        QTest::newRow("only LOGNAME") << QStringList { "LOGNAME=cris" } << "cris";
+        QTest::newRow("USER blank: LOGNAME")
+            << QStringList { "USERNAME=", "USER= ", "LOGNAME=cris" } << "cris";
+        QTest::newRow("kept as set") << QStringList { "USER= bia " } << " bia ";
+        QTest::newRow("none") << QStringList { "HOME=/home/ana" } << "";
+    }
+    void usuarioDoAmbiente()
+    {
+        QFETCH(QStringList, variaveis);
+        QFETCH(QString, usuario);
+        Execucao execucao = ExecucaoTeste();
+        for (const QString &v : variaveis)
+            execucao.ambiente.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        QCOMPARE(execucao.Usuario(), usuario);
+
+        // The placeholder stands for it; a name of its own stays.
+        QTemporaryDir pasta;
+        execucao.diretorios.DiretorioDados = pasta.path() + QLatin1Char('/');
+        DialogosRoteirizados dialogos;
+        RelogioAjustavel relogio;
+        Cliente cliente(Portas { &dialogos, &relogio, nullptr }, execucao);
+        QVERIFY(gravarArquivo(cliente.configuracao().Arquivo(), "operador_nome = %username%\n"));
+        cliente.configuracao().Carregar({});
+        QCOMPARE(cliente.configuracao().NomeOperador(), usuario);
+        cliente.configuracao().AplicarEdicao(
+            [&] {
+                TConfiguracao v = cliente.configuracao().Valores();
+                v.operador_nome = QStringLiteral("Maria");
+                return v;
+            }(),
+            false);
+        QCOMPARE(cliente.configuracao().NomeOperador(), QStringLiteral("Maria"));
+    }
+
     void salvarFalhaAvisaEMantem()
     {
         Ambiente a(QStringLiteral("dados/"));
