@@ -12,20 +12,6 @@
 
 namespace quorvel {
 
-namespace {
-
-// A key's first-run value, taken from the table like every other value.
-template <class Tipo> Tipo PrimeiraExecucao(Tipo TConfiguracao::*campo)
-{
-    TConfiguracao cfg;
-    for (const ChaveConfiguracao &chave : ChavesConfiguracao::Tabela())
-        if (const auto *c = std::get_if<Tipo TConfiguracao::*>(&chave.campo); c && *c == campo)
-            ChavesConfiguracao::Atribuir(cfg, chave, chave.primeiraExecucao);
-    return cfg.*campo;
-}
-
-} // namespace
-
 EstadoConfiguracao::EstadoConfiguracao(const QString &diretorioDados, const QString &usuario,
     AtendimentosGuiche &atendimentos, ListaMensagens &mensagens, Dialogos &dialogos, const Relogio &relogio,
     QObject *parent)
@@ -74,24 +60,24 @@ void EstadoConfiguracao::Carregar(const InicioConfiguracao &inicio)
             ArquivoConfiguracao::Centralizar(inicio.tela, inicio.janelaImprimir) });
 
     const QString caminho = Arquivo();
+    const auto aoLerComportamento
+        = [this](int8_t comportamento) { m_atendimentos.AplicarComportamento(comportamento, true); };
     if (!QFileInfo::exists(caminho)) {
-        // First run: the file gets the first-run values, this run goes on with
-        // the start values (it does not connect by itself). A failed write is
-        // left for the next save.
-        ArquivoConfiguracao::Salvar(caminho,
-            ArquivoConfiguracao::GerarPrimeiraExecucao(
-                cfg, inicio.tela, inicio.janelaImprimir, m_relogio.agora()));
-        cfg.tipo_atendimento = PrimeiraExecucao(&TConfiguracao::tipo_atendimento);
-        m_atendimentos.Definir(cfg.tipo_atendimento, -1);
+        // First run: the first-run file is written and this run goes on with
+        // its values, as every later start will (a new desk connects at start
+        // and reconnects by itself). A failed write is left for the next save.
+        const QByteArray primeiro = ArquivoConfiguracao::GerarPrimeiraExecucao(
+            cfg, inicio.tela, inicio.janelaImprimir, m_relogio.agora());
+        ArquivoConfiguracao::Salvar(caminho, primeiro);
+        ArquivoConfiguracao::Ler(ArquivoConfiguracao::Linhas(primeiro), cfg, aoLerComportamento);
     } else {
-        m_ilegivel = !ArquivoConfiguracao::Carregar(caminho, cfg,
-            [this](int8_t comportamento) { m_atendimentos.AplicarComportamento(comportamento, true); });
+        m_ilegivel = !ArquivoConfiguracao::Carregar(caminho, cfg, aoLerComportamento);
         if (m_ilegivel)
             m_mensagens.ExibirMensagem(
                 QStringLiteral(": Não foi possível ler QuorvelCli.ini: as configurações desta execução "
                                "não serão salvas nele."));
-        m_atendimentos.Definir(cfg.tipo_atendimento, cfg.indice_atendimento);
     }
+    m_atendimentos.Definir(cfg.tipo_atendimento, cfg.indice_atendimento);
     m_valores = cfg;
     derivarNomeOperador();
     emit geometriaCarregada();

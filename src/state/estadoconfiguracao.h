@@ -48,8 +48,8 @@ public:
     QString Arquivo() const;
 
     // Reads the settings file once, at the first showing (or writes the
-    // first-run file), fills the desk's services with their selection and
-    // derives NomeOperador. A file that exists but cannot be read leaves the
+    // first-run file and goes on with its values), fills the desk's services
+    // with their selection and derives NomeOperador. A file that exists but cannot be read leaves the
     // start values, says so once in the message list, and is never saved over
     // in this run. Emits geometriaCarregada() and configuracaoMudou().
     void Carregar(const InicioConfiguracao &inicio);

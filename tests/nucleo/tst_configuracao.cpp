@@ -555,12 +555,19 @@ private slots:
         esperado.replace("/dados/", dados.toUtf8());
         QCOMPARE(QString::fromUtf8(lerArquivo(a.ini())), QString::fromUtf8(esperado));
 
-        // The run goes on with the start values, not with the file's.
+        // The run goes on with the file's values, as the next start will: a
+        // new desk connects at start and reconnects by itself.
         const TConfiguracao &c = a.cliente.configuracao().Valores();
-        QCOMPARE(c.conectar_iniciar, false);
-        QCOMPARE(c.auto_conectar, false);
-        QCOMPARE(c.form_left, 700);
-        QCOMPARE(c.form_width, 520);
+        QCOMPARE(c.conectar_iniciar, true);
+        QCOMPARE(c.auto_conectar, true);
+        QCOMPARE(c.classificar_aviso_inicio, true);
+        QCOMPARE(c.classificar_aviso_fim, true);
+        QCOMPARE(c.classificar_som_aviso_inicio, QStringLiteral("ClassificarAvisoInicio.wav"));
+        QCOMPARE(c.classificar_som_aviso_fim, QStringLiteral("ClassificarAvisoFim.wav"));
+        QCOMPARE(c.form_left, 50);
+        QCOMPARE(c.form_top, 50);
+        QCOMPARE(c.form_width, 500);
+        QCOMPARE(c.form_height, 300);
         QCOMPARE(c.form_imprimir_left, 660);
         QCOMPARE(c.form_imprimir_top, 340);
         QCOMPARE(c.imprimir_arquivo_nome, dados + QStringLiteral("impressao_cliente.txt"));
@@ -570,17 +577,22 @@ private slots:
         QCOMPARE(a.cliente.configuracao().NomeOperador(), QStringLiteral("ana"));
         QVERIFY(a.dialogos.avisos.isEmpty());
 
-        // The close of that run writes the running values.
+        // The close of that run writes the running values, which keep them;
+        // the geometry is where the window went.
         a.relogio.momento = QDateTime(QDate(2027, 1, 2), QTime(18, 30, 5));
+        a.cliente.configuracao().GuardarGeometriaJanela(QRect(50, 50, 520, 400));
         QVERIFY(a.cliente.configuracao().Salvar());
         const QString salvo = QString::fromUtf8(lerArquivo(a.ini()));
         QVERIFY(salvo.startsWith(QStringLiteral(
             "# Quorvel Cliente v3.9.1 / Arquivo de configuração atualizado em 02/01/2027 18:30:05\n\n")));
-        QVERIFY(salvo.contains(QLatin1String("\nconectar_iniciar =0\n")));
-        QVERIFY(salvo.contains(QLatin1String("\nauto_conectar = 0\n")));
+        QVERIFY(salvo.contains(QLatin1String("\nconectar_iniciar =1\n")));
+        QVERIFY(salvo.contains(QLatin1String("\nauto_conectar = 1\n")));
+        QVERIFY(salvo.contains(QLatin1String("\nclassificar_aviso_inicio = 1\nclassificar_aviso_fim = 1\n"
+                                             "classificar_som_aviso_inicio = ClassificarAvisoInicio.wav\n"
+                                             "classificar_som_aviso_fim = ClassificarAvisoFim.wav\n")));
         QVERIFY(
             salvo.contains(QLatin1String("\ntipo_atendimento = PREFERENCIAL\ntipo_atendimento = GERAL\n\n")));
-        QVERIFY(salvo.contains(QLatin1String("\nform_left = 700\n")));
+        QVERIFY(salvo.contains(QLatin1String("\nform_left = 50\nform_top = 50\nform_width = 520\n")));
         QVERIFY(a.dialogos.avisos.isEmpty());
     }
 
@@ -593,6 +605,7 @@ private slots:
         QVERIFY(a.dialogos.avisos.isEmpty());
         QCOMPARE(a.cliente.atendimentosGuiche().Quantidade(), 2);
         QCOMPARE(a.cliente.configuracao().Valores().permitir_excluir_senha, true);
+        QCOMPARE(a.cliente.configuracao().Valores().conectar_iniciar, true);
     }
 
     void arquivoIlegivelUsaInicio()
@@ -767,9 +780,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("variaveis"); // NAME=value
         QTest::addColumn<QString>("usuario");
-        QTest::newRow("USERNAME first") << QStringList { "USERNAME=ana", "USER=bia", "LOGNAME=cris" } << "ana";
-        QTest::newRow("USERNAME unset: USER")
-            << QStringList { "USER=bia", "LOGNAME=cris" } << "bia";
+        QTest::newRow("USERNAME first")
+            << QStringList { "USERNAME=ana", "USER=bia", "LOGNAME=cris" } << "ana";
+        QTest::newRow("USERNAME unset: USER") << QStringList { "USER=bia", "LOGNAME=cris" } << "bia";
         QTest::newRow("USERNAME blank: USER") << QStringList { "USERNAME= \t", "USER=bia" } << "bia";
         QTest::newRow("USERNAME empty: USER") << QStringList { "USERNAME=", "USER=bia" } << "bia";
         QTest::newRow("only LOGNAME") << QStringList { "LOGNAME=cris" } << "cris";

@@ -156,15 +156,17 @@ void TstProcessoCliente::sinalFechaEmOrdem()
     QCOMPARE(p->exitCode(), 0);
 
     // The orderly close saved the settings over the first-run file, with the
-    // running values: a first run neither connects nor reconnects.
+    // running values, which are the first-run file's: the desk connects at
+    // the next start and reconnects by itself.
     QFile ini(m_pasta.filePath(QStringLiteral("QuorvelCli.ini")));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QString texto = QString::fromUtf8(ini.readAll());
     QVERIFY2(
         texto.startsWith(QStringLiteral("# Quorvel Cliente v3.9.1 / Arquivo de configuração atualizado em ")),
         qPrintable(texto.left(100)));
-    QVERIFY(texto.contains(QStringLiteral("\nconectar_iniciar =0\n")));
-    QVERIFY(texto.contains(QStringLiteral("\nauto_conectar = 0\n")));
+    QVERIFY(texto.contains(QStringLiteral("\nconectar_iniciar =1\n")));
+    QVERIFY(texto.contains(QStringLiteral("\nauto_conectar = 1\n")));
+    QVERIFY(texto.contains(QStringLiteral("\nclassificar_som_aviso_fim = ClassificarAvisoFim.wav\n")));
     QVERIFY(texto.endsWith(QStringLiteral("\ntocador_som_linux = play\n")));
 
     // The first start also wrote the built-in receipt template.
