@@ -94,10 +94,11 @@ int main(int argc, char **argv)
     Cliente cliente(portas, execucao);
 
     // One running instance per user when the settings ask for it: decided
-    // from that one key before any window exists, so a second start ends
-    // here without showing, connecting or writing anything.
+    // from that one key before any window exists (on a first run, the
+    // administrator's first-run file's), so a second start ends here without
+    // showing, connecting or writing anything.
     std::optional<InstanciaUnica> instancia;
-    if (InstanciaUnica::OpcaoAtiva(cliente.configuracao().Arquivo())) {
+    if (InstanciaUnica::OpcaoAtiva(cliente.configuracao().ArquivoALer())) {
         instancia.emplace();
         if (!instancia->adquirir())
             return 0;

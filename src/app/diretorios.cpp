@@ -56,9 +56,15 @@ Diretorios Diretorios::Decidir(
         if (dados.isEmpty())
             dados = QStringLiteral("/tmp/");
         d.DiretorioDados = dados;
+        const QString configuracao = ambiente.value(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"));
+        d.DiretorioConfiguracao = configuracao.isEmpty() ? PastaConfiguracaoPadrao : ComBarra(configuracao);
     }
 
-    QFile xml(d.DiretorioPrograma + QStringLiteral("QuorvelCli.xml"));
+    // The file beside the program wins (a desk deployed by copying a folder).
+    QString arquivoXml = d.DiretorioPrograma + QStringLiteral("QuorvelCli.xml");
+    if (!QFileInfo::exists(arquivoXml) && !d.DiretorioConfiguracao.isEmpty())
+        arquivoXml = d.DiretorioConfiguracao + QStringLiteral("QuorvelCli.xml");
+    QFile xml(arquivoXml);
     if (xml.exists() && xml.open(QIODevice::ReadOnly)) {
         const QByteArray bruto = xml.readAll();
         if (xml.error() == QFileDevice::NoError) {

@@ -11,10 +11,20 @@ namespace quorvel {
 
 // Where the program and its data live, decided once at start from the
 // program's directory, the command-line arguments, the environment and the
-// read-only deployment file QuorvelCli.xml beside the program.
+// read-only deployment file QuorvelCli.xml: the one beside the program, or
+// for an installed client (not portable) the one in its configuration
+// folder.
 struct Diretorios {
+    // The configuration folder of an installed client. The environment
+    // variable QUORVEL_PASTA_CONFIGURACAO names another one (tests use it).
+    static inline const QString PastaConfiguracaoPadrao = QStringLiteral("/etc/quorvel-cliente/");
+
     QString DiretorioPrograma; // ends in "/"
     QString DiretorioDados; // ends in "/"
+    // The administrator's folder with QuorvelCli.xml and the first-run
+    // QuorvelCli.ini; ends in "/". Empty in portable mode, where the
+    // program's folder holds everything.
+    QString DiretorioConfiguracao;
     bool ModoPortavel = false;
     // Build number: "0" without QuorvelCli.xml, empty when the file lacks the tag.
     QString VersaoConstrucao = QStringLiteral("0");

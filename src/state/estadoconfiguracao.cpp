@@ -12,11 +12,14 @@
 
 namespace quorvel {
 
-EstadoConfiguracao::EstadoConfiguracao(const QString &diretorioDados, const QString &usuario,
-    AtendimentosGuiche &atendimentos, ListaMensagens &mensagens, Dialogos &dialogos, const Relogio &relogio,
-    QObject *parent)
+EstadoConfiguracao::EstadoConfiguracao(const QString &diretorioDados, const QString &diretorioConfiguracao,
+    const QString &usuario, AtendimentosGuiche &atendimentos, ListaMensagens &mensagens, Dialogos &dialogos,
+    const Relogio &relogio, QObject *parent)
     : QObject(parent)
     , m_diretorioDados(diretorioDados)
+    , m_primeiraExecucaoAdministrador(diretorioConfiguracao.isEmpty()
+              ? QString()
+              : diretorioConfiguracao + QStringLiteral("QuorvelCli.ini"))
     , m_usuario(usuario)
     , m_atendimentos(atendimentos)
     , m_mensagens(mensagens)
@@ -29,6 +32,32 @@ EstadoConfiguracao::EstadoConfiguracao(const QString &diretorioDados, const QStr
 QString EstadoConfiguracao::Arquivo() const
 {
     return m_diretorioDados + QStringLiteral("QuorvelCli.ini");
+}
+
+QString EstadoConfiguracao::ArquivoALer() const
+{
+    const QString arquivo = Arquivo();
+    if (QFileInfo::exists(arquivo) || m_primeiraExecucaoAdministrador.isEmpty()
+        || !QFileInfo(m_primeiraExecucaoAdministrador).isFile())
+        return arquivo;
+    return m_primeiraExecucaoAdministrador;
+}
+
+QByteArray EstadoConfiguracao::primeiraExecucao(
+    const TConfiguracao &inicio, const InicioConfiguracao &janelas) const
+{
+    // The administrator's file, as it is: host, port and services are right
+    // from the first start. One that cannot be read leaves the built-in one.
+    if (!m_primeiraExecucaoAdministrador.isEmpty() && QFileInfo::exists(m_primeiraExecucaoAdministrador)) {
+        QFile arquivo(m_primeiraExecucaoAdministrador);
+        if (arquivo.open(QIODevice::ReadOnly)) {
+            const QByteArray conteudo = arquivo.readAll();
+            if (arquivo.error() == QFileDevice::NoError)
+                return conteudo;
+        }
+    }
+    return ArquivoConfiguracao::GerarPrimeiraExecucao(
+        inicio, janelas.tela, janelas.janelaImprimir, m_relogio.agora());
 }
 
 void EstadoConfiguracao::derivarNomeOperador()
@@ -66,8 +95,7 @@ void EstadoConfiguracao::Carregar(const InicioConfiguracao &inicio)
         // First run: the first-run file is written and this run goes on with
         // its values, as every later start will (a new desk connects at start
         // and reconnects by itself). A failed write is left for the next save.
-        const QByteArray primeiro = ArquivoConfiguracao::GerarPrimeiraExecucao(
-            cfg, inicio.tela, inicio.janelaImprimir, m_relogio.agora());
+        const QByteArray primeiro = primeiraExecucao(cfg, inicio);
         ArquivoConfiguracao::Salvar(caminho, primeiro);
         ArquivoConfiguracao::Ler(ArquivoConfiguracao::Linhas(primeiro), cfg, aoLerComportamento);
     } else {

@@ -608,6 +608,70 @@ private slots:
         QCOMPARE(a.cliente.configuracao().Valores().conectar_iniciar, true);
     }
 
+    void primeiraExecucaoDoAdministrador_data()
+    {
+        QTest::addColumn<QByteArray>("administrador"); // QuorvelCli.ini of the configuration folder
+        QTest::addColumn<bool>("pasta"); // "administrador" is a folder, not a file
+        QTest::addColumn<QByteArray>("usuario"); // the user's own file, if any
+        QTest::addColumn<QString>("guiche");
+        QTest::addColumn<QStringList>("atendimentos");
+        QTest::addColumn<bool>("copiado"); // the user's file is the administrator's, byte for byte
+        const QByteArray doAdministrador("# desks of the second floor\r\nguiche_id = 7\nhost_ip = 10.0.0.9\n"
+                                         "conectar_iniciar = 1\ntipo_atendimento = CAIXA\n");
+        QTest::newRow("administrator's file")
+            << doAdministrador << false << QByteArray() << "7" << QStringList { "CAIXA" } << true;
+        QTest::newRow("an empty one is a file too")
+            << QByteArray("") << false << QByteArray() << "1" << QStringList {} << true;
+        QTest::newRow("unreadable: built-in") << QByteArray() << true << QByteArray() << "1"
+                                              << QStringList { "PREFERENCIAL", "GERAL" } << false;
+        QTest::newRow("the user's own file wins")
+            << doAdministrador << false << QByteArray("guiche_id = 3\n") << "3" << QStringList {} << false;
+    }
+    void primeiraExecucaoDoAdministrador()
+    {
+        QFETCH(QByteArray, administrador);
+        QFETCH(bool, pasta);
+        QFETCH(QByteArray, usuario);
+        QFETCH(QString, guiche);
+        QFETCH(QStringList, atendimentos);
+        QFETCH(bool, copiado);
+        QTemporaryDir dados;
+        QTemporaryDir configuracao;
+        const QString arquivoAdministrador = configuracao.filePath(QStringLiteral("QuorvelCli.ini"));
+        if (pasta)
+            QVERIFY(QDir(configuracao.path()).mkdir(QStringLiteral("QuorvelCli.ini")));
+        else
+            QVERIFY(gravarArquivo(arquivoAdministrador, administrador));
+        const QString arquivoUsuario = dados.filePath(QStringLiteral("QuorvelCli.ini"));
+        if (!usuario.isEmpty())
+            QVERIFY(gravarArquivo(arquivoUsuario, usuario));
+        Execucao execucao = ExecucaoTeste(dados.path(), QStringLiteral("ana"));
+        execucao.diretorios.DiretorioConfiguracao = configuracao.path() + QLatin1Char('/');
+        DialogosRoteirizados dialogos;
+        RelogioAjustavel relogio;
+        Cliente cliente(Portas { &dialogos, &relogio, nullptr }, execucao);
+        // The single-instance guard reads the same file before the first showing.
+        QCOMPARE(cliente.configuracao().ArquivoALer(),
+            usuario.isEmpty() && !pasta ? arquivoAdministrador : arquivoUsuario);
+
+        cliente.configuracao().Carregar({});
+        const TConfiguracao &c = cliente.configuracao().Valores();
+        QCOMPARE(c.guiche_id, guiche);
+        QCOMPARE(cliente.atendimentosGuiche().Nomes(), atendimentos);
+        if (copiado) {
+            QCOMPARE(lerArquivo(arquivoUsuario), administrador);
+            // Keys it leaves out keep their start values.
+            QCOMPARE(c.auto_conectar, false);
+            QCOMPARE(c.modelo_impressao, dados.filePath(QStringLiteral("modelo_impressao_cliente.txt")));
+        } else if (usuario.isEmpty()) {
+            QVERIFY(lerArquivo(arquivoUsuario)
+                        .startsWith("# Quorvel Cliente v3.9.1 / Arquivo de configuração criado em "));
+        }
+        if (!pasta)
+            QCOMPARE(lerArquivo(arquivoAdministrador), administrador); // only read
+        QCOMPARE(cliente.configuracao().ArquivoALer(), arquivoUsuario);
+    }
+
     void arquivoIlegivelUsaInicio()
     {
         Ambiente a;
@@ -869,15 +933,75 @@ private slots:
         QFETCH(QStringList, variaveis);
         QFETCH(QString, esperado);
         QTemporaryDir programa;
+        QTemporaryDir configuracao; // empty: nothing of the machine's own folder
         QProcessEnvironment ambiente;
         for (const QString &v : variaveis)
             ambiente.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        ambiente.insert(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"), configuracao.path());
         const Diretorios d = Diretorios::Decidir(programa.path(), argumentos, ambiente);
         QCOMPARE(d.DiretorioPrograma, programa.path() + QLatin1Char('/'));
         QCOMPARE(d.DiretorioDados, esperado == QLatin1String("<programa>") ? d.DiretorioPrograma : esperado);
         QCOMPARE(d.ModoPortavel, esperado == QLatin1String("<programa>"));
+        QCOMPARE(
+            d.DiretorioConfiguracao, d.ModoPortavel ? QString() : configuracao.path() + QLatin1Char('/'));
         QCOMPARE(d.VersaoConstrucao, QStringLiteral("0"));
         QCOMPARE(d.HashSenhaInicial, QStringLiteral("<>"));
+    }
+
+    void pastaConfiguracaoPadrao()
+    {
+        QTemporaryDir programa;
+        QProcessEnvironment ambiente;
+        ambiente.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
+        QCOMPARE(Diretorios::Decidir(programa.path(), {}, ambiente).DiretorioConfiguracao,
+            QStringLiteral("/etc/quorvel-cliente/"));
+        ambiente.insert(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"), QString());
+        QCOMPARE(Diretorios::Decidir(programa.path(), {}, ambiente).DiretorioConfiguracao,
+            QStringLiteral("/etc/quorvel-cliente/"));
+        QCOMPARE(Diretorios::Decidir(programa.path(), { QStringLiteral("portavel") }, ambiente)
+                     .DiretorioConfiguracao,
+            QString());
+    }
+
+    void xmlNaPastaDeConfiguracao_data()
+    {
+        QTest::addColumn<QByteArray>("configuracao"); // QuorvelCli.xml there ("%DIR%": an existing directory)
+        QTest::addColumn<QByteArray>("aoLado"); // QuorvelCli.xml beside the program, if any
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<bool>("dirLido"); // the data directory is %DIR%
+        const QByteArray instalado("<versao_construcao>88</versao_construcao><dir>%DIR%</dir>");
+        QTest::newRow("installed: the configuration folder's")
+            << instalado << QByteArray() << QStringList {} << "88" << true;
+        QTest::newRow("beside the program wins")
+            << instalado << QByteArray("<versao_construcao>5</versao_construcao>") << QStringList {} << "5"
+            << false;
+        QTest::newRow("portable: only beside the program")
+            << instalado << QByteArray() << QStringList { "portavel" } << "0" << false;
+    }
+    void xmlNaPastaDeConfiguracao()
+    {
+        QFETCH(QByteArray, configuracao);
+        QFETCH(QByteArray, aoLado);
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, versao);
+        QFETCH(bool, dirLido);
+        QTemporaryDir programa;
+        QTemporaryDir pasta;
+        QTemporaryDir outro;
+        QVERIFY(gravarArquivo(pasta.filePath(QStringLiteral("QuorvelCli.xml")),
+            QByteArray(configuracao).replace("%DIR%", outro.path().toUtf8())));
+        if (!aoLado.isEmpty())
+            QVERIFY(gravarArquivo(programa.filePath(QStringLiteral("QuorvelCli.xml")), aoLado));
+        QProcessEnvironment ambiente;
+        ambiente.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
+        ambiente.insert(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"), pasta.path());
+        const Diretorios d = Diretorios::Decidir(programa.path(), argumentos, ambiente);
+        QCOMPARE(d.VersaoConstrucao, versao);
+        QCOMPARE(d.DiretorioDados,
+            dirLido                    ? outro.path() + QLatin1Char('/')
+                : argumentos.isEmpty() ? QStringLiteral("/home/ana/")
+                                       : d.DiretorioPrograma);
     }
 
     void xmlImplantacao_data()
@@ -945,8 +1069,10 @@ private slots:
         QTemporaryDir outro;
         QVERIFY(gravarArquivo(programa.filePath(QStringLiteral("QuorvelCli.xml")),
             QByteArray(xml).replace("%DIR%", outro.path().toUtf8())));
+        QTemporaryDir configuracao; // empty: nothing of the machine's own folder
         QProcessEnvironment ambiente;
         ambiente.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
+        ambiente.insert(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"), configuracao.path());
         const Diretorios d = Diretorios::Decidir(programa.path() + QLatin1Char('/'), argumentos, ambiente);
         QCOMPARE(d.DiretorioPrograma, programa.path() + QLatin1Char('/'));
         QCOMPARE(d.VersaoConstrucao, versao);

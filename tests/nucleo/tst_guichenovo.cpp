@@ -105,6 +105,42 @@ private slots:
         c->Encerrar();
     }
 
+    void primeiraExecucaoDoAdministrador()
+    {
+        // The administrator gave every desk its first settings: this
+        // server, this desk, these services.
+        Simulador sim;
+        QVERIFY(sim.iniciar());
+        QTemporaryDir configuracao;
+        const QByteArray primeiro
+            = "guiche_id = 8\nhost_ip = 127.0.0.1\nporta_tcp = " + QByteArray::number(sim.tcp)
+            + "\nconectar_iniciar = 1\nauto_conectar = 1\ntipo_atendimento = CAIXA\ntipo_atendimento = "
+              "GERAL\n";
+        QVERIFY(gravar(configuracao.filePath(QStringLiteral("QuorvelCli.ini")), primeiro));
+        QTemporaryDir pasta;
+        Execucao execucao = ExecucaoTeste(pasta.path(), QStringLiteral("ana"));
+        execucao.diretorios.DiretorioConfiguracao = configuracao.path() + QLatin1Char('/');
+
+        for (int inicio = 1; inicio <= 2; ++inicio) {
+            auto c = iniciar(execucao);
+            QVERIFY2(QTest::qWaitFor(
+                         [&c] { return mostrou(*c, QStringLiteral(": Lista de atendimentos OK.")); }, 5000),
+                qPrintable(QStringLiteral("início %1: ").arg(inicio)
+                    + c->mensagens().stringList().join(QLatin1Char('\n'))));
+            QCOMPARE(c->configuracao().Valores().guiche_id, QStringLiteral("8"));
+            QCOMPARE(c->atendimentosGuiche().Nomes(), (QStringList { "CAIXA", "GERAL" }));
+            QVERIFY(c->conexao().TimerAutoConectar.isActive());
+            if (inicio == 1) // the user's file starts as the administrator's
+                QCOMPARE(ler(c->configuracao().Arquivo()), primeiro);
+            c->Encerrar();
+            const QByteArray salvo = ler(c->configuracao().Arquivo());
+            QVERIFY(salvo.contains("\nconectar_iniciar =1\n"));
+            QVERIFY(salvo.contains("\nauto_conectar = 1\n"));
+        }
+        QCOMPARE(ler(configuracao.filePath(QStringLiteral("QuorvelCli.ini"))), primeiro); // only read
+        QCOMPARE(sim.log().count(QStringLiteral("QV@CMD;ATD;8;")), 2);
+    }
+
     void nomeDoLoginNosComandosENoLog()
     {
         Simulador sim;
