@@ -4,6 +4,7 @@
 #include "app/instanciaunica.h"
 #include "app/sinaisencerramento.h"
 #include "app/traducaoqt.h"
+#include "ports/diagnostico.h"
 #include "ports/processos.h"
 #include "ports/relogio.h"
 #include "ports/versao.h"
@@ -73,6 +74,10 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    // Ignored, as always, but said: "--portavel" would otherwise quietly keep
+    // the data in $HOME. Qt's own options (-platform, ...) are gone by now.
+    for (const QString &desconhecido : Argumentos::Ler(QCoreApplication::arguments().mid(1)).desconhecidos)
+        qCWarning(categoriaConfiguracao).noquote() << UmaLinha(Argumentos::AvisoDesconhecido(desconhecido));
     QApplication::setApplicationName(QStringLiteral("quorvel-cliente"));
     QApplication::setApplicationVersion(VersaoPrograma);
     QApplication::setDesktopFileName(QStringLiteral("quorvel-cliente"));

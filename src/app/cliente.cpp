@@ -219,6 +219,8 @@ void Cliente::PrimeiraExibicao(const InicioConfiguracao &inicio)
     m_painel.setImagemConectar(EstadoPainel::ImagemLiga);
 
     m_mensagens.Limpar();
+    for (const QString &aviso : m_execucao.diretorios.Avisos)
+        m_mensagens.ExibirMensagem(aviso);
     IniciarSenhaAcesso();
 
     PrepararModeloImpressao();

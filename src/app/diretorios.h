@@ -37,6 +37,9 @@ struct Diretorios {
     EsquemaCodigoAcesso EsquemaAcesso = EsquemaCodigoAcesso::Padrao();
     // The joystick device node of the wired button box: `dispositivo_receptor_usb`.
     QString DispositivoReceptorUsb = QStringLiteral("/dev/input/js0");
+    // What the first showing puts into the message list about these
+    // decisions (a `dir` naming no folder); also written to standard error.
+    QStringList Avisos;
     // How the TCP links notice a server that vanished without closing them:
     // `tcp_keepalive_ocioso`, `tcp_keepalive_intervalo`, `tcp_keepalive_sondas`,
     // `tcp_tempo_limite_envio` (seconds), else the defaults.

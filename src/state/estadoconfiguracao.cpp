@@ -1,5 +1,6 @@
 #include "state/estadoconfiguracao.h"
 
+#include "ports/diagnostico.h"
 #include "ports/dialogos.h"
 #include "ports/relogio.h"
 #include "state/arquivoconfiguracao.h"
@@ -55,6 +56,10 @@ QByteArray EstadoConfiguracao::primeiraExecucao(
             if (arquivo.error() == QFileDevice::NoError)
                 return conteudo;
         }
+        qCWarning(categoriaConfiguracao).noquote() << UmaLinha(
+            QStringLiteral("Não foi possível ler %1 (%2): a primeira execução usa as configurações "
+                           "do programa.")
+                .arg(m_primeiraExecucaoAdministrador, arquivo.errorString()));
     }
     return ArquivoConfiguracao::GerarPrimeiraExecucao(
         inicio, janelas.tela, janelas.janelaImprimir, m_relogio.agora());
@@ -100,10 +105,15 @@ void EstadoConfiguracao::Carregar(const InicioConfiguracao &inicio)
         ArquivoConfiguracao::Ler(ArquivoConfiguracao::Linhas(primeiro), cfg, aoLerComportamento);
     } else {
         m_ilegivel = !ArquivoConfiguracao::Carregar(caminho, cfg, aoLerComportamento);
-        if (m_ilegivel)
+        if (m_ilegivel) {
             m_mensagens.ExibirMensagem(
                 QStringLiteral(": Não foi possível ler QuorvelCli.ini: as configurações desta execução "
                                "não serão salvas nele."));
+            qCWarning(categoriaConfiguracao).noquote() << UmaLinha(
+                QStringLiteral("Não foi possível ler %1: as configurações desta execução não serão "
+                               "salvas nele.")
+                    .arg(caminho));
+        }
     }
     m_atendimentos.Definir(cfg.tipo_atendimento, cfg.indice_atendimento);
     m_valores = cfg;
