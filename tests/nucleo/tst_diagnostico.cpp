@@ -150,6 +150,7 @@ private slots:
     void argumentosDesconhecidos();
 
     void pastaDeDadosInexistenteNaJanela();
+    void primeiraExecucaoDoAdministradorIlegivel();
     void impressaoQueFalhou_data();
     void impressaoQueFalhou();
     void ligacoesDasOperacoes();
@@ -388,6 +389,27 @@ void TstDiagnostico::pastaDeDadosInexistenteNaJanela()
                  mensagens.cbegin(), mensagens.cend(), [&](const QString &l) { return l.endsWith(linha); }),
         qPrintable(mensagens.join(QLatin1Char('\n'))));
     QCOMPARE(linhasErro, 1); // and once on standard error
+}
+
+void TstDiagnostico::primeiraExecucaoDoAdministradorIlegivel()
+{
+    QTemporaryDir dados;
+    QTemporaryDir configuracao;
+    QVERIFY(QDir(configuracao.path()).mkdir(QStringLiteral("QuorvelCli.ini"))); // a folder: cannot be read
+    Execucao execucao = ExecucaoTeste(dados.path(), QStringLiteral("ana"));
+    execucao.diretorios.DiretorioConfiguracao = configuracao.path() + QLatin1Char('/');
+    DialogosRoteirizados dialogos;
+    RelogioAjustavel relogio;
+    Cliente c(Portas { &dialogos, &relogio, nullptr }, execucao);
+    SaidaDeErros erros;
+    c.configuracao().Carregar({});
+    const QStringList linhas = linhasQuorvel(erros.terminar());
+    QCOMPARE(linhas.size(), 1);
+    const QString inicio = QStringLiteral("quorvel.configuracao: Não foi possível ler %1/QuorvelCli.ini (")
+                               .arg(configuracao.path());
+    const QString fim = QStringLiteral("): a primeira execução usa as configurações do programa.");
+    QVERIFY2(linhas.first().startsWith(inicio) && linhas.first().endsWith(fim), qPrintable(linhas.first()));
+    QCOMPARE(c.atendimentosGuiche().Nomes(), (QStringList { "PREFERENCIAL", "GERAL" })); // the built-in file
 }
 
 void TstDiagnostico::impressaoQueFalhou_data()
