@@ -4,6 +4,7 @@
 #include "app/instanciaunica.h"
 #include "app/sinaisencerramento.h"
 #include "app/traducaoqt.h"
+#include "ports/diagnostico.h"
 #include "ports/processos.h"
 #include "ports/relogio.h"
 #include "ports/versao.h"
@@ -73,6 +74,10 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    // Ignored, as always, but said: "--portavel" would otherwise quietly keep
+    // the data in $HOME. Qt's own options (-platform, ...) are gone by now.
+    for (const QString &desconhecido : Argumentos::Ler(QCoreApplication::arguments().mid(1)).desconhecidos)
+        qCWarning(categoriaConfiguracao).noquote() << UmaLinha(Argumentos::AvisoDesconhecido(desconhecido));
     QApplication::setApplicationName(QStringLiteral("quorvel-cliente"));
     QApplication::setApplicationVersion(VersaoPrograma);
     QApplication::setDesktopFileName(QStringLiteral("quorvel-cliente"));
@@ -94,10 +99,11 @@ int main(int argc, char **argv)
     Cliente cliente(portas, execucao);
 
     // One running instance per user when the settings ask for it: decided
-    // from that one key before any window exists, so a second start ends
-    // here without showing, connecting or writing anything.
+    // from that one key before any window exists (on a first run, the
+    // administrator's first-run file's), so a second start ends here without
+    // showing, connecting or writing anything.
     std::optional<InstanciaUnica> instancia;
-    if (InstanciaUnica::OpcaoAtiva(cliente.configuracao().Arquivo())) {
+    if (InstanciaUnica::OpcaoAtiva(cliente.configuracao().ArquivoALer())) {
         instancia.emplace();
         if (!instancia->adquirir())
             return 0;

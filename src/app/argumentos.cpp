@@ -17,8 +17,24 @@ Argumentos Argumentos::Ler(const QStringList &argumentos)
             a.ajuda = true;
         else if (arg == QLatin1String("--version"))
             a.versao = true;
+        else if (!arg.isEmpty())
+            a.desconhecidos << bruto;
     }
     return a;
+}
+
+QString Argumentos::AvisoDesconhecido(const QString &argumento)
+{
+    QString semTracos = argumento.trimmed();
+    while (semTracos.startsWith(QLatin1Char('-')) || semTracos.startsWith(QLatin1Char('/')))
+        semTracos.remove(0, 1);
+    const QString aviso = QStringLiteral("Argumento desconhecido ignorado: \"%1\"").arg(argumento);
+    if (semTracos.compare(QLatin1String("portavel"), Qt::CaseInsensitive) == 0)
+        return aviso + QStringLiteral("; sem traços, \"portavel\" guarda os dados na pasta do programa.");
+    if (semTracos.compare(QLatin1String("cartorio"), Qt::CaseInsensitive) == 0)
+        return aviso
+            + QStringLiteral("; sem traços, \"cartorio\" usa o modelo de impressão de uma só linha.");
+    return aviso + QStringLiteral(" (veja --help).");
 }
 
 QString Argumentos::TextoAjuda()

@@ -120,8 +120,8 @@ Cliente::Cliente(const Portas &portas, const Execucao &execucao, QObject *parent
     , m_portas(completar(portas))
     , m_execucao(execucao)
     , m_mensagens(*m_portas.relogio)
-    , m_configuracao(DiretorioDados(), m_execucao.Usuario(), m_atendimentos, m_mensagens, *m_portas.dialogos,
-          *m_portas.relogio)
+    , m_configuracao(DiretorioDados(), m_execucao.diretorios.DiretorioConfiguracao, m_execucao.Usuario(),
+          m_atendimentos, m_mensagens, *m_portas.dialogos, *m_portas.relogio)
     , m_registro(*m_portas.relogio)
     , m_espera(FontesListaEspera {
           m_configuracao.Valores(), m_servidor, m_atendimentos, *m_portas.relogio, m_mensagens })
@@ -225,6 +225,8 @@ void Cliente::PrimeiraExibicao(const InicioConfiguracao &inicio)
     m_painel.setImagemConectar(EstadoPainel::ImagemLiga);
 
     m_mensagens.Limpar();
+    for (const QString &aviso : m_execucao.diretorios.Avisos)
+        m_mensagens.ExibirMensagem(aviso);
     IniciarSenhaAcesso();
 
     PrepararModeloImpressao();

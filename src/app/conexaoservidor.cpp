@@ -5,6 +5,7 @@
 #include "link/comandos.h"
 #include "link/conexaotcp.h"
 #include "operations/transporte.h"
+#include "ports/diagnostico.h"
 #include "state/configuracao.h"
 #include "state/estadopainel.h"
 #include "state/estadoservidor.h"
@@ -119,6 +120,9 @@ void ConexaoServidor::LTCPDisconnect()
     // reconnection timer brings the desk back (HTTP logon first).
     m_servidor.setModoHttp(false);
     emit chamadasASalvar();
+    qCWarning(categoriaLigacao).noquote()
+        << UmaLinha(QStringLiteral("Conexão com %1:%2 fechada pelo servidor.")
+                        .arg(m_ctx.configuracao.host_ip, QString::number(m_ctx.configuracao.porta_tcp)));
     m_ctx.ExibirMensagem(QStringLiteral(": Desconectado do host."));
     m_painel.selecionarMensagem();
     m_ctx.GravarLog(QStringLiteral("desconectado"));
@@ -130,6 +134,9 @@ void ConexaoServidor::LTCPDisconnect()
 
 void ConexaoServidor::LTCPError(const QString &mensagem)
 {
+    qCWarning(categoriaLigacao).noquote() << UmaLinha(
+        QStringLiteral("Erro na conexão com %1:%2: %3")
+            .arg(m_ctx.configuracao.host_ip, QString::number(m_ctx.configuracao.porta_tcp), mensagem));
     m_ctx.mensagens.ExibirErroLigacao(mensagem);
     m_ctx.ExibirMensagem(QStringLiteral(": Conexão - ERRO."));
     m_painel.selecionarMensagem();

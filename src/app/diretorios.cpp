@@ -3,6 +3,7 @@
 #include "operations/senhaacesso.h"
 
 #include "link/codec.h"
+#include "ports/diagnostico.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,28 @@ bool ehDigestoMd5(const QString &texto)
             return false;
     }
     return true;
+}
+
+// The file exists but could not be read: its values stay as they were.
+void avisarLeitura(const QFile &xml)
+{
+    qCWarning(categoriaConfiguracao).noquote()
+        << UmaLinha(QStringLiteral("Não foi possível ler %1: %2").arg(xml.fileName(), xml.errorString()));
+}
+
+// Data stay where they were decided before the file was read: said on
+// standard error at once, and in the window at the first showing.
+void avisarDir(Diretorios &d, const QString &dir, const QString &arquivoXml)
+{
+    const QString dados = Diretorios::ComBarra(d.DiretorioDados);
+    const QString motivo
+        = QFileInfo::exists(dir) ? QStringLiteral("não é uma pasta") : QStringLiteral("não existe");
+    qCWarning(categoriaConfiguracao).noquote()
+        << UmaLinha(QStringLiteral("A pasta de dados \"%1\" indicada em %2 %3; os dados ficam em %4.")
+                        .arg(dir, arquivoXml, motivo, dados));
+    d.Avisos << UmaLinha(
+        QStringLiteral(": A pasta de dados \"%1\" indicada em QuorvelCli.xml %2: os dados ficam em %3.")
+            .arg(dir, motivo, dados));
 }
 
 } // namespace
@@ -59,17 +82,27 @@ Diretorios Diretorios::Decidir(
         if (dados.isEmpty())
             dados = QStringLiteral("/tmp/");
         d.DiretorioDados = dados;
+        const QString configuracao = ambiente.value(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"));
+        d.DiretorioConfiguracao = configuracao.isEmpty() ? PastaConfiguracaoPadrao : ComBarra(configuracao);
     }
 
-    QFile xml(d.DiretorioPrograma + QStringLiteral("QuorvelCli.xml"));
+    // The file beside the program wins (a desk deployed by copying a folder).
+    QString arquivoXml = d.DiretorioPrograma + QStringLiteral("QuorvelCli.xml");
+    if (!QFileInfo::exists(arquivoXml) && !d.DiretorioConfiguracao.isEmpty())
+        arquivoXml = d.DiretorioConfiguracao + QStringLiteral("QuorvelCli.xml");
+    QFile xml(arquivoXml);
     if (xml.exists() && xml.open(QIODevice::ReadOnly)) {
         const QByteArray bruto = xml.readAll();
-        if (xml.error() == QFileDevice::NoError) {
+        if (xml.error() != QFileDevice::NoError)
+            avisarLeitura(xml);
+        else {
             const QString texto = QString::fromUtf8(bruto);
             d.VersaoConstrucao = ExtrairTag(QStringLiteral("versao_construcao"), texto);
             const QString dir = ExtrairTag(QStringLiteral("dir"), texto);
             if (!dir.isEmpty() && QFileInfo(dir).isDir())
                 d.DiretorioDados = dir;
+            else if (!dir.isEmpty())
+                avisarDir(d, dir, arquivoXml);
             const QString segredo = ExtrairTag(QStringLiteral("segredo_acesso"), texto);
             if (!segredo.isEmpty())
                 d.EsquemaAcesso.segredo = segredo;
@@ -91,6 +124,8 @@ Diretorios Diretorios::Decidir(
                     : HashSenhaRecusada;
             }
         }
+    } else if (xml.exists()) {
+        avisarLeitura(xml);
     }
     d.DiretorioDados = ComBarra(d.DiretorioDados);
     return d;

@@ -14,11 +14,21 @@ struct Execucao {
     Diretorios diretorios;
     // "cartorio": ModeloImpressaoPadrao is the single line.
     bool cartorio = false;
-    // HOME, TEMP, TMP, USERNAME.
+    // HOME, TEMP, TMP, USERNAME, USER, LOGNAME.
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
 
-    // The login name the placeholder "%USERNAME%" stands for.
-    QString Usuario() const { return ambiente.value(QStringLiteral("USERNAME")); }
+    // The login name the placeholder "%USERNAME%" stands for: USERNAME, or
+    // where it is unset or blank (login managers, su and ssh on Linux set
+    // only the other two) USER, then LOGNAME; empty when none is set.
+    QString Usuario() const
+    {
+        for (const char *nome : { "USERNAME", "USER", "LOGNAME" }) {
+            const QString valor = ambiente.value(QString::fromLatin1(nome));
+            if (!valor.trimmed().isEmpty())
+                return valor;
+        }
+        return {};
+    }
 };
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "operations/impressaoconfirmacao.h"
 
+#include "ports/diagnostico.h"
 #include "ports/impressaobruta.h"
 #include "ports/impressoras.h"
 #include "records/gravacaoarquivo.h"
@@ -41,8 +42,12 @@ bool ImpressaoConfirmacao::ImprimirConfirmacao(const DadosRecibo &dados)
         for (const QByteArray &linha : linhas)
             conteudo += linha + '\n';
         // Written whole or not at all: a full disk leaves the last receipt as it was.
-        if (GravacaoArquivo::Substituir(m_cfg.imprimir_arquivo_nome, conteudo).ok())
+        const ResultadoGravacao gravacao = GravacaoArquivo::Substituir(m_cfg.imprimir_arquivo_nome, conteudo);
+        if (gravacao.ok())
             return true;
+        qCWarning(categoriaImpressao).noquote() << UmaLinha(
+            QStringLiteral("Não foi possível gravar a impressão da confirmação da senha %1 em %2: %3")
+                .arg(dados.senha, m_cfg.imprimir_arquivo_nome, gravacao.motivo()));
         m_mensagens.ExibirMensagem(QStringLiteral(": Não foi possível gravar a impressão da confirmação em ")
             + m_cfg.imprimir_arquivo_nome + QLatin1Char('.'));
         return false;
@@ -53,9 +58,17 @@ bool ImpressaoConfirmacao::ImprimirConfirmacao(const DadosRecibo &dados)
         trabalho += linha + "\r\n";
     const QString titulo = QStringLiteral("Impressao da confirmação ") + dados.confirmacao
         + QStringLiteral(" da senha ") + dados.senha;
-    const QString erro = m_impressao.imprimir(ImpressoraEscolhida(), titulo, trabalho);
+    const QString impressora = ImpressoraEscolhida();
+    const QString erro = m_impressao.imprimir(impressora, titulo, trabalho);
     if (erro.isEmpty())
         return true;
+    // The confirmation code stays in the window: the ticket names the receipt here.
+    qCWarning(categoriaImpressao).noquote()
+        << UmaLinha(QStringLiteral("Não foi possível imprimir a confirmação da senha %1 na impressora %2: %3")
+                        .arg(dados.senha,
+                            impressora.isEmpty() ? QStringLiteral("padrão")
+                                                 : QLatin1Char('"') + impressora + QLatin1Char('"'),
+                            erro));
     m_mensagens.ExibirMensagem(QStringLiteral(": Não foi possível imprimir a confirmação ")
         + dados.confirmacao + QStringLiteral(": ") + erro);
     return false;

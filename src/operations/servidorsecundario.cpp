@@ -1,6 +1,7 @@
 #include "operations/servidorsecundario.h"
 
 #include "link/codec.h"
+#include "ports/diagnostico.h"
 #include "state/estadopainel.h"
 #include "state/listamensagens.h"
 
@@ -92,6 +93,9 @@ void ServidorSecundario::aoEscrito()
 
 void ServidorSecundario::LTCPSecError(const QString &mensagem)
 {
+    qCWarning(categoriaLigacao).noquote()
+        << UmaLinha(QStringLiteral("Erro na conexão com o servidor secundário %1:%2: %3")
+                        .arg(m_ltcpSec.Host(), QString::number(m_ltcpSec.Porta()), mensagem));
     m_ctx.mensagens.ExibirErroLigacao(mensagem);
     m_ctx.ExibirMensagem(QLatin1String(": Erro em ") + m_ltcpSec.Host() + QLatin1Char(':')
         + QString::number(m_ltcpSec.Porta()));

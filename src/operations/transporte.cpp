@@ -4,6 +4,7 @@
 #include "link/codec.h"
 #include "link/conexaotcp.h"
 #include "link/urlhttp.h"
+#include "ports/diagnostico.h"
 #include "state/configuracao.h"
 #include "state/estadoservidor.h"
 #include "state/listamensagens.h"
@@ -65,6 +66,10 @@ bool Transporte::EscreverTcp(const QString &texto)
     const QByteArray bytes = texto.toUtf8();
     const qint64 aceitos = m_tcp.Escrever(bytes);
     if (aceitos != bytes.size()) {
+        qCWarning(categoriaLigacao).noquote()
+            << UmaLinha(QStringLiteral("Erro ao enviar comando a %1:%2: %3 de %4 bytes escritos.")
+                            .arg(m_configuracao.host_ip, QString::number(m_configuracao.porta_tcp),
+                                QString::number(qMax<qint64>(aceitos, 0)), QString::number(bytes.size())));
         m_mensagens.ExibirMensagem(QStringLiteral(": Erro ao enviar comando."));
         m_mensagens.MsgMemo
             = QStringList { QStringLiteral("Erro enviando [%1]").arg(qMax<qint64>(aceitos, 0)) };

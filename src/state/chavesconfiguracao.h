@@ -31,7 +31,7 @@ struct ValorConfiguracao {
         CentroEsquerda, // TForm8 centred on the screen
         CentroTopo,
         PastaDeDados, // the data directory followed by `texto`
-        ComoInicio, // first run: the start value this run goes on with
+        ComoInicio, // first run: the start value (a path in the data directory)
     };
 
     ValorConfiguracao() = default;

@@ -1,5 +1,6 @@
 #include "state/estadoconfiguracao.h"
 
+#include "ports/diagnostico.h"
 #include "ports/dialogos.h"
 #include "ports/relogio.h"
 #include "state/arquivoconfiguracao.h"
@@ -12,25 +13,14 @@
 
 namespace quorvel {
 
-namespace {
-
-// A key's first-run value, taken from the table like every other value.
-template <class Tipo> Tipo PrimeiraExecucao(Tipo TConfiguracao::*campo)
-{
-    TConfiguracao cfg;
-    for (const ChaveConfiguracao &chave : ChavesConfiguracao::Tabela())
-        if (const auto *c = std::get_if<Tipo TConfiguracao::*>(&chave.campo); c && *c == campo)
-            ChavesConfiguracao::Atribuir(cfg, chave, chave.primeiraExecucao);
-    return cfg.*campo;
-}
-
-} // namespace
-
-EstadoConfiguracao::EstadoConfiguracao(const QString &diretorioDados, const QString &usuario,
-    AtendimentosGuiche &atendimentos, ListaMensagens &mensagens, Dialogos &dialogos, const Relogio &relogio,
-    QObject *parent)
+EstadoConfiguracao::EstadoConfiguracao(const QString &diretorioDados, const QString &diretorioConfiguracao,
+    const QString &usuario, AtendimentosGuiche &atendimentos, ListaMensagens &mensagens, Dialogos &dialogos,
+    const Relogio &relogio, QObject *parent)
     : QObject(parent)
     , m_diretorioDados(diretorioDados)
+    , m_primeiraExecucaoAdministrador(diretorioConfiguracao.isEmpty()
+              ? QString()
+              : diretorioConfiguracao + QStringLiteral("QuorvelCli.ini"))
     , m_usuario(usuario)
     , m_atendimentos(atendimentos)
     , m_mensagens(mensagens)
@@ -43,6 +33,36 @@ EstadoConfiguracao::EstadoConfiguracao(const QString &diretorioDados, const QStr
 QString EstadoConfiguracao::Arquivo() const
 {
     return m_diretorioDados + QStringLiteral("QuorvelCli.ini");
+}
+
+QString EstadoConfiguracao::ArquivoALer() const
+{
+    const QString arquivo = Arquivo();
+    if (QFileInfo::exists(arquivo) || m_primeiraExecucaoAdministrador.isEmpty()
+        || !QFileInfo(m_primeiraExecucaoAdministrador).isFile())
+        return arquivo;
+    return m_primeiraExecucaoAdministrador;
+}
+
+QByteArray EstadoConfiguracao::primeiraExecucao(
+    const TConfiguracao &inicio, const InicioConfiguracao &janelas) const
+{
+    // The administrator's file, as it is: host, port and services are right
+    // from the first start. One that cannot be read leaves the built-in one.
+    if (!m_primeiraExecucaoAdministrador.isEmpty() && QFileInfo::exists(m_primeiraExecucaoAdministrador)) {
+        QFile arquivo(m_primeiraExecucaoAdministrador);
+        if (arquivo.open(QIODevice::ReadOnly)) {
+            const QByteArray conteudo = arquivo.readAll();
+            if (arquivo.error() == QFileDevice::NoError)
+                return conteudo;
+        }
+        qCWarning(categoriaConfiguracao).noquote() << UmaLinha(
+            QStringLiteral("Não foi possível ler %1 (%2): a primeira execução usa as configurações "
+                           "do programa.")
+                .arg(m_primeiraExecucaoAdministrador, arquivo.errorString()));
+    }
+    return ArquivoConfiguracao::GerarPrimeiraExecucao(
+        inicio, janelas.tela, janelas.janelaImprimir, m_relogio.agora());
 }
 
 void EstadoConfiguracao::derivarNomeOperador()
@@ -74,24 +94,28 @@ void EstadoConfiguracao::Carregar(const InicioConfiguracao &inicio)
             ArquivoConfiguracao::Centralizar(inicio.tela, inicio.janelaImprimir) });
 
     const QString caminho = Arquivo();
+    const auto aoLerComportamento
+        = [this](int8_t comportamento) { m_atendimentos.AplicarComportamento(comportamento, true); };
     if (!QFileInfo::exists(caminho)) {
-        // First run: the file gets the first-run values, this run goes on with
-        // the start values (it does not connect by itself). A failed write is
-        // left for the next save.
-        ArquivoConfiguracao::Salvar(caminho,
-            ArquivoConfiguracao::GerarPrimeiraExecucao(
-                cfg, inicio.tela, inicio.janelaImprimir, m_relogio.agora()));
-        cfg.tipo_atendimento = PrimeiraExecucao(&TConfiguracao::tipo_atendimento);
-        m_atendimentos.Definir(cfg.tipo_atendimento, -1);
+        // First run: the first-run file is written and this run goes on with
+        // its values, as every later start will (a new desk connects at start
+        // and reconnects by itself). A failed write is left for the next save.
+        const QByteArray primeiro = primeiraExecucao(cfg, inicio);
+        ArquivoConfiguracao::Salvar(caminho, primeiro);
+        ArquivoConfiguracao::Ler(ArquivoConfiguracao::Linhas(primeiro), cfg, aoLerComportamento);
     } else {
-        m_ilegivel = !ArquivoConfiguracao::Carregar(caminho, cfg,
-            [this](int8_t comportamento) { m_atendimentos.AplicarComportamento(comportamento, true); });
-        if (m_ilegivel)
+        m_ilegivel = !ArquivoConfiguracao::Carregar(caminho, cfg, aoLerComportamento);
+        if (m_ilegivel) {
             m_mensagens.ExibirMensagem(
                 QStringLiteral(": Não foi possível ler QuorvelCli.ini: as configurações desta execução "
                                "não serão salvas nele."));
-        m_atendimentos.Definir(cfg.tipo_atendimento, cfg.indice_atendimento);
+            qCWarning(categoriaConfiguracao).noquote() << UmaLinha(
+                QStringLiteral("Não foi possível ler %1: as configurações desta execução não serão "
+                               "salvas nele.")
+                    .arg(caminho));
+        }
     }
+    m_atendimentos.Definir(cfg.tipo_atendimento, cfg.indice_atendimento);
     m_valores = cfg;
     derivarNomeOperador();
     emit geometriaCarregada();

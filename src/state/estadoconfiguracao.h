@@ -36,9 +36,12 @@ class EstadoConfiguracao : public QObject {
     Q_OBJECT
 public:
     // `usuario` is the login name that the placeholder "%USERNAME%" stands for.
-    EstadoConfiguracao(const QString &diretorioDados, const QString &usuario,
-        AtendimentosGuiche &atendimentos, ListaMensagens &mensagens, Dialogos &dialogos,
-        const Relogio &relogio, QObject *parent = nullptr);
+    // `diretorioConfiguracao` (ending in "/", or empty for none) is the
+    // administrator's folder whose QuorvelCli.ini, when there is one, is the
+    // first-run file instead of the built-in one.
+    EstadoConfiguracao(const QString &diretorioDados, const QString &diretorioConfiguracao,
+        const QString &usuario, AtendimentosGuiche &atendimentos, ListaMensagens &mensagens,
+        Dialogos &dialogos, const Relogio &relogio, QObject *parent = nullptr);
 
     const TConfiguracao &Valores() const { return m_valores; }
     // The effective operator name of every command and log record.
@@ -46,10 +49,13 @@ public:
     const QString &Usuario() const { return m_usuario; }
     // DiretorioDados + "QuorvelCli.ini".
     QString Arquivo() const;
+    // The file this run's settings come from: Arquivo(), or while it does
+    // not exist the administrator's first-run file when there is one.
+    QString ArquivoALer() const;
 
     // Reads the settings file once, at the first showing (or writes the
-    // first-run file), fills the desk's services with their selection and
-    // derives NomeOperador. A file that exists but cannot be read leaves the
+    // first-run file and goes on with its values), fills the desk's services
+    // with their selection and derives NomeOperador. A file that exists but cannot be read leaves the
     // start values, says so once in the message list, and is never saved over
     // in this run. Emits geometriaCarregada() and configuracaoMudou().
     void Carregar(const InicioConfiguracao &inicio);
@@ -90,7 +96,11 @@ private:
     void alterar(const std::function<void(TConfiguracao &)> &mudanca);
     void derivarNomeOperador();
 
+    // The text of the first-run file: the administrator's, or the built-in one.
+    QByteArray primeiraExecucao(const TConfiguracao &inicio, const InicioConfiguracao &janelas) const;
+
     QString m_diretorioDados;
+    QString m_primeiraExecucaoAdministrador; // empty without a configuration folder
     QString m_usuario;
     AtendimentosGuiche &m_atendimentos;
     ListaMensagens &m_mensagens;

@@ -169,6 +169,8 @@ private slots:
         cliente->servidor().setAtendimentosServidor({ "1=A", "2=B", "3=C" });
         cliente->atendimentosGuiche().Definir({ "C", "A" }, -1);
         cliente->atendimentosGuiche().ApontarRodizio(1);
+        // A desk that does not reconnect by itself (a first run does).
+        Ajustar(*cliente, [](TConfiguracao &v) { v.auto_conectar = false; });
         QVERIFY(cliente->configuracao().Salvar());
         const QString antes = arquivo();
         QVERIFY(antes.contains(QStringLiteral("permitir_reiniciar_desligar_servidor = 0")));

@@ -19,18 +19,26 @@ void TstArgumentos::ler_data()
     QTest::addColumn<bool>("cartorio");
     QTest::addColumn<bool>("ajuda");
     QTest::addColumn<bool>("versao");
-    QTest::newRow("nenhum") << QStringList() << false << false << false << false;
-    QTest::newRow("portavel") << QStringList { "portavel" } << true << false << false << false;
+    QTest::addColumn<QStringList>("desconhecidos");
+    QTest::newRow("nenhum") << QStringList() << false << false << false << false << QStringList();
+    QTest::newRow("portavel") << QStringList { "portavel" } << true << false << false << false
+                              << QStringList();
     QTest::newRow("maiúsculas e brancos")
-        << QStringList { "  PORTAVEL ", "x" } << true << false << false << false;
-    QTest::newRow("qualquer posição")
-        << QStringList { "a", "b", "Cartorio", "c" } << false << true << false << false;
-    QTest::newRow("os dois") << QStringList { "cartorio", "portavel" } << true << true << false << false;
+        << QStringList { "  PORTAVEL ", "x" } << true << false << false << false << QStringList { "x" };
+    QTest::newRow("qualquer posição") << QStringList { "a", "b", "Cartorio", "c" } << false << true << false
+                                      << false << QStringList { "a", "b", "c" };
+    QTest::newRow("os dois") << QStringList { "cartorio", "portavel" } << true << true << false << false
+                             << QStringList();
     QTest::newRow("parecidos ignorados")
-        << QStringList { "portavel2", "--portavel", "cartório" } << false << false << false << false;
-    QTest::newRow("--help") << QStringList { "portavel", "--help" } << true << false << true << false;
-    QTest::newRow("-h") << QStringList { "-h" } << false << false << true << false;
-    QTest::newRow("--version") << QStringList { "--version" } << false << false << false << true;
+        << QStringList { "portavel2", "--portavel", "cartório" } << false << false << false << false
+        << QStringList { "portavel2", "--portavel", "cartório" };
+    QTest::newRow("brancos não contam")
+        << QStringList { "", "  " } << false << false << false << false << QStringList();
+    QTest::newRow("--help") << QStringList { "portavel", "--help" } << true << false << true << false
+                            << QStringList();
+    QTest::newRow("-h") << QStringList { "-h" } << false << false << true << false << QStringList();
+    QTest::newRow("--version") << QStringList { "--version" } << false << false << false << true
+                               << QStringList();
 }
 
 void TstArgumentos::ler()
@@ -41,6 +49,7 @@ void TstArgumentos::ler()
     QTEST(a.cartorio, "cartorio");
     QTEST(a.ajuda, "ajuda");
     QTEST(a.versao, "versao");
+    QTEST(a.desconhecidos, "desconhecidos");
 }
 
 void TstArgumentos::textos()
@@ -50,6 +59,11 @@ void TstArgumentos::textos()
     const QString ajuda = Argumentos::TextoAjuda();
     QVERIFY(ajuda.startsWith(QStringLiteral("Uso: quorvel-cliente [portavel] [cartorio]\n")));
     QVERIFY(ajuda.contains(QStringLiteral("--version")));
+    QCOMPARE(Argumentos::AvisoDesconhecido(QStringLiteral("--Portavel")),
+        QStringLiteral("Argumento desconhecido ignorado: \"--Portavel\"; sem traços, \"portavel\" guarda os "
+                       "dados na pasta do programa."));
+    QCOMPARE(Argumentos::AvisoDesconhecido(QStringLiteral("-x")),
+        QStringLiteral("Argumento desconhecido ignorado: \"-x\" (veja --help)."));
 }
 
 QTEST_GUILESS_MAIN(TstArgumentos)

@@ -555,12 +555,19 @@ private slots:
         esperado.replace("/dados/", dados.toUtf8());
         QCOMPARE(QString::fromUtf8(lerArquivo(a.ini())), QString::fromUtf8(esperado));
 
-        // The run goes on with the start values, not with the file's.
+        // The run goes on with the file's values, as the next start will: a
+        // new desk connects at start and reconnects by itself.
         const TConfiguracao &c = a.cliente.configuracao().Valores();
-        QCOMPARE(c.conectar_iniciar, false);
-        QCOMPARE(c.auto_conectar, false);
-        QCOMPARE(c.form_left, 700);
-        QCOMPARE(c.form_width, 520);
+        QCOMPARE(c.conectar_iniciar, true);
+        QCOMPARE(c.auto_conectar, true);
+        QCOMPARE(c.classificar_aviso_inicio, true);
+        QCOMPARE(c.classificar_aviso_fim, true);
+        QCOMPARE(c.classificar_som_aviso_inicio, QStringLiteral("ClassificarAvisoInicio.wav"));
+        QCOMPARE(c.classificar_som_aviso_fim, QStringLiteral("ClassificarAvisoFim.wav"));
+        QCOMPARE(c.form_left, 50);
+        QCOMPARE(c.form_top, 50);
+        QCOMPARE(c.form_width, 500);
+        QCOMPARE(c.form_height, 300);
         QCOMPARE(c.form_imprimir_left, 660);
         QCOMPARE(c.form_imprimir_top, 340);
         QCOMPARE(c.imprimir_arquivo_nome, dados + QStringLiteral("impressao_cliente.txt"));
@@ -570,17 +577,22 @@ private slots:
         QCOMPARE(a.cliente.configuracao().NomeOperador(), QStringLiteral("ana"));
         QVERIFY(a.dialogos.avisos.isEmpty());
 
-        // The close of that run writes the running values.
+        // The close of that run writes the running values, which keep them;
+        // the geometry is where the window went.
         a.relogio.momento = QDateTime(QDate(2027, 1, 2), QTime(18, 30, 5));
+        a.cliente.configuracao().GuardarGeometriaJanela(QRect(50, 50, 520, 400));
         QVERIFY(a.cliente.configuracao().Salvar());
         const QString salvo = QString::fromUtf8(lerArquivo(a.ini()));
         QVERIFY(salvo.startsWith(QStringLiteral(
             "# Quorvel Cliente v3.9.1 / Arquivo de configuração atualizado em 02/01/2027 18:30:05\n\n")));
-        QVERIFY(salvo.contains(QLatin1String("\nconectar_iniciar =0\n")));
-        QVERIFY(salvo.contains(QLatin1String("\nauto_conectar = 0\n")));
+        QVERIFY(salvo.contains(QLatin1String("\nconectar_iniciar =1\n")));
+        QVERIFY(salvo.contains(QLatin1String("\nauto_conectar = 1\n")));
+        QVERIFY(salvo.contains(QLatin1String("\nclassificar_aviso_inicio = 1\nclassificar_aviso_fim = 1\n"
+                                             "classificar_som_aviso_inicio = ClassificarAvisoInicio.wav\n"
+                                             "classificar_som_aviso_fim = ClassificarAvisoFim.wav\n")));
         QVERIFY(
             salvo.contains(QLatin1String("\ntipo_atendimento = PREFERENCIAL\ntipo_atendimento = GERAL\n\n")));
-        QVERIFY(salvo.contains(QLatin1String("\nform_left = 700\n")));
+        QVERIFY(salvo.contains(QLatin1String("\nform_left = 50\nform_top = 50\nform_width = 520\n")));
         QVERIFY(a.dialogos.avisos.isEmpty());
     }
 
@@ -593,6 +605,71 @@ private slots:
         QVERIFY(a.dialogos.avisos.isEmpty());
         QCOMPARE(a.cliente.atendimentosGuiche().Quantidade(), 2);
         QCOMPARE(a.cliente.configuracao().Valores().permitir_excluir_senha, true);
+        QCOMPARE(a.cliente.configuracao().Valores().conectar_iniciar, true);
+    }
+
+    void primeiraExecucaoDoAdministrador_data()
+    {
+        QTest::addColumn<QByteArray>("administrador"); // QuorvelCli.ini of the configuration folder
+        QTest::addColumn<bool>("pasta"); // "administrador" is a folder, not a file
+        QTest::addColumn<QByteArray>("usuario"); // the user's own file, if any
+        QTest::addColumn<QString>("guiche");
+        QTest::addColumn<QStringList>("atendimentos");
+        QTest::addColumn<bool>("copiado"); // the user's file is the administrator's, byte for byte
+        const QByteArray doAdministrador("# desks of the second floor\r\nguiche_id = 7\nhost_ip = 10.0.0.9\n"
+                                         "conectar_iniciar = 1\ntipo_atendimento = CAIXA\n");
+        QTest::newRow("administrator's file")
+            << doAdministrador << false << QByteArray() << "7" << QStringList { "CAIXA" } << true;
+        QTest::newRow("an empty one is a file too")
+            << QByteArray("") << false << QByteArray() << "1" << QStringList {} << true;
+        QTest::newRow("unreadable: built-in") << QByteArray() << true << QByteArray() << "1"
+                                              << QStringList { "PREFERENCIAL", "GERAL" } << false;
+        QTest::newRow("the user's own file wins")
+            << doAdministrador << false << QByteArray("guiche_id = 3\n") << "3" << QStringList {} << false;
+    }
+    void primeiraExecucaoDoAdministrador()
+    {
+        QFETCH(QByteArray, administrador);
+        QFETCH(bool, pasta);
+        QFETCH(QByteArray, usuario);
+        QFETCH(QString, guiche);
+        QFETCH(QStringList, atendimentos);
+        QFETCH(bool, copiado);
+        QTemporaryDir dados;
+        QTemporaryDir configuracao;
+        const QString arquivoAdministrador = configuracao.filePath(QStringLiteral("QuorvelCli.ini"));
+        if (pasta)
+            QVERIFY(QDir(configuracao.path()).mkdir(QStringLiteral("QuorvelCli.ini")));
+        else
+            QVERIFY(gravarArquivo(arquivoAdministrador, administrador));
+        const QString arquivoUsuario = dados.filePath(QStringLiteral("QuorvelCli.ini"));
+        if (!usuario.isEmpty())
+            QVERIFY(gravarArquivo(arquivoUsuario, usuario));
+        Execucao execucao = ExecucaoTeste(dados.path(), QStringLiteral("ana"));
+        execucao.diretorios.DiretorioConfiguracao = configuracao.path() + QLatin1Char('/');
+        DialogosRoteirizados dialogos;
+        RelogioAjustavel relogio;
+        Cliente cliente(Portas { &dialogos, &relogio, nullptr }, execucao);
+        // The single-instance guard reads the same file before the first showing.
+        QCOMPARE(cliente.configuracao().ArquivoALer(),
+            usuario.isEmpty() && !pasta ? arquivoAdministrador : arquivoUsuario);
+
+        cliente.configuracao().Carregar({});
+        const TConfiguracao &c = cliente.configuracao().Valores();
+        QCOMPARE(c.guiche_id, guiche);
+        QCOMPARE(cliente.atendimentosGuiche().Nomes(), atendimentos);
+        if (copiado) {
+            QCOMPARE(lerArquivo(arquivoUsuario), administrador);
+            // Keys it leaves out keep their start values.
+            QCOMPARE(c.auto_conectar, false);
+            QCOMPARE(c.modelo_impressao, dados.filePath(QStringLiteral("modelo_impressao_cliente.txt")));
+        } else if (usuario.isEmpty()) {
+            QVERIFY(lerArquivo(arquivoUsuario)
+                        .startsWith("# Quorvel Cliente v3.9.1 / Arquivo de configuração criado em "));
+        }
+        if (!pasta)
+            QCOMPARE(lerArquivo(arquivoAdministrador), administrador); // only read
+        QCOMPARE(cliente.configuracao().ArquivoALer(), arquivoUsuario);
     }
 
     void arquivoIlegivelUsaInicio()
@@ -763,6 +840,49 @@ private slots:
                     .contains(QLatin1String("\noperador_nome = ") + operador + QLatin1Char('\n')));
     }
 
+    void usuarioDoAmbiente_data()
+    {
+        QTest::addColumn<QStringList>("variaveis"); // NAME=value
+        QTest::addColumn<QString>("usuario");
+        QTest::newRow("USERNAME first")
+            << QStringList { "USERNAME=ana", "USER=bia", "LOGNAME=cris" } << "ana";
+        QTest::newRow("USERNAME unset: USER") << QStringList { "USER=bia", "LOGNAME=cris" } << "bia";
+        QTest::newRow("USERNAME blank: USER") << QStringList { "USERNAME= \t", "USER=bia" } << "bia";
+        QTest::newRow("USERNAME empty: USER") << QStringList { "USERNAME=", "USER=bia" } << "bia";
+        QTest::newRow("only LOGNAME") << QStringList { "LOGNAME=cris" } << "cris";
+        QTest::newRow("USER blank: LOGNAME")
+            << QStringList { "USERNAME=", "USER= ", "LOGNAME=cris" } << "cris";
+        QTest::newRow("kept as set") << QStringList { "USER= bia " } << " bia ";
+        QTest::newRow("none") << QStringList { "HOME=/home/ana" } << "";
+    }
+    void usuarioDoAmbiente()
+    {
+        QFETCH(QStringList, variaveis);
+        QFETCH(QString, usuario);
+        Execucao execucao = ExecucaoTeste();
+        for (const QString &v : variaveis)
+            execucao.ambiente.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        QCOMPARE(execucao.Usuario(), usuario);
+
+        // The placeholder stands for it; a name of its own stays.
+        QTemporaryDir pasta;
+        execucao.diretorios.DiretorioDados = pasta.path() + QLatin1Char('/');
+        DialogosRoteirizados dialogos;
+        RelogioAjustavel relogio;
+        Cliente cliente(Portas { &dialogos, &relogio, nullptr }, execucao);
+        QVERIFY(gravarArquivo(cliente.configuracao().Arquivo(), "operador_nome = %username%\n"));
+        cliente.configuracao().Carregar({});
+        QCOMPARE(cliente.configuracao().NomeOperador(), usuario);
+        cliente.configuracao().AplicarEdicao(
+            [&] {
+                TConfiguracao v = cliente.configuracao().Valores();
+                v.operador_nome = QStringLiteral("Maria");
+                return v;
+            }(),
+            false);
+        QCOMPARE(cliente.configuracao().NomeOperador(), QStringLiteral("Maria"));
+    }
+
     void salvarFalhaAvisaEMantem()
     {
         Ambiente a(QStringLiteral("dados/"));
@@ -813,13 +933,17 @@ private slots:
         QFETCH(QStringList, variaveis);
         QFETCH(QString, esperado);
         QTemporaryDir programa;
+        QTemporaryDir configuracao; // empty: nothing of the machine's own folder
         QProcessEnvironment ambiente;
         for (const QString &v : variaveis)
             ambiente.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        ambiente.insert(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"), configuracao.path());
         const Diretorios d = Diretorios::Decidir(programa.path(), argumentos, ambiente);
         QCOMPARE(d.DiretorioPrograma, programa.path() + QLatin1Char('/'));
         QCOMPARE(d.DiretorioDados, esperado == QLatin1String("<programa>") ? d.DiretorioPrograma : esperado);
         QCOMPARE(d.ModoPortavel, esperado == QLatin1String("<programa>"));
+        QCOMPARE(
+            d.DiretorioConfiguracao, d.ModoPortavel ? QString() : configuracao.path() + QLatin1Char('/'));
         QCOMPARE(d.VersaoConstrucao, QStringLiteral("0"));
         QCOMPARE(d.HashSenhaInicial, QStringLiteral("<>"));
     }
@@ -842,6 +966,62 @@ private slots:
         QFETCH(QString, programa);
         QFETCH(QString, sons);
         QCOMPARE(Diretorios::Decidir(programa, {}, QProcessEnvironment()).DiretorioSons, sons);
+    }
+
+    void pastaConfiguracaoPadrao()
+    {
+        QTemporaryDir programa;
+        QProcessEnvironment ambiente;
+        ambiente.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
+        QCOMPARE(Diretorios::Decidir(programa.path(), {}, ambiente).DiretorioConfiguracao,
+            QStringLiteral("/etc/quorvel-cliente/"));
+        ambiente.insert(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"), QString());
+        QCOMPARE(Diretorios::Decidir(programa.path(), {}, ambiente).DiretorioConfiguracao,
+            QStringLiteral("/etc/quorvel-cliente/"));
+        QCOMPARE(Diretorios::Decidir(programa.path(), { QStringLiteral("portavel") }, ambiente)
+                     .DiretorioConfiguracao,
+            QString());
+    }
+
+    void xmlNaPastaDeConfiguracao_data()
+    {
+        QTest::addColumn<QByteArray>("configuracao"); // QuorvelCli.xml there ("%DIR%": an existing directory)
+        QTest::addColumn<QByteArray>("aoLado"); // QuorvelCli.xml beside the program, if any
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<bool>("dirLido"); // the data directory is %DIR%
+        const QByteArray instalado("<versao_construcao>88</versao_construcao><dir>%DIR%</dir>");
+        QTest::newRow("installed: the configuration folder's")
+            << instalado << QByteArray() << QStringList {} << "88" << true;
+        QTest::newRow("beside the program wins")
+            << instalado << QByteArray("<versao_construcao>5</versao_construcao>") << QStringList {} << "5"
+            << false;
+        QTest::newRow("portable: only beside the program")
+            << instalado << QByteArray() << QStringList { "portavel" } << "0" << false;
+    }
+    void xmlNaPastaDeConfiguracao()
+    {
+        QFETCH(QByteArray, configuracao);
+        QFETCH(QByteArray, aoLado);
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, versao);
+        QFETCH(bool, dirLido);
+        QTemporaryDir programa;
+        QTemporaryDir pasta;
+        QTemporaryDir outro;
+        QVERIFY(gravarArquivo(pasta.filePath(QStringLiteral("QuorvelCli.xml")),
+            QByteArray(configuracao).replace("%DIR%", outro.path().toUtf8())));
+        if (!aoLado.isEmpty())
+            QVERIFY(gravarArquivo(programa.filePath(QStringLiteral("QuorvelCli.xml")), aoLado));
+        QProcessEnvironment ambiente;
+        ambiente.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
+        ambiente.insert(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"), pasta.path());
+        const Diretorios d = Diretorios::Decidir(programa.path(), argumentos, ambiente);
+        QCOMPARE(d.VersaoConstrucao, versao);
+        QCOMPARE(d.DiretorioDados,
+            dirLido                    ? outro.path() + QLatin1Char('/')
+                : argumentos.isEmpty() ? QStringLiteral("/home/ana/")
+                                       : d.DiretorioPrograma);
     }
 
     void xmlImplantacao_data()
@@ -909,8 +1089,10 @@ private slots:
         QTemporaryDir outro;
         QVERIFY(gravarArquivo(programa.filePath(QStringLiteral("QuorvelCli.xml")),
             QByteArray(xml).replace("%DIR%", outro.path().toUtf8())));
+        QTemporaryDir configuracao; // empty: nothing of the machine's own folder
         QProcessEnvironment ambiente;
         ambiente.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
+        ambiente.insert(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"), configuracao.path());
         const Diretorios d = Diretorios::Decidir(programa.path() + QLatin1Char('/'), argumentos, ambiente);
         QCOMPARE(d.DiretorioPrograma, programa.path() + QLatin1Char('/'));
         QCOMPARE(d.VersaoConstrucao, versao);

@@ -38,6 +38,8 @@ private slots:
     void versaoSemXml();
     void versaoComXml();
     void ajuda();
+    void xmlDaPastaDeConfiguracao_data();
+    void xmlDaPastaDeConfiguracao();
     void sinalFechaEmOrdem_data();
     void sinalFechaEmOrdem();
     void segundaInstanciaTerminaJa();
@@ -50,6 +52,7 @@ private:
     QTemporaryDir m_pasta; // program and portable data
     QTemporaryDir m_runtime; // the user's runtime directory
     QTemporaryDir m_casa; // HOME, kept apart from the portable data
+    QTemporaryDir m_configuracao; // the configuration folder of an installed client
     QString m_programa;
     QList<QProcess *> m_processos;
 };
@@ -69,6 +72,7 @@ void TstProcessoCliente::init()
     QFile::remove(m_pasta.filePath(QStringLiteral("QuorvelCli.xml")));
     QFile::remove(m_pasta.filePath(QStringLiteral("QuorvelCli.ini")));
     QFile::remove(m_pasta.filePath(QStringLiteral("modelo_impressao_cliente.txt")));
+    QFile::remove(m_configuracao.filePath(QStringLiteral("QuorvelCli.xml")));
 }
 
 void TstProcessoCliente::cleanup()
@@ -91,6 +95,7 @@ QProcess *TstProcessoCliente::iniciar(const QStringList &argumentos)
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     ambiente.insert(QStringLiteral("HOME"), m_casa.path());
+    ambiente.insert(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"), m_configuracao.path());
     p->setProcessEnvironment(ambiente);
     p->setWorkingDirectory(m_pasta.path());
     p->start(m_programa, argumentos);
@@ -136,6 +141,38 @@ void TstProcessoCliente::ajuda()
     QVERIFY(saida.contains(QStringLiteral("portavel")));
 }
 
+void TstProcessoCliente::xmlDaPastaDeConfiguracao_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QByteArray>("aoLado"); // QuorvelCli.xml beside the program, if any
+    QTest::addColumn<QString>("construcao");
+    QTest::newRow("installed") << QStringList {} << QByteArray() << "88";
+    QTest::newRow("beside the program wins")
+        << QStringList {} << QByteArray("<versao_construcao>5</versao_construcao>") << "5";
+    QTest::newRow("portable: beside the program only") << QStringList { "portavel" } << QByteArray() << "0";
+}
+
+void TstProcessoCliente::xmlDaPastaDeConfiguracao()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QByteArray, aoLado);
+    QFETCH(QString, construcao);
+    QFile xml(m_configuracao.filePath(QStringLiteral("QuorvelCli.xml")));
+    QVERIFY(xml.open(QIODevice::WriteOnly));
+    xml.write("<quorvel><versao_construcao>88</versao_construcao></quorvel>\n");
+    xml.close();
+    if (!aoLado.isEmpty()) {
+        QFile proprio(m_pasta.filePath(QStringLiteral("QuorvelCli.xml")));
+        QVERIFY(proprio.open(QIODevice::WriteOnly));
+        proprio.write(aoLado);
+    }
+    QProcess *p = iniciar(argumentos << QStringLiteral("--version"));
+    QVERIFY(p->waitForFinished(10000));
+    QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()),
+        QStringLiteral("Quorvel Cliente 3.9.1 (construção %1)\n").arg(construcao));
+}
+
 void TstProcessoCliente::sinalFechaEmOrdem_data()
 {
     QTest::addColumn<int>("sinal");
@@ -156,15 +193,17 @@ void TstProcessoCliente::sinalFechaEmOrdem()
     QCOMPARE(p->exitCode(), 0);
 
     // The orderly close saved the settings over the first-run file, with the
-    // running values: a first run neither connects nor reconnects.
+    // running values, which are the first-run file's: the desk connects at
+    // the next start and reconnects by itself.
     QFile ini(m_pasta.filePath(QStringLiteral("QuorvelCli.ini")));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QString texto = QString::fromUtf8(ini.readAll());
     QVERIFY2(
         texto.startsWith(QStringLiteral("# Quorvel Cliente v3.9.1 / Arquivo de configuração atualizado em ")),
         qPrintable(texto.left(100)));
-    QVERIFY(texto.contains(QStringLiteral("\nconectar_iniciar =0\n")));
-    QVERIFY(texto.contains(QStringLiteral("\nauto_conectar = 0\n")));
+    QVERIFY(texto.contains(QStringLiteral("\nconectar_iniciar =1\n")));
+    QVERIFY(texto.contains(QStringLiteral("\nauto_conectar = 1\n")));
+    QVERIFY(texto.contains(QStringLiteral("\nclassificar_som_aviso_fim = ClassificarAvisoFim.wav\n")));
     QVERIFY(texto.endsWith(QStringLiteral("\ntocador_som_linux = play\n")));
 
     // The first start also wrote the built-in receipt template.

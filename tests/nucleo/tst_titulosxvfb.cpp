@@ -15,6 +15,7 @@ class TstTitulosXvfb : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void tituloJanelaPrincipal_data();
     void tituloJanelaPrincipal();
 
 private:
@@ -142,15 +143,37 @@ QString TstTitulosXvfb::propriedade(const QString &janela, const QString &nome)
     return valor;
 }
 
+void TstTitulosXvfb::tituloJanelaPrincipal_data()
+{
+    QTest::addColumn<QByteArray>("operador");
+    QTest::addColumn<QStringList>("variaveis"); // NAME=value, NAME alone to unset
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("operator named") << QByteArray("ANA") << QStringList { "USERNAME=bia" } << "ANA";
+    // On Linux the login name is mostly in USER and LOGNAME only.
+    QTest::newRow("login name from USER")
+        << QByteArray("%USERNAME%") << QStringList { "USERNAME", "USER=maria", "LOGNAME=outro" } << "maria";
+    QTest::newRow("login name from LOGNAME")
+        << QByteArray("%USERNAME%") << QStringList { "USERNAME= ", "USER", "LOGNAME=jose" } << "jose";
+}
+
 void TstTitulosXvfb::tituloJanelaPrincipal()
 {
+    QFETCH(QByteArray, operador);
+    QFETCH(QStringList, variaveis);
+    QFETCH(QString, nome);
     QFile ini(m_pasta.filePath(QStringLiteral("QuorvelCli.ini")));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("guiche_id = 1\noperador_nome = ANA\n");
+    ini.write("guiche_id = 1\noperador_nome = " + operador + "\n");
     ini.close();
 
     QProcess cliente;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const QString &v : variaveis) {
+        if (v.contains(QLatin1Char('=')))
+            ambiente.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        else
+            ambiente.remove(v);
+    }
     ambiente.insert(QStringLiteral("DISPLAY"), m_display);
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
@@ -170,7 +193,7 @@ void TstTitulosXvfb::tituloJanelaPrincipal()
             + QStringLiteral("\nXvfb %1: ").arg(m_xvfb.state() == QProcess::Running ? "rodando" : "encerrado")
             + QString::fromLocal8Bit(m_xvfb.readAllStandardError())));
     QCOMPARE(janelas.size(), 1);
-    const QString titulo = QStringLiteral("Quorvel Cliente 3.9.1 - 1 - ANA");
+    const QString titulo = QStringLiteral("Quorvel Cliente 3.9.1 - 1 - ") + nome;
     QCOMPARE(propriedade(janelas.first(), QStringLiteral("_NET_WM_NAME")), titulo);
     QCOMPARE(propriedade(janelas.first(), QStringLiteral("WM_NAME")), titulo);
 
