@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel-cliente"));
     QApplication::setApplicationVersion(VersaoPrograma);
-    QApplication::setDesktopFileName(QStringLiteral("quorvel-cliente"));
+    QApplication::setDesktopFileName(IdAplicacao);
     // Closing a secondary window while the main one sits in the tray must not
     // end the program: only the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -64,7 +64,9 @@ struct Cliente::Partes {
         , confirmacao(
               contexto, guiche, chamador, c.m_classificacao, impressaoConfirmacao, *c.m_portas.processos)
         , acoes(conexao, chamador, { senhaEscolhida, operacoesChamada, operacoesSenhaEspera, encaminhamento },
-              impressao, administracao, confirmacao)
+              impressao, administracao, confirmacao,
+              { c.m_janelas, *c.m_portas.dialogos, http, transporte, c.m_painel, c.m_configuracao.Valores(),
+                  c.m_mensagens })
     {
     }
 
@@ -188,6 +190,7 @@ void Cliente::ligarEventos()
     connect(&d->alerta, &AlertaEspera::avisoBandejaSolicitado, this, &Cliente::avisoBandejaPedido);
     connect(&d->encaminhamento, &EncaminhamentoSenha::estiloNormalPedido, this, &Cliente::estiloNormalPedido);
     connect(&d->acoes, &AcoesOperador::impressaoServidorPedida, this, &Cliente::impressaoServidorPedida);
+    connect(&d->acoes, &AcoesOperador::exibicaoJanelaPedida, this, &Cliente::exibicaoJanelaPedida);
     connect(&d->botoeira, &BotoeiraUsb::botaoNaConfiguracao, this, &Cliente::botaoNaConfiguracao);
     connect(&d->http, &ClienteHttp::respostaRecebida, this, &Cliente::respostaHttpRecebida);
 }

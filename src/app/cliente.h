@@ -139,7 +139,7 @@ public:
 
     // --- Operator actions --------------------------------------------------------
     // The one entry point for operator actions: buttons, keys, popup, tray,
-    // button box.
+    // button box, the desktop's session bus.
     AcoesOperador &acoes();
 
     // --- Life cycle --------------------------------------------------------------
@@ -244,6 +244,9 @@ signals:
     void estiloNormalPedido();
     // F7 or the popup item: the print-at-server window must be shown.
     void impressaoServidorPedida();
+    // The "exibir" action (from outside the window): the main window must
+    // be shown as "Janela" > "Exibir" shows it.
+    void exibicaoJanelaPedida();
     // A press of the button box while the configuration dialog is open.
     void botaoNaConfiguracao(const QString &codigo);
     // A reply of the server arrived over HTTP.

@@ -167,6 +167,8 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
 
     // Tickets waiting with restaurar_janela on bring the window back.
     connect(&m_cliente, &Cliente::restauracaoJanelaPedida, this, &TForm1::MenuItemExibirJanelaClick);
+    // The "exibir" action asked from outside the window.
+    connect(&m_cliente, &Cliente::exibicaoJanelaPedida, this, &TForm1::MenuItemExibirJanelaClick);
     connect(&m_cliente, &Cliente::estiloNormalPedido, this, &TForm1::AplicarEstiloNormal);
     // Tickets waiting too long while the window is out of sight: one notice.
     connect(&m_cliente, &Cliente::avisoBandejaPedido, this, &TForm1::MostrarAvisoBandeja);
