@@ -25,6 +25,7 @@
 #include "records/arquivomodeloimpressao.h"
 #include "records/gravacoespendentes.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 namespace quorvel {
@@ -365,6 +366,14 @@ bool Cliente::SalvarOrdemAtendimentos()
 void Cliente::DefinirJanelaOculta(bool oculta)
 {
     d->alerta.definirJanelaOculta(oculta);
+}
+
+void Cliente::InformarJanelaMinimizadaSemBandeja()
+{
+    const QString texto = QStringLiteral(
+        "Esta área de trabalho não tem bandeja do sistema: a janela foi minimizada em vez de ocultada.");
+    m_mensagens.ExibirMensagem(QStringLiteral(": ") + texto);
+    qInfo().noquote() << texto;
 }
 
 QStringListModel &Cliente::NomesAssociados()

@@ -184,6 +184,9 @@ public:
     bool SalvarOrdemAtendimentos();
     // The main window is hidden in the tray or minimised (for the alerts).
     void DefinirJanelaOculta(bool oculta);
+    // The window was to be hidden but the desktop has no system tray to
+    // bring it back from: it was minimised instead, and one line says why.
+    void InformarJanelaMinimizadaSemBandeja();
 
     // The print-at-server window: the names offered in its name box, the
     // files read on showing (returns the next ticket number), a print, and

@@ -551,7 +551,25 @@ void TForm1::criarBandeja()
 
 void TForm1::MostrarAvisoBandeja(const QString &titulo, const QString &texto)
 {
-    IconeBandeja->showMessage(titulo, texto, QSystemTrayIcon::Information);
+    if (bandejaDisponivel())
+        IconeBandeja->showMessage(titulo, texto, QSystemTrayIcon::Information);
+    else
+        emit avisoSemBandeja(titulo, texto);
+}
+
+bool TForm1::bandejaDisponivel() const
+{
+    return m_bandejaDisponivel.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+void TForm1::OcultarJanela()
+{
+    if (bandejaDisponivel()) {
+        hide();
+        return;
+    }
+    showMinimized();
+    m_cliente.InformarJanelaMinimizadaSemBandeja();
 }
 
 // The order Tab follows: the top row from left to right, the two lists and
@@ -792,9 +810,9 @@ void TForm1::AplicarExibicaoInicial(bool oculta)
 {
     if (oculta) {
         if (m_dentroDeShowEvent)
-            QTimer::singleShot(0, this, &QWidget::hide);
+            QTimer::singleShot(0, this, &TForm1::OcultarJanela);
         else
-            hide();
+            OcultarJanela();
     } else if (!m_dentroDeShowEvent) {
         show();
     }
@@ -838,7 +856,7 @@ void TForm1::MenuItemNovidadesClick()
 
 void TForm1::MenuItemOcultarJanela2Click()
 {
-    hide();
+    OcultarJanela();
 }
 
 void TForm1::MenuItemExibirJanelaClick()
@@ -981,7 +999,7 @@ void TForm1::AplicarConfiguracaoNaJanela()
 void TForm1::AplicarOcultarJanela()
 {
     if (m_cliente.configuracao().Valores().ocultar_janela)
-        hide();
+        OcultarJanela();
     else
         show();
 }
