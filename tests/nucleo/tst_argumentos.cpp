@@ -9,6 +9,8 @@ class TstArgumentos : public QObject {
 private slots:
     void ler_data();
     void ler();
+    void acao_data();
+    void acao();
     void textos();
 };
 
@@ -43,6 +45,33 @@ void TstArgumentos::ler()
     QTEST(a.versao, "versao");
 }
 
+void TstArgumentos::acao_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("pedir");
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<bool>("portavel");
+    QTest::newRow("sem") << QStringList { "portavel" } << false << QString() << true;
+    QTest::newRow("nome depois") << QStringList { "--acao", "chamar" } << true << "chamar" << false;
+    QTest::newRow("com igual") << QStringList { "--acao=repetir" } << true << "repetir" << false;
+    QTest::newRow("brancos") << QStringList { " --acao ", " exibir " } << true << "exibir" << false;
+    QTest::newRow("sem nome") << QStringList { "--acao" } << true << QString() << false;
+    // The name after "--acao" is the name, whatever it reads as.
+    QTest::newRow("nome que é argumento")
+        << QStringList { "--acao", "portavel" } << true << "portavel" << false;
+    QTest::newRow("só com dois hífens")
+        << QStringList { "-acao", "chamar", "acao" } << false << QString() << false;
+}
+
+void TstArgumentos::acao()
+{
+    QFETCH(QStringList, args);
+    const Argumentos a = Argumentos::Ler(args);
+    QTEST(a.pedirAcao, "pedir");
+    QTEST(a.acao, "acao");
+    QTEST(a.portavel, "portavel");
+}
+
 void TstArgumentos::textos()
 {
     QCOMPARE(Argumentos::TextoVersao(QStringLiteral("57")),
@@ -50,6 +79,7 @@ void TstArgumentos::textos()
     const QString ajuda = Argumentos::TextoAjuda();
     QVERIFY(ajuda.startsWith(QStringLiteral("Uso: quorvel-cliente [portavel] [cartorio]\n")));
     QVERIFY(ajuda.contains(QStringLiteral("--version")));
+    QVERIFY(ajuda.contains(QStringLiteral("--acao chamar|repetir|ausente|confirmar|exibir")));
 }
 
 QTEST_GUILESS_MAIN(TstArgumentos)
