@@ -266,6 +266,48 @@ private slots:
         QCOMPARE(simulador.log().count(QStringLiteral("<des>prx</des>")), 1);
     }
 
+    // The desktop entry offers the same actions, each running --acao; the
+    // desktop's own tool reads them under the application id.
+    void entradaDesktop()
+    {
+        const QDir dist(QStringLiteral(QUORVEL_DIST));
+        const QStringList entradas = dist.entryList({ QStringLiteral("*.desktop") }, QDir::Files);
+        QCOMPARE(entradas.size(), 1);
+        const QString texto = QString::fromUtf8(ler(dist.filePath(entradas.first())));
+        const QStringList nomes { "chamar", "repetir", "ausente", "confirmar", "exibir" };
+        QVERIFY2(texto.contains(QStringLiteral("\nActions=chamar;repetir;ausente;confirmar;exibir;\n")),
+            qPrintable(texto));
+        for (const QString &nome : nomes) {
+            const qsizetype secao = texto.indexOf(QStringLiteral("\n[Desktop Action %1]\n").arg(nome));
+            QVERIFY2(secao >= 0, qPrintable(nome));
+            const qsizetype fim = texto.indexOf(QStringLiteral("\n["), secao + 1);
+            const QString corpo = texto.mid(secao, fim < 0 ? -1 : fim - secao);
+            QVERIFY2(corpo.contains(QStringLiteral("\nExec=quorvel-cliente --acao %1\n").arg(nome)), qPrintable(corpo));
+            QVERIFY2(corpo.contains(QStringLiteral("\nName=")), qPrintable(corpo));
+        }
+        QVERIFY(!texto.contains(QStringLiteral("DBusActivatable")));
+
+        QTemporaryDir dados;
+        QVERIFY(QDir(dados.path()).mkpath(QStringLiteral("applications")));
+        QVERIFY(QFile::copy(dist.filePath(entradas.first()),
+            dados.filePath(QStringLiteral("applications/br.com.quorvel.Cliente.desktop"))));
+        QProcess lista;
+        QProcessEnvironment a = QProcessEnvironment::systemEnvironment();
+        a.insert(QStringLiteral("XDG_DATA_DIRS"), dados.path());
+        a.insert(QStringLiteral("XDG_DATA_HOME"), m_casa->path());
+        // An entry whose program is not on the path is not read at all.
+        a.insert(QStringLiteral("PATH"), m_pasta->path() + QLatin1Char(':') + a.value(QStringLiteral("PATH")));
+        lista.setProcessEnvironment(a);
+        lista.start(m_gapplication, { QStringLiteral("list-actions"), QStringLiteral("br.com.quorvel.Cliente") });
+        QVERIFY(lista.waitForFinished(10000));
+        QCOMPARE(lista.exitCode(), 0);
+        QStringList listadas = QString::fromUtf8(lista.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        listadas.sort();
+        QStringList esperadas = nomes;
+        esperadas.sort();
+        QCOMPARE(listadas, esperadas);
+    }
+
     // What --acao says and returns: ran, refused, no client, a wrong name.
     void estadosDeSaida()
     {
