@@ -3,7 +3,12 @@
 #include "desktop/aplicacaodbus.h"
 #include "ports/versao.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -48,7 +53,20 @@ RespostaPedido PedidoSessao::PedirAcao(const QDBusConnection &conexao, const QSt
 
 RespostaPedido PedidoSessao::Ativar(const QDBusConnection &conexao, int tempoLimite)
 {
-    return Chamar(conexao, QStringLiteral("Activate"), { QVariant::fromValue(QVariantMap()) }, tempoLimite);
+    // A client that has just started holds its single-instance lock from
+    // the start, but takes its name only once its window is up.
+    QElapsedTimer decorrido;
+    decorrido.start();
+    if (conexao.isConnected()) {
+        QDBusServiceWatcher vigia(IdAplicacao, conexao, QDBusServiceWatcher::WatchForRegistration);
+        QEventLoop espera;
+        QObject::connect(&vigia, &QDBusServiceWatcher::serviceRegistered, &espera, &QEventLoop::quit);
+        QTimer::singleShot(tempoLimite, &espera, &QEventLoop::quit);
+        if (!conexao.interface()->isServiceRegistered(IdAplicacao))
+            espera.exec();
+    }
+    const int resta = int(qMax<qint64>(1000, tempoLimite - decorrido.elapsed()));
+    return Chamar(conexao, QStringLiteral("Activate"), { QVariant::fromValue(QVariantMap()) }, resta);
 }
 
 } // namespace quorvel

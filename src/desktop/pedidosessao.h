@@ -26,7 +26,7 @@ public:
     // takes (it may ask the operator something first).
     static RespostaPedido PedirAcao(const QDBusConnection &conexao, const QString &nome);
     // Activate: the running client shows its window in front. Waits at most
-    // `tempoLimite` ms.
+    // `tempoLimite` ms, for a client still starting too.
     static RespostaPedido Ativar(const QDBusConnection &conexao, int tempoLimite);
 };
 

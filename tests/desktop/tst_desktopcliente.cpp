@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -282,7 +283,8 @@ private slots:
             QVERIFY2(secao >= 0, qPrintable(nome));
             const qsizetype fim = texto.indexOf(QStringLiteral("\n["), secao + 1);
             const QString corpo = texto.mid(secao, fim < 0 ? -1 : fim - secao);
-            QVERIFY2(corpo.contains(QStringLiteral("\nExec=quorvel-cliente --acao %1\n").arg(nome)), qPrintable(corpo));
+            QVERIFY2(corpo.contains(QStringLiteral("\nExec=quorvel-cliente --acao %1\n").arg(nome)),
+                qPrintable(corpo));
             QVERIFY2(corpo.contains(QStringLiteral("\nName=")), qPrintable(corpo));
         }
         QVERIFY(!texto.contains(QStringLiteral("DBusActivatable")));
@@ -296,12 +298,15 @@ private slots:
         a.insert(QStringLiteral("XDG_DATA_DIRS"), dados.path());
         a.insert(QStringLiteral("XDG_DATA_HOME"), m_casa->path());
         // An entry whose program is not on the path is not read at all.
-        a.insert(QStringLiteral("PATH"), m_pasta->path() + QLatin1Char(':') + a.value(QStringLiteral("PATH")));
+        a.insert(
+            QStringLiteral("PATH"), m_pasta->path() + QLatin1Char(':') + a.value(QStringLiteral("PATH")));
         lista.setProcessEnvironment(a);
-        lista.start(m_gapplication, { QStringLiteral("list-actions"), QStringLiteral("br.com.quorvel.Cliente") });
+        lista.start(
+            m_gapplication, { QStringLiteral("list-actions"), QStringLiteral("br.com.quorvel.Cliente") });
         QVERIFY(lista.waitForFinished(10000));
         QCOMPARE(lista.exitCode(), 0);
-        QStringList listadas = QString::fromUtf8(lista.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList listadas
+            = QString::fromUtf8(lista.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         listadas.sort();
         QStringList esperadas = nomes;
         esperadas.sort();
@@ -379,6 +384,30 @@ private slots:
             QStringLiteral("O Quorvel Cliente já está aberto: a janela dele foi trazida à frente.\n"));
         QTRY_VERIFY_WITH_TIMEOUT(emFrente(primeira), 10000);
         QCOMPARE(primeira->state(), QProcess::Running);
+    }
+
+    // A second start while the first is still opening (its connection at
+    // start waits for an HTTP logon that never answers): it holds the lock
+    // but is not on the bus yet; the second start waits for it.
+    void segundaInstanciaDuranteAbertura()
+    {
+        QTcpServer mudo; // the HTTP port: accepts, never answers
+        QVERIFY(mudo.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(mudo.serverPort() > 8);
+        escreverIni(
+            QStringLiteral("guiche_id = 1\nhost_ip = 127.0.0.1\nporta_tcp = %1\nconectar_iniciar = 1\n"
+                           "auto_conectar = 0\nocultar_janela = 1\npermitir_uma_instancia = 1\n")
+                .arg(mudo.serverPort() - 8));
+        QProcess *primeira = iniciarCliente();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            mudo.hasPendingConnections() || primeira->state() == QProcess::NotRunning, 20000);
+        QVERIFY(!naSessao());
+
+        const Saida s = executar(m_programa, { QStringLiteral("portavel") }, barramento.endereco);
+        QCOMPARE(s.status, 0);
+        QCOMPARE(s.padrao,
+            QStringLiteral("O Quorvel Cliente já está aberto: a janela dele foi trazida à frente.\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(emFrente(primeira), 10000);
     }
 
     // Tickets waiting too long while the window is minimised, no tray: the
