@@ -12,7 +12,7 @@ pacotes=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-ht
          clang libclang-rt-14-dev libxcb1-dev xvfb xauth x11-apps x11-utils imagemagick fonts-dejavu-core iputils-ping
          cups-daemon cups-client qt6-charts-dev libqt6opengl6-dev lintian dpkg-dev file iproute2
          sox desktop-file-utils appstream man-db binutils
-         at-spi2-core dbus-daemon)
+         at-spi2-core dbus-daemon libglib2.0-bin xdotool)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltando+=("$p")

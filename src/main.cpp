@@ -5,6 +5,9 @@
 #include "app/sinaisencerramento.h"
 #include "app/traducaoqt.h"
 #include "ports/diagnostico.h"
+#include "desktop/aplicacaodbus.h"
+#include "desktop/avisodesktop.h"
+#include "desktop/pedidosessao.h"
 #include "ports/processos.h"
 #include "ports/relogio.h"
 #include "ports/versao.h"
@@ -27,6 +30,7 @@
 #include "ui/tform9.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -38,11 +42,63 @@ namespace {
 
 using namespace quorvel;
 
-void escrever(const QString &texto)
+void escrever(const QString &texto, FILE *saida = stdout)
 {
     const QByteArray bytes = texto.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), saida);
+    std::fflush(saida);
+}
+
+// Exit statuses of "--acao".
+enum SaidaAcao { AcaoExecutada = 0, AcaoRecusada = 1, SemClienteAberto = 2, ErroPedido = 3 };
+
+// "--acao NOME": the client running in this session runs the action, as its
+// key or button would; nothing of this run's own is read or written.
+int pedirAcao(int argc, char **argv, const QString &nome)
+{
+    QCoreApplication app(argc, argv);
+    const QString lista = AcoesOperador::NomesAcoesExternas().join(QStringLiteral(", "));
+    if (!AcoesOperador::AcaoExterna(nome)) {
+        escrever((nome.isEmpty() ? QStringLiteral("quorvel-cliente: --acao pede o nome de uma ação")
+                                 : QStringLiteral("quorvel-cliente: ação desconhecida \"%1\"").arg(nome))
+                + QStringLiteral(" (%1).\n").arg(lista),
+            stderr);
+        return ErroPedido;
+    }
+    const RespostaPedido r = PedidoSessao::PedirAcao(QDBusConnection::sessionBus(), nome);
+    using S = RespostaPedido::Situacao;
+    switch (r.situacao) {
+    case S::Executada:
+        escrever(QStringLiteral("Ação \"%1\" executada.\n").arg(nome));
+        return AcaoExecutada;
+    case S::Recusada:
+        escrever(QStringLiteral("quorvel-cliente: ação \"%1\" recusada: %2\n").arg(nome, r.texto), stderr);
+        return AcaoRecusada;
+    case S::SemCliente:
+        escrever(QStringLiteral("quorvel-cliente: nenhum Quorvel Cliente aberto nesta sessão (%1).\n")
+                     .arg(r.texto),
+            stderr);
+        return SemClienteAberto;
+    case S::Falha:
+        break;
+    }
+    escrever(QStringLiteral("quorvel-cliente: ação \"%1\" sem resposta: %2\n").arg(nome, r.texto), stderr);
+    return ErroPedido;
+}
+
+// A second start while the single-instance option holds: the running
+// client's window comes to the front (over the session bus), and this one
+// ends.
+void trazerInstanciaAFrente()
+{
+    const RespostaPedido r = PedidoSessao::Ativar(QDBusConnection::sessionBus(), 10000);
+    if (r.situacao == RespostaPedido::Situacao::Executada)
+        escrever(QStringLiteral("O Quorvel Cliente já está aberto: a janela dele foi trazida à frente.\n"));
+    else
+        escrever(QStringLiteral("O Quorvel Cliente já está aberto; não foi possível trazer a janela dele à "
+                                "frente (%1).\n")
+                     .arg(r.texto),
+            stderr);
 }
 
 // The directory of the program file.
@@ -60,6 +116,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         lista << QString::fromLocal8Bit(argv[i]);
     const Argumentos argumentos = Argumentos::Ler(lista);
+    if (argumentos.pedirAcao && !argumentos.ajuda)
+        return pedirAcao(argc, argv, argumentos.acao);
     Execucao execucao;
     execucao.diretorios = Diretorios::Decidir(diretorioDoPrograma(), lista, execucao.ambiente);
     execucao.cartorio = argumentos.cartorio;
@@ -80,7 +138,7 @@ int main(int argc, char **argv)
         qCWarning(categoriaConfiguracao).noquote() << UmaLinha(Argumentos::AvisoDesconhecido(desconhecido));
     QApplication::setApplicationName(QStringLiteral("quorvel-cliente"));
     QApplication::setApplicationVersion(VersaoPrograma);
-    QApplication::setDesktopFileName(QStringLiteral("quorvel-cliente"));
+    QApplication::setDesktopFileName(IdAplicacao);
     // Closing a secondary window while the main one sits in the tray must not
     // end the program: only the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -105,8 +163,10 @@ int main(int argc, char **argv)
     std::optional<InstanciaUnica> instancia;
     if (InstanciaUnica::OpcaoAtiva(cliente.configuracao().ArquivoALer())) {
         instancia.emplace();
-        if (!instancia->adquirir())
+        if (!instancia->adquirir()) {
+            trazerInstanciaAFrente();
             return 0;
+        }
     }
     // Records of a run that ended abnormally reach the log now.
     cliente.RecuperarLog();
@@ -152,8 +212,22 @@ int main(int argc, char **argv)
         QCoreApplication::exit(0);
     });
 
+    // Without a system tray the waiting-list notice goes to the desktop's
+    // notification service; choosing it brings the window back.
+    AvisoDesktop avisoDesktop(QDBusConnection::sessionBus());
+    QObject::connect(&Form1, &TForm1::avisoSemBandeja, &avisoDesktop, &AvisoDesktop::Notificar);
+    QObject::connect(
+        &avisoDesktop, &AvisoDesktop::exibicaoPedida, &Form1, &TForm1::MenuItemExibirJanelaClick);
+    QObject::connect(&avisoDesktop, &AvisoDesktop::avisoRecusado, &Form1, [](const QString &erro) {
+        escrever(QStringLiteral("Aviso não entregue à área de trabalho: %1\n").arg(erro), stderr);
+    });
+
     Form1.FormShow();
     if (fechada) // closed while the first showing waited on something
         return 0;
+    // The operator's actions from the desktop (launcher menu, shortcuts,
+    // gapplication, --acao), once the window is up.
+    AplicacaoDBus aplicacao(cliente.acoes());
+    aplicacao.Publicar(QDBusConnection::sessionBus());
     return app.exec();
 }

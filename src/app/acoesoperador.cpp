@@ -1,6 +1,7 @@
 #include "app/acoesoperador.h"
 
 #include "app/conexaoservidor.h"
+#include "link/clientehttp.h"
 #include "operations/administracaoservidor.h"
 #include "operations/chamadasenhaescolhida.h"
 #include "operations/chamador.h"
@@ -9,12 +10,37 @@
 #include "operations/impressaoservidor.h"
 #include "operations/operacoeschamada.h"
 #include "operations/operacoessenhaespera.h"
+#include "operations/transporte.h"
+#include "ports/dialogos.h"
+#include "state/configuracao.h"
+#include "state/estadopainel.h"
+#include "state/janelasabertas.h"
+#include "state/listamensagens.h"
+
+#include <array>
+#include <utility>
 
 namespace quorvel {
 
+namespace {
+
+const QString PrecisaConectar = QStringLiteral("É necessário conectar-se ao servidor primeiro.");
+
+// The names of the actions reachable from outside the window, in the order
+// the desktop entry offers them.
+const std::array<std::pair<const char *, AcaoOperador>, 5> AcoesExternas { {
+    { "chamar", AcaoOperador::ChamarProxima },
+    { "repetir", AcaoOperador::RepetirChamada },
+    { "ausente", AcaoOperador::InformarAusente },
+    { "confirmar", AcaoOperador::ConfirmarAtendimento },
+    { "exibir", AcaoOperador::ExibirJanela },
+} };
+
+} // namespace
+
 AcoesOperador::AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, const OperacoesSenha &senhas,
     ImpressaoServidor &impressao, AdministracaoServidor &administracao, ConfirmacaoAtendimento &confirmacao,
-    QObject *parent)
+    const SituacaoCliente &situacao, QObject *parent)
     : QObject(parent)
     , m_conexao(conexao)
     , m_chamador(chamador)
@@ -22,7 +48,61 @@ AcoesOperador::AcoesOperador(ConexaoServidor &conexao, Chamador &chamador, const
     , m_impressao(impressao)
     , m_administracao(administracao)
     , m_confirmacao(confirmacao)
+    , m_situacao(situacao)
 {
+}
+
+QStringList AcoesOperador::NomesAcoesExternas()
+{
+    QStringList nomes;
+    for (const auto &[nome, acao] : AcoesExternas)
+        nomes << QLatin1String(nome);
+    return nomes;
+}
+
+std::optional<AcaoOperador> AcoesOperador::AcaoExterna(const QString &nome)
+{
+    for (const auto &[texto, acao] : AcoesExternas)
+        if (nome == QLatin1String(texto))
+            return acao;
+    return std::nullopt;
+}
+
+QString AcoesOperador::MotivoRecusa(AcaoOperador acao) const
+{
+    if (acao == AcaoOperador::ExibirJanela)
+        return {};
+    const SituacaoCliente &s = m_situacao;
+    if (s.janelas.CarregandoJanela())
+        return QStringLiteral("O Quorvel Cliente ainda está abrindo; tente de novo.");
+    if (s.dialogos.modalAberto() || !s.janelas.JanelaLivre() || s.janelas.ConfiguracaoAberta()
+        || s.janelas.EncaminhamentoAberto() || s.janelas.AguardandoClassificacao())
+        return QStringLiteral("Há uma janela aberta no Quorvel Cliente; feche-a primeiro.");
+    if (s.http.ocupado())
+        return QStringLiteral("O Quorvel Cliente aguarda a resposta do servidor; tente de novo.");
+    if (acao == AcaoOperador::ConfirmarAtendimento) {
+        // The button's own state, as a click would find it.
+        if (s.painel.confirmarAtendimentoHabilitado())
+            return {};
+        return s.configuracao.confirmar_desconectado ? QStringLiteral("É necessário informar uma senha.")
+                                                     : PrecisaConectar;
+    }
+    if (!s.transporte.Disponivel())
+        return PrecisaConectar;
+    return {};
+}
+
+ResultadoAcaoExterna AcoesOperador::ExecutarDeFora(AcaoOperador acao)
+{
+    ResultadoAcaoExterna r;
+    r.motivo = MotivoRecusa(acao);
+    if (!r.motivo.isEmpty()) {
+        m_situacao.mensagens.ExibirMensagem(QStringLiteral(": ") + r.motivo);
+        return r;
+    }
+    Executar(acao);
+    r.executada = true;
+    return r;
 }
 
 void AcoesOperador::Executar(AcaoOperador acao)
@@ -109,6 +189,9 @@ void AcoesOperador::Executar(AcaoOperador acao)
         break;
     case AcaoOperador::ConfirmarAtendimento:
         m_confirmacao.ConfirmarAtendimento();
+        break;
+    case AcaoOperador::ExibirJanela:
+        emit exibicaoJanelaPedida();
         break;
     }
 }

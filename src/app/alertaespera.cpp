@@ -54,14 +54,17 @@ void AlertaEspera::AvisarNaBandeja(bool restaurada)
         return;
     m_avisoDado = true;
     emit avisoBandejaSolicitado(TituloAplicacao,
-        TextoAviso(excedidas, m_configuracao.tempo_alerta, m_espera.AtendimentoMaisAntigo()));
+        TextoAviso(excedidas, m_configuracao.tempo_alerta, m_espera.AtendimentoMaisAntigo(),
+            m_espera.MinutosMaisAntigo()));
 }
 
-QString AlertaEspera::TextoAviso(int excedidas, int tempoAlerta, const QString &atendimento)
+QString AlertaEspera::TextoAviso(int excedidas, int tempoAlerta, const QString &atendimento, int minutos)
 {
     const QString s = Pluralizar(excedidas, QString(), QStringLiteral("s"));
-    return QStringLiteral("%1 senha%2 com mais de %3 min de espera. A mais antiga é do atendimento %4.")
-        .arg(QString::number(excedidas), s, QString::number(tempoAlerta), atendimento);
+    return QStringLiteral("%1 senha%2 com mais de %3 min de espera. A mais antiga, do atendimento %4, espera "
+                          "há %5 min.")
+        .arg(QString::number(excedidas), s, QString::number(tempoAlerta), atendimento,
+            QString::number(minutos));
 }
 
 } // namespace quorvel

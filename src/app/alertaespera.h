@@ -31,8 +31,9 @@ public:
     void DefinirPastaSons(const QString &pasta) { m_pastaSons = pasta; }
     bool janelaOculta() const { return m_janelaOculta; }
 
-    // The notice text: count, limit and the longest-waiting ticket's service.
-    static QString TextoAviso(int excedidas, int tempoAlerta, const QString &atendimento);
+    // The notice text: count, limit, and the service and wait of the ticket
+    // that has waited longest.
+    static QString TextoAviso(int excedidas, int tempoAlerta, const QString &atendimento, int minutos);
 
 signals:
     // Waiting tickets while restaurar_janela is on and the window is free:

@@ -7,9 +7,17 @@ namespace quorvel {
 Argumentos Argumentos::Ler(const QStringList &argumentos)
 {
     Argumentos a;
-    for (const QString &bruto : argumentos) {
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString &bruto = argumentos.at(i);
         const QString arg = bruto.trimmed();
-        if (arg.compare(QLatin1String("portavel"), Qt::CaseInsensitive) == 0)
+        if (arg == QLatin1String("--acao")) {
+            a.pedirAcao = true;
+            if (i + 1 < argumentos.size())
+                a.acao = argumentos.at(++i).trimmed();
+        } else if (arg.startsWith(QLatin1String("--acao="))) {
+            a.pedirAcao = true;
+            a.acao = arg.mid(7).trimmed();
+        } else if (arg.compare(QLatin1String("portavel"), Qt::CaseInsensitive) == 0)
             a.portavel = true;
         else if (arg.compare(QLatin1String("cartorio"), Qt::CaseInsensitive) == 0)
             a.cartorio = true;
@@ -40,13 +48,16 @@ QString Argumentos::AvisoDesconhecido(const QString &argumento)
 QString Argumentos::TextoAjuda()
 {
     return QStringLiteral("Uso: quorvel-cliente [portavel] [cartorio]\n"
+                          "     quorvel-cliente --acao chamar|repetir|ausente|confirmar|exibir\n"
                           "\n"
                           "%1 %2: cliente de guichê do sistema de chamada de senhas.\n"
                           "\n"
-                          "  portavel    guarda todos os arquivos de dados na pasta do programa\n"
-                          "  cartorio    usa o modelo de impressão de uma só linha\n"
-                          "  --help      mostra esta ajuda e sai\n"
-                          "  --version   mostra a versão e sai\n")
+                          "  portavel      guarda todos os arquivos de dados na pasta do programa\n"
+                          "  cartorio      usa o modelo de impressão de uma só linha\n"
+                          "  --acao NOME   pede ao Quorvel Cliente aberto nesta sessão a ação NOME e sai:\n"
+                          "                0 executada, 1 recusada, 2 nenhum cliente aberto, 3 erro\n"
+                          "  --help        mostra esta ajuda e sai\n"
+                          "  --version     mostra a versão e sai\n")
         .arg(TituloAplicacao, VersaoPrograma);
 }
 

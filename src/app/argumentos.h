@@ -5,8 +5,9 @@
 namespace quorvel {
 
 // The command line: "portavel" and "cartorio" anywhere, with surrounding
-// blanks and in any letter case; "--help" and "--version" print and exit.
-// Everything else is ignored, with a warning.
+// blanks and in any letter case; "--help" and "--version" print and exit;
+// "--acao NOME" (or "--acao=NOME") asks the running client to run an
+// operator action and exits. Everything else is ignored, with a warning.
 struct Argumentos {
     bool portavel = false;
     bool cartorio = false;
@@ -14,6 +15,9 @@ struct Argumentos {
     bool versao = false;
     // What was ignored, as given (blank arguments left out).
     QStringList desconhecidos;
+    // "--acao" was given; `acao` is the name after it (empty when none).
+    bool pedirAcao = false;
+    QString acao;
 
     // `argumentos` without the program name.
     static Argumentos Ler(const QStringList &argumentos);

@@ -25,6 +25,7 @@
 #include "records/arquivomodeloimpressao.h"
 #include "records/gravacoespendentes.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 namespace quorvel {
@@ -64,7 +65,9 @@ struct Cliente::Partes {
         , confirmacao(
               contexto, guiche, chamador, c.m_classificacao, impressaoConfirmacao, *c.m_portas.processos)
         , acoes(conexao, chamador, { senhaEscolhida, operacoesChamada, operacoesSenhaEspera, encaminhamento },
-              impressao, administracao, confirmacao)
+              impressao, administracao, confirmacao,
+              { c.m_janelas, *c.m_portas.dialogos, http, transporte, c.m_painel, c.m_configuracao.Valores(),
+                  c.m_mensagens })
     {
     }
 
@@ -194,6 +197,7 @@ void Cliente::ligarEventos()
     connect(&d->alerta, &AlertaEspera::avisoBandejaSolicitado, this, &Cliente::avisoBandejaPedido);
     connect(&d->encaminhamento, &EncaminhamentoSenha::estiloNormalPedido, this, &Cliente::estiloNormalPedido);
     connect(&d->acoes, &AcoesOperador::impressaoServidorPedida, this, &Cliente::impressaoServidorPedida);
+    connect(&d->acoes, &AcoesOperador::exibicaoJanelaPedida, this, &Cliente::exibicaoJanelaPedida);
     connect(&d->botoeira, &BotoeiraUsb::botaoNaConfiguracao, this, &Cliente::botaoNaConfiguracao);
     connect(&d->http, &ClienteHttp::respostaRecebida, this, &Cliente::respostaHttpRecebida);
 }
@@ -370,6 +374,14 @@ bool Cliente::SalvarOrdemAtendimentos()
 void Cliente::DefinirJanelaOculta(bool oculta)
 {
     d->alerta.definirJanelaOculta(oculta);
+}
+
+void Cliente::InformarJanelaMinimizadaSemBandeja()
+{
+    const QString texto = QStringLiteral(
+        "Esta área de trabalho não tem bandeja do sistema: a janela foi minimizada em vez de ocultada.");
+    m_mensagens.ExibirMensagem(QStringLiteral(": ") + texto);
+    qInfo().noquote() << texto;
 }
 
 QStringListModel &Cliente::NomesAssociados()

@@ -140,7 +140,7 @@ public:
 
     // --- Operator actions --------------------------------------------------------
     // The one entry point for operator actions: buttons, keys, popup, tray,
-    // button box.
+    // button box, the desktop's session bus.
     AcoesOperador &acoes();
 
     // --- Life cycle --------------------------------------------------------------
@@ -185,6 +185,9 @@ public:
     bool SalvarOrdemAtendimentos();
     // The main window is hidden in the tray or minimised (for the alerts).
     void DefinirJanelaOculta(bool oculta);
+    // The window was to be hidden but the desktop has no system tray to
+    // bring it back from: it was minimised instead, and one line says why.
+    void InformarJanelaMinimizadaSemBandeja();
 
     // The print-at-server window: the names offered in its name box, the
     // files read on showing (returns the next ticket number), a print, and
@@ -245,6 +248,9 @@ signals:
     void estiloNormalPedido();
     // F7 or the popup item: the print-at-server window must be shown.
     void impressaoServidorPedida();
+    // The "exibir" action (from outside the window): the main window must
+    // be shown as "Janela" > "Exibir" shows it.
+    void exibicaoJanelaPedida();
     // A press of the button box while the configuration dialog is open.
     void botaoNaConfiguracao(const QString &codigo);
     // A reply of the server arrived over HTTP.

@@ -236,6 +236,17 @@ int ContarExcedidas(const QList<QTime> &emissoes, const QDateTime &agora, int te
     return excedidas;
 }
 
+int MinutosMaisAntigo(const QList<QTime> &emissoes, const QDateTime &agora)
+{
+    if (!agora.isValid())
+        return 0;
+    const QTime hora = agora.time();
+    int maior = 0;
+    for (const QTime emissao : emissoes)
+        maior = qMax(maior, MinutosEspera(emissao, hora));
+    return maior;
+}
+
 QString LegendaAtendimento(const QString &nome, int contagem)
 {
     if (contagem <= 0)

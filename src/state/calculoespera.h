@@ -51,6 +51,9 @@ ResultadoEspera CalcularListaEspera(
 
 // The over-time count of entries issued at `emissoes`, at the clock time `agora`.
 int ContarExcedidas(const QList<QTime> &emissoes, const QDateTime &agora, int tempoAlerta);
+// The longest wait among entries issued at `emissoes`, in whole minutes (0
+// for none, or without a clock).
+int MinutosMaisAntigo(const QList<QTime> &emissoes, const QDateTime &agora);
 
 // The service caption of ListBoxAtendimento: the name, and " (n senha[s])"
 // when tickets are waiting for it.

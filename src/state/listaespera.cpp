@@ -104,6 +104,7 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
         m_emAtendimento.clear();
         m_excedidas = 0;
         m_atendimentoMaisAntigo.clear();
+        m_minutosMaisAntigo = 0;
         definirContagens({});
         return;
     }
@@ -121,6 +122,7 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
 
     m_excedidas = r.excedidas;
     m_atendimentoMaisAntigo = r.excedidas > 0 ? r.atendimentoMaisAntigo : QString();
+    m_minutosMaisAntigo = r.excedidas > 0 ? quorvel::MinutosMaisAntigo(r.emissoes, p.agora) : 0;
     m_emAtendimento = r.emAtendimento;
 
     QHash<QString, int> contagens;

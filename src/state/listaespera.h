@@ -72,6 +72,8 @@ public:
     int SenhasExcedidas() const { return m_excedidas; }
     // The service of the one of them that has waited longest; empty when none.
     const QString &AtendimentoMaisAntigo() const { return m_atendimentoMaisAntigo; }
+    // How long, in whole minutes, that one has waited; 0 when none.
+    int MinutosMaisAntigo() const { return m_minutosMaisAntigo; }
 
     // One processing of SenhasRecebidas.
     void ProcessarListaEspera(VarianteEspera variante);
@@ -134,6 +136,7 @@ private:
     QHash<QString, int> m_contagens; // by service name
     int m_excedidas = 0;
     QString m_atendimentoMaisAntigo;
+    int m_minutosMaisAntigo = 0;
     bool m_ocupado = false;
     std::optional<Recepcao> m_pendente;
     Memoria m_memoria;

@@ -168,6 +168,8 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
 
     // Tickets waiting with restaurar_janela on bring the window back.
     connect(&m_cliente, &Cliente::restauracaoJanelaPedida, this, &TForm1::MenuItemExibirJanelaClick);
+    // The "exibir" action asked from outside the window.
+    connect(&m_cliente, &Cliente::exibicaoJanelaPedida, this, &TForm1::MenuItemExibirJanelaClick);
     connect(&m_cliente, &Cliente::estiloNormalPedido, this, &TForm1::AplicarEstiloNormal);
     // Tickets waiting too long while the window is out of sight: one notice.
     connect(&m_cliente, &Cliente::avisoBandejaPedido, this, &TForm1::MostrarAvisoBandeja);
@@ -545,7 +547,25 @@ void TForm1::criarBandeja()
 
 void TForm1::MostrarAvisoBandeja(const QString &titulo, const QString &texto)
 {
-    IconeBandeja->showMessage(titulo, texto, QSystemTrayIcon::Information);
+    if (bandejaDisponivel())
+        IconeBandeja->showMessage(titulo, texto, QSystemTrayIcon::Information);
+    else
+        emit avisoSemBandeja(titulo, texto);
+}
+
+bool TForm1::bandejaDisponivel() const
+{
+    return m_bandejaDisponivel.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+void TForm1::OcultarJanela()
+{
+    if (bandejaDisponivel()) {
+        hide();
+        return;
+    }
+    showMinimized();
+    m_cliente.InformarJanelaMinimizadaSemBandeja();
 }
 
 // The order Tab follows: the top row from left to right, the two lists and
@@ -802,9 +822,9 @@ void TForm1::AplicarExibicaoInicial(bool oculta)
 {
     if (oculta) {
         if (m_dentroDeShowEvent)
-            QTimer::singleShot(0, this, &QWidget::hide);
+            QTimer::singleShot(0, this, &TForm1::OcultarJanela);
         else
-            hide();
+            OcultarJanela();
     } else if (!m_dentroDeShowEvent) {
         show();
     }
@@ -848,7 +868,7 @@ void TForm1::MenuItemNovidadesClick()
 
 void TForm1::MenuItemOcultarJanela2Click()
 {
-    hide();
+    OcultarJanela();
 }
 
 void TForm1::MenuItemExibirJanelaClick()
@@ -991,7 +1011,7 @@ void TForm1::AplicarConfiguracaoNaJanela()
 void TForm1::AplicarOcultarJanela()
 {
     if (m_cliente.configuracao().Valores().ocultar_janela)
-        hide();
+        OcultarJanela();
     else
         show();
 }

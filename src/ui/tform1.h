@@ -155,9 +155,16 @@ public:
     // Tickets waiting too long while the window is out of sight.
     void MostrarAvisoBandeja(const QString &titulo, const QString &texto);
 
+    // Whether the desktop shows a system tray, where the icon brings a
+    // hidden window back. Asked of the desktop each time unless set here.
+    bool bandejaDisponivel() const;
+    void definirBandejaDisponivel(bool disponivel) { m_bandejaDisponivel = disponivel; }
+
 signals:
     // The close sequence has run; the process may end.
     void janelaFechada();
+    // The tray notice, on a desktop without a tray: it goes another way.
+    void avisoSemBandeja(const QString &titulo, const QString &texto);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -174,6 +181,9 @@ private:
     void AplicarConfiguracaoNaJanela();
     void AplicarOcultarJanela();
     void AplicarExibicaoInicial(bool oculta);
+    // Hides the window, which the tray icon brings back; without a tray the
+    // window is only minimised, so it can always be found again.
+    void OcultarJanela();
     void ligarPainel();
     void criarControles();
     void criarPopup();
@@ -196,6 +206,7 @@ private:
     QSet<QObject *> m_controlesComPopup;
     bool m_primeiraExibicaoPendente = true;
     bool m_dentroDeShowEvent = false;
+    std::optional<bool> m_bandejaDisponivel;
 };
 
 } // namespace quorvel

@@ -94,6 +94,7 @@ private slots:
             Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(dados->path() + QLatin1Char('/')));
         Ajustar(*c, [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("ana"); });
         j = std::make_unique<TForm1>(*c);
+        j->definirBandejaDisponivel(true); // a desktop with a system tray
     }
     void cleanup()
     {

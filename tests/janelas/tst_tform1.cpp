@@ -107,6 +107,7 @@ void TstTForm1::init()
     m_cliente = std::make_unique<Cliente>(portas, ExecucaoTeste(m_dados->path()));
     Ajustar(*m_cliente, [&](TConfiguracao &v) { v.operador_nome = QStringLiteral("ana"); });
     m_janela = std::make_unique<TForm1>(*m_cliente);
+    m_janela->definirBandejaDisponivel(true); // a desktop with a system tray
 }
 
 void TstTForm1::cleanup()

@@ -9,6 +9,8 @@ class TstArgumentos : public QObject {
 private slots:
     void ler_data();
     void ler();
+    void acao_data();
+    void acao();
     void textos();
 };
 
@@ -52,6 +54,38 @@ void TstArgumentos::ler()
     QTEST(a.desconhecidos, "desconhecidos");
 }
 
+void TstArgumentos::acao_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("pedir");
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<bool>("portavel");
+    QTest::addColumn<QStringList>("desconhecidos");
+    QTest::newRow("sem") << QStringList { "portavel" } << false << QString() << true << QStringList {};
+    QTest::newRow("nome depois") << QStringList { "--acao", "chamar" } << true << "chamar" << false
+                                 << QStringList {};
+    QTest::newRow("com igual") << QStringList { "--acao=repetir" } << true << "repetir" << false
+                               << QStringList {};
+    QTest::newRow("brancos") << QStringList { " --acao ", " exibir " } << true << "exibir" << false
+                             << QStringList {};
+    QTest::newRow("sem nome") << QStringList { "--acao" } << true << QString() << false << QStringList {};
+    // The name after "--acao" is the name, whatever it reads as.
+    QTest::newRow("nome que é argumento")
+        << QStringList { "--acao", "portavel" } << true << "portavel" << false << QStringList {};
+    QTest::newRow("só com dois hífens") << QStringList { "-acao", "chamar", "acao" } << false << QString()
+                                        << false << QStringList { "-acao", "chamar", "acao" };
+}
+
+void TstArgumentos::acao()
+{
+    QFETCH(QStringList, args);
+    const Argumentos a = Argumentos::Ler(args);
+    QTEST(a.pedirAcao, "pedir");
+    QTEST(a.acao, "acao");
+    QTEST(a.portavel, "portavel");
+    QTEST(a.desconhecidos, "desconhecidos");
+}
+
 void TstArgumentos::textos()
 {
     QCOMPARE(Argumentos::TextoVersao(QStringLiteral("57")),
@@ -64,6 +98,7 @@ void TstArgumentos::textos()
                        "dados na pasta do programa."));
     QCOMPARE(Argumentos::AvisoDesconhecido(QStringLiteral("-x")),
         QStringLiteral("Argumento desconhecido ignorado: \"-x\" (veja --help)."));
+    QVERIFY(ajuda.contains(QStringLiteral("--acao chamar|repetir|ausente|confirmar|exibir")));
 }
 
 QTEST_GUILESS_MAIN(TstArgumentos)

@@ -94,14 +94,16 @@ private slots:
         QCOMPARE(aviso.at(0).at(0).toString(), QStringLiteral("Quorvel Cliente"));
         QCOMPARE(aviso.at(0).at(1).toString(),
             QStringLiteral(
-                "2 senhas com mais de 15 min de espera. A mais antiga é do atendimento PREFERENCIAL."));
+                "2 senhas com mais de 15 min de espera. A mais antiga, do atendimento PREFERENCIAL, espera "
+                "há 30 min."));
 
         c->espera().ReceberEsperaTcp(emDia); // the episode ends
         QCOMPARE(aviso.count(), 1);
         c->espera().ReceberEsperaTcp(listaTcp({ entrada("A3", "1", "101000") }));
         QCOMPARE(aviso.count(), 2);
         QCOMPARE(aviso.at(1).at(1).toString(),
-            QStringLiteral("1 senha com mais de 15 min de espera. A mais antiga é do atendimento GERAL."));
+            QStringLiteral("1 senha com mais de 15 min de espera. A mais antiga, do atendimento GERAL, "
+                           "espera há 20 min."));
 
         c->espera().ReceberEsperaTcp(QStringLiteral("<l></l>")); // an empty list ends it too
         c->espera().ReceberEsperaTcp(atrasadas);
@@ -174,6 +176,15 @@ private slots:
         relogio.momento = relogio.momento.addSecs(20 * 60);
         c->espera().ReceberEsperaTcp(emDia);
         QCOMPARE(c->espera().AtendimentoMaisAntigo(), QStringLiteral("GERAL"));
+        // Issued 10:25, now 10:50; the wait follows the clock too.
+        QCOMPARE(c->espera().MinutosMaisAntigo(), 25);
+        relogio.momento = relogio.momento.addSecs(7 * 60);
+        c->espera().ReceberEsperaTcp(emDia);
+        QCOMPARE(c->espera().MinutosMaisAntigo(), 32);
+        // An episode's end clears it.
+        relogio.momento = QDateTime(QDate(2026, 12, 14), QTime(10, 30, 0));
+        c->espera().ReceberEsperaTcp(emDia);
+        QCOMPARE(c->espera().MinutosMaisAntigo(), 0);
     }
 };
 

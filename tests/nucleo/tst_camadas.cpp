@@ -17,12 +17,14 @@ namespace {
 const QHash<QString, int> Camadas {
     { QStringLiteral("ports"), 0 }, { QStringLiteral("link"), 1 }, { QStringLiteral("records"), 2 },
     { QStringLiteral("state"), 3 }, { QStringLiteral("operations"), 4 }, { QStringLiteral("buttonbox"), 4 },
-    { QStringLiteral("app"), 5 }, { QStringLiteral("ui"), 6 }, { QString(), 7 }, // src/main.cpp
+    { QStringLiteral("app"), 5 }, { QStringLiteral("ui"), 6 }, { QStringLiteral("desktop"), 6 },
+    { QString(), 7 }, // src/main.cpp
 };
 
-// What the windows may not include even though it lies below them: the
-// operations and the link's live objects. They show state and hand intents
-// to src/app; plain value types from below are fine.
+// What the windows (and the desktop session beside them) may not include
+// even though it lies below them: the operations and the link's live
+// objects. They show state and hand intents to src/app; plain value types
+// from below are fine.
 const QStringList ProibidosNasJanelas { QStringLiteral("operations/"), QStringLiteral("link/conexaotcp.h"),
     QStringLiteral("link/conexaosecundaria.h"), QStringLiteral("link/clientehttp.h"),
     QStringLiteral("link/receptormensagens.h"), QStringLiteral("link/requisitarhttp.h"),
@@ -75,7 +77,8 @@ QStringList VerificarCamadas(const QString &raiz)
             const QString alvo = pastaDe(incluido);
             if (alvo != pasta && Camadas.value(alvo, 99) >= Camadas.value(pasta))
                 problemas << QStringLiteral("%1 inclui %2").arg(arquivo, incluido);
-            else if ((pasta == QLatin1String("ui") || pasta.isEmpty()) && proibidoNasJanelas(incluido))
+            else if ((pasta == QLatin1String("ui") || pasta == QLatin1String("desktop") || pasta.isEmpty())
+                && proibidoNasJanelas(incluido))
                 problemas << QStringLiteral("%1 inclui %2").arg(arquivo, incluido);
         }
     }
@@ -190,9 +193,16 @@ private slots:
         QVERIFY(escrever(r + "ui/tform1.cpp",
             "#include \"app/cliente.h\"\n#include \"operations/chamador.h\"\n#include "
             "\"ports/relogio.h\"\n"));
+        // The desktop session sits beside the windows: neither includes the
+        // other, and it reaches no operation either.
+        QVERIFY(escrever(r + "ui/tform1.h", "#pragma once\n"));
+        QVERIFY(escrever(r + "desktop/aplicacao.cpp",
+            "#include \"app/cliente.h\"\n#include \"ui/tform1.h\"\n#include \"operations/chamador.h\"\n"));
         const QStringList problemas = VerificarCamadas(r);
-        QCOMPARE(problemas.size(), 3);
+        QCOMPARE(problemas.size(), 5);
         QVERIFY(problemas.contains(QStringLiteral("ui/tform1.cpp inclui operations/chamador.h")));
+        QVERIFY(problemas.contains(QStringLiteral("desktop/aplicacao.cpp inclui ui/tform1.h")));
+        QVERIFY(problemas.contains(QStringLiteral("desktop/aplicacao.cpp inclui operations/chamador.h")));
         QVERIFY(problemas.contains(QStringLiteral("link/c.cpp inclui app/cliente.h")));
         QVERIFY(problemas.filter(QStringLiteral("ciclo: ")).size() == 1);
         QVERIFY(problemas.filter(QStringLiteral("ciclo: "))
