@@ -77,6 +77,26 @@ QCheckBox *caixa(QWidget *pai, const char *nome, const QString &texto)
     return c;
 }
 
+// What the operator may type into the desk and desk-label fields.
+constexpr int MaximoDigitado = 20;
+
+// The field takes at most MaximoDigitado typed characters; a longer stored
+// value is shown whole, and the limit follows it down as the operator
+// shortens it, so only an edit can change it.
+void limitarDigitado(QLineEdit *campo)
+{
+    campo->setMaxLength(MaximoDigitado);
+    QObject::connect(campo, &QLineEdit::textChanged, campo,
+        [campo](const QString &texto) { campo->setMaxLength(qMax(MaximoDigitado, int(texto.size()))); });
+}
+
+// `texto` in the field, whole.
+void mostrarInteiro(QLineEdit *campo, const QString &texto)
+{
+    campo->setMaxLength(qMax(MaximoDigitado, int(texto.size())));
+    campo->setText(texto);
+}
+
 QSpinBox *numero(QWidget *pai, const char *nome, int minimo, int maximo)
 {
     auto *s = criar<QSpinBox>(pai, nome);
@@ -191,7 +211,7 @@ void TForm2::criarGeral(QWidget *aba)
     ComboBoxGuiche->setEditable(true);
     for (int i = 1; i <= 50; ++i)
         ComboBoxGuiche->addItem(QString::number(i));
-    ComboBoxGuiche->lineEdit()->setMaxLength(20);
+    limitarDigitado(ComboBoxGuiche->lineEdit());
     f->addRow(QStringLiteral("Nº ou nome do guichê:"), ComboBoxGuiche);
     ComboBoxComportamento = criar<QComboBox>(aba, "ComboBoxComportamento");
     for (const char *texto : Comportamentos)
@@ -235,7 +255,7 @@ void TForm2::criarGeral(QWidget *aba)
         = caixa(aba, "CheckBoxNaoExibirNumGuiche", QStringLiteral("Não exibir Nº do guichê"));
     f->addRow(CheckBoxNaoExibirNumGuiche);
     EditTxtGuiche = criar<QLineEdit>(aba, "EditTxtGuiche");
-    EditTxtGuiche->setMaxLength(20);
+    limitarDigitado(EditTxtGuiche);
     f->addRow(QStringLiteral("Texto campo guichê:"), EditTxtGuiche);
     SpinEditTempoAlerta = numero(aba, "SpinEditTempoAlerta", 1, 999999);
     SpinEditTempoAlerta->setToolTip(QStringLiteral("em minutos"));
@@ -424,7 +444,7 @@ void TForm2::FormShow()
     const TConfiguracao &c = m_cliente.configuracao().Valores();
     LabelErro->hide();
     EditArquivoConfiguracao->setText(m_cliente.configuracao().Arquivo());
-    ComboBoxGuiche->setEditText(c.guiche_id);
+    mostrarInteiro(ComboBoxGuiche->lineEdit(), c.guiche_id);
     HostEdit->setText(c.host_ip);
     PortaTcpSpinEdit->setValue(c.porta_tcp);
 
@@ -445,7 +465,7 @@ void TForm2::FormShow()
     LabelSegundos->setEnabled(c.auto_conectar);
     ComboBoxOperador->setEditText(c.operador_nome);
     atualizarDicaOperador();
-    EditTxtGuiche->setText(c.txt_guiche);
+    mostrarInteiro(EditTxtGuiche, c.txt_guiche);
     SpinEditTempoAlerta->setValue(c.tempo_alerta);
     EditImprimirArquivo->setText(c.imprimir_arquivo_nome);
     EditModeloImpressao->setText(c.modelo_impressao);

@@ -223,6 +223,58 @@ private slots:
     }
 
     // A value that would break a frame keeps the dialog open with a message.
+    // A stored desk or desk label longer than what the operator may type is
+    // shown and kept whole through OK; typing is capped at 20 characters, and
+    // the cap follows the stored value down as it is shortened.
+    void valorLongoGuardadoFicaInteiro_data()
+    {
+        QTest::addColumn<bool>("rotulo"); // txt_guiche rather than guiche_id
+        QTest::newRow("guichê") << false;
+        QTest::newRow("texto do campo guichê") << true;
+    }
+    void valorLongoGuardadoFicaInteiro()
+    {
+        QFETCH(bool, rotulo);
+        const QString longo = QStringLiteral("Atendimento Preferencial 01");
+        const QString chave = rotulo ? QStringLiteral("txt_guiche") : QStringLiteral("guiche_id");
+        Ajustar(*cliente, [&](TConfiguracao &c) { (rotulo ? c.txt_guiche : c.guiche_id) = longo; });
+        const auto guardado = [&] {
+            const TConfiguracao &c = cliente->configuracao().Valores();
+            return rotulo ? c.txt_guiche : c.guiche_id;
+        };
+        const auto campo = [&]() -> QLineEdit * {
+            return rotulo ? dialogo->EditTxtGuiche : dialogo->ComboBoxGuiche->lineEdit();
+        };
+
+        QString mostrado, comLetraAMais;
+        QVERIFY(abrir([&] {
+            mostrado = campo()->text();
+            campo()->end(false);
+            QTest::keyClicks(campo(), QStringLiteral("X"));
+            comLetraAMais = campo()->text();
+            ok();
+        }));
+        QCOMPARE(mostrado, longo);
+        QCOMPARE(comLetraAMais, longo); // past the cap: refused
+        QCOMPARE(guardado(), longo);
+        QVERIFY(arquivo().contains(chave + QStringLiteral(" = ") + longo + QLatin1Char('\n')));
+
+        QString encurtado, digitado;
+        QVERIFY(abrir([&] {
+            campo()->end(false);
+            QTest::keyClick(campo(), Qt::Key_Backspace);
+            QTest::keyClicks(campo(), QStringLiteral("YZ"));
+            encurtado = campo()->text();
+            campo()->clear();
+            QTest::keyClicks(campo(), QString(25, QLatin1Char('g')));
+            digitado = campo()->text();
+            ok();
+        }));
+        QCOMPARE(encurtado, longo.chopped(1));
+        QCOMPARE(digitado, QString(20, QLatin1Char('g')));
+        QCOMPARE(guardado(), digitado);
+    }
+
     void valorQueQuebraQuadro()
     {
         QVERIFY(abrir([this] {
