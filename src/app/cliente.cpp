@@ -325,10 +325,15 @@ void Cliente::AplicarEdicaoConfiguracao(const EdicaoConfiguracao &e)
     m_atendimentos.Substituir(
         MesclarAtendimentos(m_atendimentos.Nomes(), e.atendimentosDialogo, e.atendimentosSelecionados));
 
-    m_configuracao.Salvar();
+    // A file that could not be written (or read at start) keeps the changes
+    // only in this run: a restart would lose them, so that is said instead.
+    const bool salvo = m_configuracao.Salvar();
     m_registro.SalvarLog();
     emit configuracaoAplicada();
-    dialogos().avisar(QStringLiteral("Reinicie o programa para que todas as alterações tenha efeito."));
+    dialogos().avisar(salvo
+            ? QStringLiteral("Reinicie o programa para que todas as alterações tenha efeito.")
+            : QStringLiteral(
+                "As configurações não foram salvas: as alterações valem apenas até o programa ser fechado."));
 }
 
 void Cliente::ExcluirConfiguracaoESair()

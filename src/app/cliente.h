@@ -166,7 +166,8 @@ public:
     // OK in the configuration dialog: the edited keys, the operator name,
     // the template, the services, then the settings file and the pending log
     // records are saved, the window follows (configuracaoAplicada) and the
-    // restart notice is shown.
+    // restart notice is shown, or, when the file could not be written, the
+    // notice that the settings were not saved.
     void AplicarEdicaoConfiguracao(const EdicaoConfiguracao &edicao);
     // "Excluir e sair": the pending log records are written, the settings
     // file is deleted and never written again in this run, and the program

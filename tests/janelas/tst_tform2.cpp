@@ -275,6 +275,48 @@ private slots:
         QCOMPARE(guardado(), digitado);
     }
 
+    // OK when the settings file cannot be written (it could not be read at
+    // start, or its folder is gone) says the settings were not saved instead
+    // of asking for a restart; the values hold in this run.
+    void okSemGravarOArquivo_data()
+    {
+        QTest::addColumn<bool>("ilegivel");
+        QTest::addColumn<QStringList>("avisos");
+        const QString naoSalvas = QStringLiteral(
+            "As configurações não foram salvas: as alterações valem apenas até o programa ser fechado.");
+        QTest::newRow("ilegível ao iniciar") << true << QStringList { naoSalvas };
+        QTest::newRow("pasta trocada por um arquivo")
+            << false << QStringList { QStringLiteral("Erro ao salvar configuração!"), naoSalvas };
+    }
+    void okSemGravarOArquivo()
+    {
+        QFETCH(bool, ilegivel);
+        QFETCH(QStringList, avisos);
+        const QString dados = pasta->filePath(QStringLiteral("dados"));
+        QVERIFY(QDir().mkpath(dados));
+        if (ilegivel) // a folder where the file should be: it cannot be opened, even as root
+            QVERIFY(QDir(dados).mkdir(QStringLiteral("QuorvelCli.ini")));
+        dialogo.reset();
+        cliente = std::make_unique<Cliente>(
+            Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(dados, QStringLiteral("ana")));
+        cliente->configuracao().Carregar({});
+        dialogo = std::make_unique<TForm2>(*cliente, impressoras);
+        if (!ilegivel) {
+            // Root ignores permissions: the folder moves away and a regular
+            // file takes its place.
+            QVERIFY(QDir(pasta->path()).rename(QStringLiteral("dados"), QStringLiteral("guardado")));
+            QFile arquivo(dados);
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        }
+        dialogos.avisos.clear();
+        QVERIFY(abrir([this] {
+            dialogo->HostEdit->setText(QStringLiteral("10.0.0.9"));
+            ok();
+        }));
+        QCOMPARE(dialogos.avisos, avisos);
+        QCOMPARE(cliente->configuracao().Valores().host_ip, QStringLiteral("10.0.0.9"));
+    }
+
     void valorQueQuebraQuadro()
     {
         QVERIFY(abrir([this] {
