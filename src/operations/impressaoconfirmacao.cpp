@@ -40,8 +40,10 @@ bool ImpressaoConfirmacao::ImprimirConfirmacao(const DadosRecibo &dados)
         QByteArray conteudo;
         for (const QByteArray &linha : linhas)
             conteudo += linha + '\n';
-        // Written whole or not at all: a full disk leaves the last receipt as it was.
-        if (GravacaoArquivo::Substituir(m_cfg.imprimir_arquivo_nome, conteudo).ok())
+        // A file is written whole or not at all (a full disk leaves the last
+        // receipt as it was); a printer's device node or a spooler's pipe is
+        // written into, never replaced.
+        if (GravacaoArquivo::Gravar(m_cfg.imprimir_arquivo_nome, conteudo).ok())
             return true;
         m_mensagens.ExibirMensagem(QStringLiteral(": Não foi possível gravar a impressão da confirmação em ")
             + m_cfg.imprimir_arquivo_nome + QLatin1Char('.'));
