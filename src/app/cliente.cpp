@@ -24,6 +24,7 @@
 #include "operations/transporte.h"
 #include "records/arquivomodeloimpressao.h"
 #include "records/gravacoespendentes.h"
+#include "records/impressoraescolhida.h"
 
 #include <QFileInfo>
 
@@ -60,7 +61,8 @@ struct Cliente::Partes {
         , botoeira(c.m_configuracao.Valores(), OcupacaoCliente { c.m_janelas, *c.m_portas.dialogos, http },
               *c.m_portas.dialogos, *c.m_portas.relogio, c.m_mensagens)
         , impressaoConfirmacao(c.m_configuracao.Valores(), c.m_modeloImpressao, c.m_mensagens,
-              *c.m_portas.impressoras, *c.m_portas.impressaoBruta)
+              *c.m_portas.impressoras, *c.m_portas.impressaoBruta,
+              c.DiretorioDados().isEmpty() ? QString() : ImpressoraEscolhida::Arquivo(c.DiretorioDados()))
         , confirmacao(
               contexto, guiche, chamador, c.m_classificacao, impressaoConfirmacao, *c.m_portas.processos)
         , acoes(conexao, chamador, { senhaEscolhida, operacoesChamada, operacoesSenhaEspera, encaminhamento },
@@ -317,8 +319,10 @@ void Cliente::AplicarEdicaoConfiguracao(const EdicaoConfiguracao &e)
 {
     if (e.botoesDetectados)
         d->botoeira.BotoesDetectados = *e.botoesDetectados;
-    // An empty printer list keeps the printer chosen before.
-    m_configuracao.AplicarEdicao(e.valores, e.semImpressoras);
+    // An empty printer list, or no other row chosen, keeps the printer chosen before.
+    m_configuracao.AplicarEdicao(e.valores, e.manterImpressora);
+    if (!e.manterImpressora)
+        d->impressaoConfirmacao.EscolherImpressora(e.valores.impressora, e.filaImpressora);
 
     DefinirModeloImpressao(e.modeloImpressao);
 
@@ -334,6 +338,12 @@ void Cliente::AplicarEdicaoConfiguracao(const EdicaoConfiguracao &e)
             ? QStringLiteral("Reinicie o programa para que todas as alterações tenha efeito.")
             : QStringLiteral(
                 "As configurações não foram salvas: as alterações valem apenas até o programa ser fechado."));
+}
+
+int Cliente::LinhaImpressoraRecibo(const QStringList &nomes) const
+{
+    const ImpressaoConfirmacao::Destino destino = d->impressaoConfirmacao.DestinoRecibo(nomes);
+    return destino.escolhida ? int(nomes.indexOf(destino.fila)) : -1;
 }
 
 void Cliente::ExcluirConfiguracaoESair()

@@ -169,6 +169,10 @@ public:
     // restart notice is shown, or, when the file could not be written, the
     // notice that the settings were not saved.
     void AplicarEdicaoConfiguracao(const EdicaoConfiguracao &edicao);
+    // The row of the local printer list `nomes` that receipts go to: row
+    // `impressora`, or the row the queue chosen with it has moved to; -1
+    // when that queue is gone or no row is chosen.
+    int LinhaImpressoraRecibo(const QStringList &nomes) const;
     // "Excluir e sair": the pending log records are written, the settings
     // file is deleted and never written again in this run, and the program
     // is asked to end.

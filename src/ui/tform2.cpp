@@ -475,8 +475,10 @@ void TForm2::FormShow()
     m_semImpressoras = impressoras.isEmpty();
     ComboBoxImpressora->clear();
     ComboBoxImpressora->addItems(impressoras);
-    ComboBoxImpressora->setCurrentIndex(
-        c.impressora >= 0 && c.impressora < impressoras.size() ? c.impressora : -1);
+    // The printer receipts go to, also when queues added or removed since it
+    // was chosen moved it to another row.
+    m_linhaImpressora = m_cliente.LinhaImpressoraRecibo(impressoras);
+    ComboBoxImpressora->setCurrentIndex(m_linhaImpressora);
 
     const QString origem = m_cliente.espera().OrigemListaEspera();
     LabelSenhasEmEsperaLista->setText(origem);
@@ -510,7 +512,9 @@ EdicaoConfiguracao TForm2::Edicao() const
     v.imprimir_arquivo_nome = EditImprimirArquivo->text();
     v.modelo_impressao = EditModeloImpressao->text();
     v.impressora = qint16(ComboBoxImpressora->currentIndex());
-    e.semImpressoras = m_semImpressoras;
+    e.manterImpressora = m_semImpressoras || ComboBoxImpressora->currentIndex() == m_linhaImpressora;
+    e.filaImpressora
+        = ComboBoxImpressora->currentIndex() >= 0 ? ComboBoxImpressora->currentText() : QString();
     for (int i = 0; i < ListBoxAtendimento->count(); ++i) {
         e.atendimentosDialogo << ListBoxAtendimento->item(i)->text();
         if (ListBoxAtendimento->item(i)->isSelected())

@@ -6,6 +6,7 @@
 #include "operations/senhaacesso.h"
 #include "ports/impressoras.h"
 #include "processosgravados.h"
+#include "records/impressoraescolhida.h"
 #include "relogioajustavel.h"
 #include "state/arquivoconfiguracao.h"
 #include "ui/tform2.h"
@@ -337,6 +338,52 @@ private slots:
         impressoras.lista.clear();
         QVERIFY(abrir([this] { ok(); }));
         QCOMPARE(cliente->configuracao().Valores().impressora, qint16(1));
+    }
+
+    // The local printer is shown by the queue receipts go to, also after a
+    // queue added before it moved its row; OK without another choice changes
+    // neither QuorvelCli.ini nor the queue remembered with `impressora`;
+    // choosing a row remembers its queue, even when the row number is the same.
+    void impressoraMostradaPelaFila()
+    {
+        const QString memoria = ImpressoraEscolhida::Arquivo(cliente->DiretorioDados());
+        Ajustar(*cliente, [](TConfiguracao &c) { c.impressora = 1; });
+        QVERIFY(ImpressoraEscolhida::Gravar(memoria, { 1, QStringLiteral("Caixa") }));
+        impressoras.lista = QStringList { "Anexo", "Balcao", "Caixa" };
+        QVERIFY(cliente->configuracao().Salvar());
+        const QString antes = arquivo();
+        const auto lembrada
+            = [&] { return ImpressoraEscolhida::Ler(memoria).value_or(ImpressoraEscolhida {}); };
+
+        QString mostrada;
+        QVERIFY(abrir([&] {
+            mostrada = dialogo->ComboBoxImpressora->currentText();
+            ok();
+        }));
+        QCOMPARE(mostrada, QStringLiteral("Caixa"));
+        QCOMPARE(arquivo(), antes);
+        QCOMPARE(lembrada().linha, 1);
+        QCOMPARE(lembrada().fila, QStringLiteral("Caixa"));
+
+        // The queue is gone: no row is shown, and OK keeps the choice.
+        impressoras.lista = QStringList { "Anexo", "Balcao" };
+        int linhaMostrada = 0;
+        QVERIFY(abrir([&] {
+            linhaMostrada = dialogo->ComboBoxImpressora->currentIndex();
+            ok();
+        }));
+        QCOMPARE(linhaMostrada, -1);
+        QCOMPARE(arquivo(), antes);
+        QCOMPARE(lembrada().fila, QStringLiteral("Caixa"));
+
+        // Row 1 chosen: the same number, another queue.
+        QVERIFY(abrir([&] {
+            dialogo->ComboBoxImpressora->setCurrentIndex(1);
+            ok();
+        }));
+        QCOMPARE(cliente->configuracao().Valores().impressora, qint16(1));
+        QCOMPARE(lembrada().linha, 1);
+        QCOMPARE(lembrada().fila, QStringLiteral("Balcao"));
     }
 
     void senhaPedidaUmaVez()
