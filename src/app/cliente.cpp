@@ -172,7 +172,7 @@ void Cliente::ligarEventos()
     connect(&d->encaminhamento, &EncaminhamentoSenha::confirmacaoPedida, &d->confirmacao,
         &ConfirmacaoAtendimento::ConfirmarChamada);
     // An accepted press of the button box runs the action configured for its code.
-    connect(&d->botoeira, &BotoeiraUsb::botaoAceito, &d->execucaoBotao, &ExecucaoBotao::ExecutarAcaoBotao);
+    connect(&d->botoeira, &BotoeiraUsb::botaoAceito, &d->execucaoBotao, &ExecucaoBotao::Executar);
     // The classification buttons answer the confirmation's classification wait.
     connect(&d->execucaoBotao, &ExecucaoBotao::classificacaoPedida, &m_classificacao,
         &EsperaClassificacao::Classificar);
