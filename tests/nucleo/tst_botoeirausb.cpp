@@ -8,7 +8,6 @@
 #include "servidorhttproteirizado.h"
 #include "state/acaobotao.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace quorvel;
@@ -200,11 +199,13 @@ private slots:
         box.Dispositivo = b.pasta.filePath("nao-existe");
         Ajustar(*b.cliente, [&](TConfiguracao &v) { v.receptor_usb_com_fio_ativar = ativar; });
         QSignalSpy fim(&box, &BotoeiraUsb::inventarioConcluido);
-        QElapsedTimer relogio;
-        relogio.start();
         box.IniciarNaAbertura();
-        QVERIFY(fim.wait(3000));
-        QVERIFY(relogio.elapsed() < 450); // no wait for axes of a device that is not there
+        // No wait for the axes of a device that is not there: the inventory
+        // ends before a marker queued right after it, with no delay, runs.
+        bool marca = false;
+        QTimer::singleShot(0, &box, [&] { marca = !fim.isEmpty(); });
+        QVERIFY(QTest::qWaitFor([&] { return !fim.isEmpty(); }, 3000));
+        QVERIFY(marca);
         QCOMPARE(b.dialogos.avisos, avisos);
         QVERIFY(box.BotoesDetectados.isEmpty());
         QVERIFY(!box.TimerReceptorComFio.isActive());
