@@ -520,7 +520,9 @@ EdicaoConfiguracao TForm2::Edicao() const
         if (ListBoxAtendimento->item(i)->isSelected())
             e.atendimentosSelecionados << ListBoxAtendimento->item(i)->text();
     }
-    e.modeloImpressao = MemoModeloImpressao->toPlainText().split(QLatin1Char('\n'));
+    // An empty memo holds no line (not one empty line): an empty template.
+    const QString modelo = MemoModeloImpressao->toPlainText();
+    e.modeloImpressao = modelo.isEmpty() ? QStringList() : modelo.split(QLatin1Char('\n'));
     AbasReceptor->Edicao(e);
     return e;
 }
