@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace quorvel {
 
 class EsperaClassificacao;
@@ -34,8 +36,11 @@ public:
     // text (none when it is gone).
     void ConfirmarChamada(const QString &chamada);
 
-    // The element that keeps a confirmed call's classification, after dtcon.
-    static QString SufixoConfirmada(const QString &codigo, const QDateTime &dataHora, int classificacao);
+    // What a confirmed call's text gets: con, dtcon, the element that keeps
+    // its classification and, when the code was computed with a service
+    // other than the call's own, that service (atdcon) for a reprint.
+    static QString SufixoConfirmada(const QString &codigo, const QDateTime &dataHora, int classificacao,
+        const std::optional<QString> &outroAtendimento = std::nullopt);
 
 signals:
     // The operator closed TForm11 with a classification: its sound settings
