@@ -223,10 +223,11 @@ bool BotoeiraUsb::varrer(Leitor &l)
         return false;
     }
     // Both axes have the dead band around their rest value, so a noisy axis
-    // does not act by itself.
-    const int banda = qMax(0, m_cfg.receptor_usb_com_fio_diferenca_eixo);
+    // does not act by itself. In 64 bits: a hand-edited band as large as the
+    // setting holds must not wrap around the rest value.
+    const qint64 banda = qMax(0, m_cfg.receptor_usb_com_fio_diferenca_eixo);
     for (int eixo = 0; eixo < 2; ++eixo) {
-        const int repouso = l.repouso[eixo];
+        const qint64 repouso = l.repouso[eixo];
         if (repouso == ValorAusente)
             continue;
         const std::optional<std::pair<int, int>> faixa = l.dispositivo.FaixaEixo(eixo);

@@ -324,6 +324,10 @@ private slots:
         QTest::newRow("eixo 0 fora do centro") << 0 << 100 << 357 << 256 << "botao_a-12";
         QTest::newRow("eixo 0 fora do centro, na banda") << 0 << 100 << 356 << 256 << "";
         QTest::newRow("sem banda") << 0 << 0 << 1 << 0 << "botao_a-12";
+        // A hand-edited dead band as large as the setting holds: every value is inside it.
+        QTest::newRow("banda enorme, repouso acima de zero") << 1 << 100 << 32767 << 2147483647 << "";
+        QTest::newRow("banda enorme, repouso abaixo de zero") << 1 << -100 << -32767 << 2147483647 << "";
+        QTest::newRow("banda enorme, eixo 0") << 0 << 100 << 32767 << 2147483647 << "";
     }
     void eixos()
     {
