@@ -350,6 +350,8 @@ void Cliente::ExcluirConfiguracaoESair()
 {
     m_registro.SalvarLog();
     m_configuracao.ExcluirArquivo();
+    // The queue remembered with `impressora` belongs to the settings deleted.
+    d->impressaoConfirmacao.EscolherImpressora(-1, QString());
     emit encerramentoPedido();
 }
 

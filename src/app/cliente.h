@@ -174,8 +174,8 @@ public:
     // when that queue is gone or no row is chosen.
     int LinhaImpressoraRecibo(const QStringList &nomes) const;
     // "Excluir e sair": the pending log records are written, the settings
-    // file is deleted and never written again in this run, and the program
-    // is asked to end.
+    // file (and the queue remembered with the printer row) is deleted and
+    // never written again in this run, and the program is asked to end.
     void ExcluirConfiguracaoESair();
     // The "Log" menu item: password gate, pending records saved, then
     // `exibir` shows the viewer; JanelaLivre is false meanwhile. False when

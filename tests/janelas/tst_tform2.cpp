@@ -401,9 +401,13 @@ private slots:
     {
         cliente->contexto().GravarLog(QStringLiteral("chamar"));
         cliente->RecuperarLog();
+        // The queue remembered with the printer row goes with the settings.
+        const QString memoria = ImpressoraEscolhida::Arquivo(cliente->DiretorioDados());
+        QVERIFY(ImpressoraEscolhida::Gravar(memoria, { 1, QStringLiteral("Caixa") }));
         QSignalSpy encerrar(cliente.get(), &Cliente::encerramentoPedido);
         dialogos.respostasSimNao << true;
         QVERIFY(abrir([this] { dialogo->MenuItemExcluirSairClick(); }));
+        QVERIFY(!QFileInfo::exists(memoria));
         QCOMPARE(dialogos.perguntas.value(0),
             QStringLiteral("Atenção|Deseja excluir o arquivo de configuração e fechar o programa?"));
         QCOMPARE(encerrar.size(), 1);
