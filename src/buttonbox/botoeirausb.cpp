@@ -288,8 +288,8 @@ bool BotoeiraUsb::ocupado() const
 
 void BotoeiraUsb::executar(const QString &codigo)
 {
-    // The action is the one the code has now: a held press runs it even when
-    // the entry changes meanwhile.
+    // The action is taken at the press: a held press runs it even when the
+    // code's entry changes meanwhile.
     TAcaoBotao acao;
     const bool nenhuma = !TAcaoBotao::Encontrar(m_cfg.receptor_usb_acao, codigo, acao) || acao.acao < 0
         || acao.acao > AcaoClassificarOtimo;
