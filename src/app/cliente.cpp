@@ -24,6 +24,7 @@
 #include "operations/transporte.h"
 #include "records/arquivomodeloimpressao.h"
 #include "records/gravacoespendentes.h"
+#include "records/impressoraescolhida.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -61,7 +62,8 @@ struct Cliente::Partes {
         , botoeira(c.m_configuracao.Valores(), OcupacaoCliente { c.m_janelas, *c.m_portas.dialogos, http },
               *c.m_portas.dialogos, *c.m_portas.relogio, c.m_mensagens)
         , impressaoConfirmacao(c.m_configuracao.Valores(), c.m_modeloImpressao, c.m_mensagens,
-              *c.m_portas.impressoras, *c.m_portas.impressaoBruta)
+              *c.m_portas.impressoras, *c.m_portas.impressaoBruta,
+              c.DiretorioDados().isEmpty() ? QString() : ImpressoraEscolhida::Arquivo(c.DiretorioDados()))
         , confirmacao(
               contexto, guiche, chamador, c.m_classificacao, impressaoConfirmacao, *c.m_portas.processos)
         , acoes(conexao, chamador, { senhaEscolhida, operacoesChamada, operacoesSenhaEspera, encaminhamento },
@@ -179,7 +181,7 @@ void Cliente::ligarEventos()
     connect(&d->encaminhamento, &EncaminhamentoSenha::confirmacaoPedida, &d->confirmacao,
         &ConfirmacaoAtendimento::ConfirmarChamada);
     // An accepted press of the button box runs the action configured for its code.
-    connect(&d->botoeira, &BotoeiraUsb::botaoAceito, &d->execucaoBotao, &ExecucaoBotao::ExecutarAcaoBotao);
+    connect(&d->botoeira, &BotoeiraUsb::botaoAceito, &d->execucaoBotao, &ExecucaoBotao::Executar);
     // The classification buttons answer the confirmation's classification wait.
     connect(&d->execucaoBotao, &ExecucaoBotao::classificacaoPedida, &m_classificacao,
         &EsperaClassificacao::Classificar);
@@ -329,24 +331,39 @@ void Cliente::AplicarEdicaoConfiguracao(const EdicaoConfiguracao &e)
 {
     if (e.botoesDetectados)
         d->botoeira.BotoesDetectados = *e.botoesDetectados;
-    // An empty printer list keeps the printer chosen before.
-    m_configuracao.AplicarEdicao(e.valores, e.semImpressoras);
+    // An empty printer list, or no other row chosen, keeps the printer chosen before.
+    m_configuracao.AplicarEdicao(e.valores, e.manterImpressora);
+    if (!e.manterImpressora)
+        d->impressaoConfirmacao.EscolherImpressora(e.valores.impressora, e.filaImpressora);
 
     DefinirModeloImpressao(e.modeloImpressao);
 
     m_atendimentos.Substituir(
         MesclarAtendimentos(m_atendimentos.Nomes(), e.atendimentosDialogo, e.atendimentosSelecionados));
 
-    m_configuracao.Salvar();
+    // A file that could not be written (or read at start) keeps the changes
+    // only in this run: a restart would lose them, so that is said instead.
+    const bool salvo = m_configuracao.Salvar();
     m_registro.SalvarLog();
     emit configuracaoAplicada();
-    dialogos().avisar(QStringLiteral("Reinicie o programa para que todas as alterações tenha efeito."));
+    dialogos().avisar(salvo
+            ? QStringLiteral("Reinicie o programa para que todas as alterações tenha efeito.")
+            : QStringLiteral(
+                "As configurações não foram salvas: as alterações valem apenas até o programa ser fechado."));
+}
+
+int Cliente::LinhaImpressoraRecibo(const QStringList &nomes) const
+{
+    const ImpressaoConfirmacao::Destino destino = d->impressaoConfirmacao.DestinoRecibo(nomes);
+    return destino.escolhida ? int(nomes.indexOf(destino.fila)) : -1;
 }
 
 void Cliente::ExcluirConfiguracaoESair()
 {
     m_registro.SalvarLog();
     m_configuracao.ExcluirArquivo();
+    // The queue remembered with `impressora` belongs to the settings deleted.
+    d->impressaoConfirmacao.EscolherImpressora(-1, QString());
     emit encerramentoPedido();
 }
 

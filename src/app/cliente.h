@@ -167,11 +167,16 @@ public:
     // OK in the configuration dialog: the edited keys, the operator name,
     // the template, the services, then the settings file and the pending log
     // records are saved, the window follows (configuracaoAplicada) and the
-    // restart notice is shown.
+    // restart notice is shown, or, when the file could not be written, the
+    // notice that the settings were not saved.
     void AplicarEdicaoConfiguracao(const EdicaoConfiguracao &edicao);
+    // The row of the local printer list `nomes` that receipts go to: row
+    // `impressora`, or the row the queue chosen with it has moved to; -1
+    // when that queue is gone or no row is chosen.
+    int LinhaImpressoraRecibo(const QStringList &nomes) const;
     // "Excluir e sair": the pending log records are written, the settings
-    // file is deleted and never written again in this run, and the program
-    // is asked to end.
+    // file (and the queue remembered with the printer row) is deleted and
+    // never written again in this run, and the program is asked to end.
     void ExcluirConfiguracaoESair();
     // The "Log" menu item: password gate, pending records saved, then
     // `exibir` shows the viewer; JanelaLivre is false meanwhile. False when

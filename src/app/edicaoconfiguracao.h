@@ -17,8 +17,11 @@ struct EdicaoConfiguracao {
     // selected ones, in the dialog's order.
     QStringList atendimentosDialogo;
     QStringList atendimentosSelecionados;
-    // The system knew no printer: the stored printer stays as it was.
-    bool semImpressoras = false;
+    // The operator chose no other local printer (or the system knew none):
+    // `impressora` and the queue remembered with it stay as they were.
+    bool manterImpressora = false;
+    // The queue of the row chosen in `impressora` (empty for none).
+    QString filaImpressora;
     // The receipt template's lines.
     QStringList modeloImpressao;
     // The codes of the button box's detection in the dialog, when it ran one

@@ -3,12 +3,13 @@
 #include "link/clientehttp.h"
 #include "ports/dialogos.h"
 #include "ports/relogio.h"
-#include "state/acaobotao.h"
 #include "state/configuracao.h"
 #include "state/janelasabertas.h"
 #include "state/listamensagens.h"
 
 #include <QScopedValueRollback>
+
+#include <utility>
 
 namespace quorvel {
 
@@ -72,7 +73,6 @@ void BotoeiraUsb::fechar(Leitor &l)
     l.dispositivo.Fechar();
     l.pressionado = false;
     l.pendente.clear();
-    l.adiado.clear();
 }
 
 void BotoeiraUsb::detectarBotoes(Leitor &l)
@@ -146,6 +146,8 @@ QStringList BotoeiraUsb::DetectarBotoes()
 BotoeiraUsb::EstadoLeitores BotoeiraUsb::Ativar(bool ligar)
 {
     m_ligado = ligar;
+    if (!ligar)
+        descartarRetidos(QStringLiteral("botoeira desligada"));
     EstadoLeitores estado;
     for (int i = 0; i < 2; ++i) {
         Leitor &l = m_leitores[i];
@@ -198,13 +200,15 @@ void BotoeiraUsb::TimerReceptorComFioTimer()
         return;
     const QScopedValueRollback<bool> dentro(m_noTimer, true);
 
-    executarAdiados();
+    executarRetidos();
     for (Leitor &l : m_leitores)
         abrir(l);
     const bool lidoA = varrer(m_leitores[0]);
     const bool lidoB = varrer(m_leitores[1]);
     if (!lidoA && !lidoB) {
         TimerReceptorComFio.stop();
+        // No tick runs the held presses any more.
+        descartarRetidos(QStringLiteral("botoeira desconectada"));
         m_dialogos.avisar(QStringLiteral("Erro ao ativar botoeira/receptor USB com fio."));
         return;
     }
@@ -219,10 +223,11 @@ bool BotoeiraUsb::varrer(Leitor &l)
         return false;
     }
     // Both axes have the dead band around their rest value, so a noisy axis
-    // does not act by itself.
-    const int banda = qMax(0, m_cfg.receptor_usb_com_fio_diferenca_eixo);
+    // does not act by itself. In 64 bits: a hand-edited band as large as the
+    // setting holds must not wrap around the rest value.
+    const qint64 banda = qMax(0, m_cfg.receptor_usb_com_fio_diferenca_eixo);
     for (int eixo = 0; eixo < 2; ++eixo) {
-        const int repouso = l.repouso[eixo];
+        const qint64 repouso = l.repouso[eixo];
         if (repouso == ValorAusente)
             continue;
         const std::optional<std::pair<int, int>> faixa = l.dispositivo.FaixaEixo(eixo);
@@ -269,7 +274,7 @@ void BotoeiraUsb::concluir(Leitor &l)
     l.ultimoMomento = agora;
     if (!aceito)
         return;
-    executar(l, codigo);
+    executar(codigo);
     if (m_cfg.receptor_usb_capturar_comandos)
         m_mensagens.ExibirMensagemBotao(eco);
 }
@@ -281,29 +286,63 @@ bool BotoeiraUsb::ocupado() const
         || o.dialogos.modalAberto() || o.http.ocupado();
 }
 
-void BotoeiraUsb::executar(Leitor &l, const QString &codigo)
+void BotoeiraUsb::executar(const QString &codigo)
 {
-    // A classification answers the window that waits for it, which is itself
-    // a modal window: it never waits.
+    // The action is taken at the press: a held press runs it even when the
+    // code's entry changes meanwhile.
     TAcaoBotao acao;
-    const bool classificacao = TAcaoBotao::Encontrar(m_cfg.receptor_usb_acao, codigo, acao)
-        && acao.acao >= AcaoClassificarIgnorar && acao.acao <= AcaoClassificarOtimo;
-    if (!classificacao && ocupado()) {
-        l.adiado = codigo; // the latest press of this reader, run once it ends
+    const bool nenhuma = !TAcaoBotao::Encontrar(m_cfg.receptor_usb_acao, codigo, acao) || acao.acao < 0
+        || acao.acao > AcaoClassificarOtimo;
+    // A classification answers the window that waits for it, which is itself
+    // a modal window: it never waits. A code with nothing to run is not held.
+    const bool classificacao = acao.acao >= AcaoClassificarIgnorar && acao.acao <= AcaoClassificarOtimo;
+    if (nenhuma || classificacao || (m_retidos.isEmpty() && !ocupado())) {
+        emit botaoAceito(codigo, acao);
         return;
     }
-    emit botaoAceito(codigo);
+    const Retido retido { codigo, acao, m_relogio.agora() };
+    if (m_retidos.size() >= MaximoRetidos) {
+        descartar(retido,
+            QStringLiteral("já há %1 pressionamentos aguardando o programa ficar livre").arg(MaximoRetidos));
+        return;
+    }
+    m_retidos.append(retido);
 }
 
-void BotoeiraUsb::executarAdiados()
+// Held presses run in order once the program is free; one that waited too
+// long is dropped first, also while the program is still busy.
+void BotoeiraUsb::executarRetidos()
 {
-    for (Leitor &l : m_leitores) {
-        if (l.adiado.isEmpty() || ocupado())
-            continue;
-        const QString codigo = l.adiado;
-        l.adiado.clear();
-        emit botaoAceito(codigo);
+    const QDateTime agora = m_relogio.agora();
+    for (qsizetype i = 0; i < m_retidos.size();) {
+        const Retido &r = m_retidos.at(i);
+        if (r.momento.isValid() && agora.isValid() && qAbs(r.momento.msecsTo(agora)) > EsperaMaximaRetido) {
+            const Retido antigo = m_retidos.takeAt(i);
+            descartar(antigo,
+                QStringLiteral("pressionado há mais de %1 segundos, enquanto o programa estava ocupado")
+                    .arg(EsperaMaximaRetido / 1000));
+        } else {
+            ++i;
+        }
     }
+    while (!m_retidos.isEmpty() && !ocupado()) {
+        const Retido r = m_retidos.takeFirst();
+        emit botaoAceito(r.codigo, r.acao);
+    }
+}
+
+void BotoeiraUsb::descartar(const Retido &retido, const QString &motivo)
+{
+    m_mensagens.ExibirMensagem(QStringLiteral(": Botão ") + retido.codigo + QStringLiteral(" (")
+        + NomesAcoesBotao().value(retido.acao.acao) + QStringLiteral(") descartado: ") + motivo
+        + QLatin1Char('.'));
+}
+
+void BotoeiraUsb::descartarRetidos(const QString &motivo)
+{
+    const QList<Retido> retidos = std::exchange(m_retidos, {});
+    for (const Retido &r : retidos)
+        descartar(r, motivo);
 }
 
 } // namespace quorvel

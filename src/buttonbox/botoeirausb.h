@@ -2,6 +2,7 @@
 
 #include "buttonbox/estadoleitores.h"
 #include "ports/leitorjoystick.h"
+#include "state/acaobotao.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -32,7 +33,12 @@ struct OcupacaoCliente {
 // The wired USB button box: two joystick readers, A and B, on the same device
 // node, the detection of their buttons and axes, and the polling timer that
 // turns presses into button codes ("botao_a-03", "botao_b-13"). An accepted
-// press is handed on by botaoAceito(); what it does is ExecutarAcaoBotao's.
+// press is handed on by botaoAceito() with the action its code had when it
+// was pressed; what it does is ExecutarAcaoBotao's. A press that comes while
+// the program is busy (a modal window, a request waiting for its reply) is
+// held, in order, and runs once the program is free; one held too long, one
+// beyond the few that are held, or one held when the box is switched off or
+// pulled out, is dropped with a line that names it.
 class BotoeiraUsb : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +46,10 @@ public:
     static constexpr int ValorAusente = -999999;
     // Buttons beyond this many are never detected.
     static constexpr int MaximoBotoes = 10;
+    // Presses held while the program is busy, at most, and how long one may
+    // wait (ms) before it is dropped rather than run late.
+    static constexpr int MaximoRetidos = 8;
+    static constexpr int EsperaMaximaRetido = 5000;
 
     BotoeiraUsb(const TConfiguracao &configuracao, const OcupacaoCliente &ocupacao, Dialogos &dialogos,
         const Relogio &relogio, ListaMensagens &mensagens, QObject *parent = nullptr);
@@ -79,10 +89,11 @@ public:
     int IntervaloAposPressionar() const;
 
 signals:
-    // A press was accepted: ExecutarAcaoBotao(codigo). Presses of actions
-    // other than classifications wait while a request or a modal window is
-    // pending, and come once it ends.
-    void botaoAceito(const QString &codigo);
+    // A press was accepted: ExecutarAcaoBotao(codigo) with `acao`, the entry
+    // the code had when pressed (no action when it had none). Presses of
+    // actions other than classifications wait while a request or a modal
+    // window is pending, and come once it ends.
+    void botaoAceito(const QString &codigo, const TAcaoBotao &acao);
     // A press while the configuration dialog is open.
     void botaoNaConfiguracao(const QString &codigo);
     // The start-up inventory and switch are done.
@@ -98,7 +109,12 @@ private:
         QString pendente;
         QString ultimo;
         QDateTime ultimoMomento;
-        QString adiado; // accepted while something was pending
+    };
+    // A press accepted while the program was busy.
+    struct Retido {
+        QString codigo;
+        TAcaoBotao acao;
+        QDateTime momento;
     };
 
     bool abrir(Leitor &l);
@@ -108,8 +124,10 @@ private:
     QStringList codigos(const Leitor &l) const;
     bool varrer(Leitor &l);
     void concluir(Leitor &l);
-    void executar(Leitor &l, const QString &codigo);
-    void executarAdiados();
+    void executar(const QString &codigo);
+    void executarRetidos();
+    void descartar(const Retido &retido, const QString &motivo);
+    void descartarRetidos(const QString &motivo);
     bool ocupado() const;
     void ajustarTimer();
     void concluirInventario();
@@ -120,6 +138,7 @@ private:
     const Relogio &m_relogio;
     ListaMensagens &m_mensagens;
     Leitor m_leitores[2];
+    QList<Retido> m_retidos;
     bool m_ligado = false;
     bool m_noTimer = false;
 };

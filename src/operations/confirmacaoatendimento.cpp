@@ -38,12 +38,15 @@ ConfirmacaoAtendimento::ConfirmacaoAtendimento(const ContextoOperacao &contexto,
 {
 }
 
-QString ConfirmacaoAtendimento::SufixoConfirmada(
-    const QString &codigo, const QDateTime &dataHora, int classificacao)
+QString ConfirmacaoAtendimento::SufixoConfirmada(const QString &codigo, const QDateTime &dataHora,
+    int classificacao, const std::optional<QString> &outroAtendimento)
 {
-    return QLatin1String("<con>") + codigo + QLatin1String("</con><dtcon>")
+    QString sufixo = QLatin1String("<con>") + codigo + QLatin1String("</con><dtcon>")
         + dataHora.toString(FormatoDataHora) + QLatin1String("</dtcon><clas>")
         + QString::number(classificacao) + QLatin1String("</clas>");
+    if (outroAtendimento)
+        sufixo += QLatin1String("<atdcon>") + *outroAtendimento + QLatin1String("</atdcon>");
+    return sufixo;
 }
 
 void ConfirmacaoAtendimento::ConfirmarAtendimento()
@@ -151,9 +154,11 @@ void ConfirmacaoAtendimento::confirmar(const QString &chamada, int linha, bool d
         bool lida = false;
         const int guardada = tag("clas").toInt(&lida);
         const int classificacao = lida ? guardada : m_espera.ClassificacaoAtendimento();
+        // The service the code was computed with.
+        const QString atendimento = chamada.contains(QLatin1String("<atdcon>")) ? tag("atdcon") : tag("atd");
         c.ExibirMensagem(QStringLiteral(": Confirmação ") + codigo + QLatin1String(" da senha ") + sen
             + QStringLiteral(" foi enviada anteriormente (re-impressão)."));
-        imprimir({ quando, sen, codigo, cfg.guiche_id, c.nomeOperador, tag("atd"), nme, classificacao });
+        imprimir({ quando, sen, codigo, cfg.guiche_id, c.nomeOperador, atendimento, nme, classificacao });
         return;
     }
 
@@ -211,8 +216,11 @@ void ConfirmacaoAtendimento::confirmar(const QString &chamada, int linha, bool d
 
     const int agoraNaLista = localizar(chamada, linha);
     if (agoraNaLista >= 0) {
+        // A service other than the call's own is kept for the reprint.
+        const std::optional<QString> outro
+            = atendimento != tag("atd") ? std::make_optional(atendimento) : std::nullopt;
         m_guiche.chamadas.substituirEntrada(
-            agoraNaLista, chamada + SufixoConfirmada(codigo, agora, classificacao));
+            agoraNaLista, chamada + SufixoConfirmada(codigo, agora, classificacao, outro));
         m_chamador.SalvarChamadasNesteGuiche();
     }
     c.GravarLog(QStringLiteral("confirmacao"), campos);

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace quorvel {
 
 class EsperaClassificacao;
@@ -37,8 +39,11 @@ public:
     // Where the classification sounds are found when the working directory has none.
     void DefinirPastaSons(const QString &pasta) { m_pastaSons = pasta; }
 
-    // The element that keeps a confirmed call's classification, after dtcon.
-    static QString SufixoConfirmada(const QString &codigo, const QDateTime &dataHora, int classificacao);
+    // What a confirmed call's text gets: con, dtcon, the element that keeps
+    // its classification and, when the code was computed with a service
+    // other than the call's own, that service (atdcon) for a reprint.
+    static QString SufixoConfirmada(const QString &codigo, const QDateTime &dataHora, int classificacao,
+        const std::optional<QString> &outroAtendimento = std::nullopt);
 
 signals:
     // The operator closed TForm11 with a classification: its sound settings

@@ -3,7 +3,6 @@
 #include "link/comandos.h"
 #include "link/conferenciatexto.h"
 #include "operations/transporte.h"
-#include "state/acaobotao.h"
 #include "state/configuracao.h"
 #include "state/estadoservidor.h"
 
@@ -17,10 +16,14 @@ ExecucaoBotao::ExecucaoBotao(const ContextoOperacao &contexto, QObject *parent)
 
 void ExecucaoBotao::ExecutarAcaoBotao(const QString &codigo)
 {
-    const ContextoOperacao &c = m_ctx;
     TAcaoBotao a;
-    if (!TAcaoBotao::Encontrar(c.configuracao.receptor_usb_acao, codigo, a))
-        return;
+    if (TAcaoBotao::Encontrar(m_ctx.configuracao.receptor_usb_acao, codigo, a))
+        Executar(codigo, a);
+}
+
+void ExecucaoBotao::Executar(const QString &codigo, const TAcaoBotao &a)
+{
+    const ContextoOperacao &c = m_ctx;
     if (a.acao < 0 || a.acao > AcaoClassificarOtimo)
         return;
     if (a.acao >= AcaoClassificarIgnorar) {
@@ -51,8 +54,16 @@ void ExecucaoBotao::ExecutarAcaoBotao(const QString &codigo)
     };
     switch (a.acao) {
     case AcaoImprimirSenha:
-        if (a.impressora < 0 || a.impressora >= c.servidor.ImpressorasServidor().size())
-            return; // a printer the server does not have
+        if (a.impressora < 0 || a.impressora >= c.servidor.ImpressorasServidor().size()) {
+            // Said, so the press never looks sent.
+            c.ExibirMensagem(a.impressora < 0 ? QStringLiteral(": O botão ") + codigo
+                        + QStringLiteral(" não tem impressora do servidor: a senha não foi impressa.")
+                                              : QStringLiteral(": A impressora ")
+                        + QString::number(a.impressora) + QStringLiteral(" do botão ") + codigo
+                        + QStringLiteral(" não está na lista de impressoras do servidor: a senha não foi "
+                                         "impressa."));
+            return;
+        }
         pedido.comando = ComandoImprimirBotoeira(id, a.atendimento, a.impressora);
         http("imp");
         pedido.http(QStringLiteral("prn"), QString::number(a.impressora));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operations/contextooperacao.h"
+#include "state/acaobotao.h"
 
 #include <QObject>
 #include <QString>
@@ -17,9 +18,11 @@ public:
     explicit ExecucaoBotao(const ContextoOperacao &contexto, QObject *parent = nullptr);
 
     // Runs the action configured for `codigo` in receptor_usb_acao. A code
-    // without an entry, an action index outside 0 to 12, or a print on a
-    // server printer the server did not announce does nothing.
+    // without an entry, or an action index outside 0 to 12, does nothing; a
+    // print on a server printer the server did not announce is one line.
     void ExecutarAcaoBotao(const QString &codigo);
+    // Runs `acao`, the entry `codigo` had when it was pressed.
+    void Executar(const QString &codigo, const TAcaoBotao &acao);
 
 signals:
     // A classification button (0 "ignorar" to 4 "ótimo"): taken only by a

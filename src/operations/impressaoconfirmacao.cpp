@@ -4,27 +4,46 @@
 #include "ports/impressaobruta.h"
 #include "ports/impressoras.h"
 #include "records/gravacaoarquivo.h"
+#include "records/impressoraescolhida.h"
 #include "state/configuracao.h"
 #include "state/listamensagens.h"
 
 namespace quorvel {
 
 ImpressaoConfirmacao::ImpressaoConfirmacao(const TConfiguracao &configuracao, const QStringList &modelo,
-    ListaMensagens &mensagens, const Impressoras &impressoras, ImpressaoBruta &impressao)
+    ListaMensagens &mensagens, const Impressoras &impressoras, ImpressaoBruta &impressao,
+    const QString &arquivoEscolha)
     : m_cfg(configuracao)
     , m_modelo(modelo)
     , m_mensagens(mensagens)
     , m_impressoras(impressoras)
     , m_impressao(impressao)
+    , m_arquivoEscolha(arquivoEscolha)
 {
 }
 
-QString ImpressaoConfirmacao::ImpressoraEscolhida()
+ImpressaoConfirmacao::Destino ImpressaoConfirmacao::DestinoRecibo(const QStringList &nomes) const
 {
-    const QStringList nomes = m_impressoras.nomes();
-    if (m_cfg.impressora >= 0 && m_cfg.impressora < nomes.size())
-        m_escolhida = nomes.at(m_cfg.impressora);
-    return m_escolhida;
+    const int linha = m_cfg.impressora;
+    const bool naLista = linha >= 0 && linha < nomes.size();
+    const std::optional<ImpressoraEscolhida> lembrada
+        = m_arquivoEscolha.isEmpty() ? std::nullopt : ImpressoraEscolhida::Ler(m_arquivoEscolha);
+    if (lembrada && lembrada->linha == linha) {
+        // A queue added or removed before it moves the row: the queue it
+        // was stays the one used, while it exists.
+        if (nomes.contains(lembrada->fila))
+            return { lembrada->fila, {}, true, false };
+        return { {}, lembrada->fila, false, false };
+    }
+    if (naLista) // set by hand, or from before queues were remembered
+        return { nomes.at(linha), {}, true, !m_arquivoEscolha.isEmpty() };
+    return { m_escolhida, {}, false, false };
+}
+
+void ImpressaoConfirmacao::EscolherImpressora(int linha, const QString &fila)
+{
+    if (!m_arquivoEscolha.isEmpty())
+        ImpressoraEscolhida::Gravar(m_arquivoEscolha, { linha, fila });
 }
 
 bool ImpressaoConfirmacao::ImprimirConfirmacao(const DadosRecibo &dados)
@@ -41,8 +60,10 @@ bool ImpressaoConfirmacao::ImprimirConfirmacao(const DadosRecibo &dados)
         QByteArray conteudo;
         for (const QByteArray &linha : linhas)
             conteudo += linha + '\n';
-        // Written whole or not at all: a full disk leaves the last receipt as it was.
-        const ResultadoGravacao gravacao = GravacaoArquivo::Substituir(m_cfg.imprimir_arquivo_nome, conteudo);
+        // A file is written whole or not at all (a full disk leaves the last
+        // receipt as it was); a printer's device node or a spooler's pipe is
+        // written into, never replaced.
+        const ResultadoGravacao gravacao = GravacaoArquivo::Gravar(m_cfg.imprimir_arquivo_nome, conteudo);
         if (gravacao.ok())
             return true;
         qCWarning(categoriaImpressao).noquote() << UmaLinha(
@@ -58,7 +79,21 @@ bool ImpressaoConfirmacao::ImprimirConfirmacao(const DadosRecibo &dados)
         trabalho += linha + "\r\n";
     const QString titulo = QStringLiteral("Impressao da confirmação ") + dados.confirmacao
         + QStringLiteral(" da senha ") + dados.senha;
-    const QString impressora = ImpressoraEscolhida();
+    const Destino destino = DestinoRecibo(m_impressoras.nomes());
+    if (!destino.perdida.isEmpty()) {
+        qCWarning(categoriaImpressao).noquote() << UmaLinha(
+            QStringLiteral("A confirmação da senha %1 não foi impressa: a impressora \"%2\" não existe mais")
+                .arg(dados.senha, destino.perdida));
+        m_mensagens.ExibirMensagem(QStringLiteral(": A impressora ") + destino.perdida
+            + QStringLiteral(" escolhida na configuração não existe mais: a confirmação ") + dados.confirmacao
+            + QStringLiteral(" não foi impressa."));
+        return false;
+    }
+    if (destino.lembrar)
+        EscolherImpressora(m_cfg.impressora, destino.fila);
+    if (!destino.fila.isEmpty())
+        m_escolhida = destino.fila;
+    const QString impressora = destino.fila;
     const QString erro = m_impressao.imprimir(impressora, titulo, trabalho);
     if (erro.isEmpty())
         return true;

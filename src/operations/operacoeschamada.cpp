@@ -157,18 +157,19 @@ void OperacoesChamada::MarcarAusente()
             QLatin1String("Deseja informar a senha ") + chamada.sen + QLatin1String(" como ausente?")))
         return;
     const bool enviado = c.transporte.Enviar(PedidoAusente(IdentificacaoOperacao(c), chamada));
-    if (enviado) {
-        // Found again: calls announced meanwhile moved it down the list.
-        const int agora = chamada.localizar(chamadas);
-        if (agora >= 0) {
-            chamadas.remover(agora);
-            m_chamador.SalvarChamadasNesteGuiche();
-        }
-    } else {
+    m_guiche.painel.setEditConfirmacao({});
+    if (!enviado) {
+        // Neither the list nor the log says absent what the server never heard.
         c.ExibirMensagem(QLatin1String(": A senha ") + chamada.sen
             + QStringLiteral(" continua na lista deste guichê: o servidor não recebeu o aviso de ausência."));
+        return;
     }
-    m_guiche.painel.setEditConfirmacao({});
+    // Found again: calls announced meanwhile moved it down the list.
+    const int agora = chamada.localizar(chamadas);
+    if (agora >= 0) {
+        chamadas.remover(agora);
+        m_chamador.SalvarChamadasNesteGuiche();
+    }
     c.GravarLog(QStringLiteral("ausente"), { chamada.sen, chamada.atd, chamada.id });
 }
 

@@ -37,7 +37,7 @@ bool ArquivoModeloImpressao::Escrever(const QString &caminho, const QStringList 
     QByteArray conteudo;
     for (const QString &linha : linhas)
         conteudo += linha.toUtf8() + '\n';
-    return GravacaoArquivo::Substituir(caminho, conteudo).ok();
+    return GravacaoArquivo::Gravar(caminho, conteudo).ok();
 }
 
 } // namespace quorvel

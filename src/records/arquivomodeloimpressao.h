@@ -15,7 +15,8 @@ public:
     static QStringList Padrao(bool cartorio);
     // The lines of the file, or nothing when it cannot be read.
     static std::optional<QStringList> Ler(const QString &caminho);
-    // Replaces the file whole (temporary file + rename).
+    // Replaces the file whole (temporary file + rename), or writes into it
+    // when it is a device, a pipe or sits in a folder that takes no new file.
     static bool Escrever(const QString &caminho, const QStringList &linhas);
 };
 

@@ -1,5 +1,6 @@
 #include "records/atendimentodia.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -65,6 +66,17 @@ AtendimentoDia AtendimentoDia::Calcular(const TabelaLog &log, const QDate &dia)
     };
     QList<Confirmacao> confirmacoes;
     QSet<QString> classificadas;
+    // A direct call is logged twice, "chamar direto" before sending and
+    // "chamar" after it: the "chamar" records not yet matched with the
+    // direct call before them, by desk and ticket (rows go newest first).
+    QHash<QString, int> chamarSemPar;
+    const auto chave = [&log](qsizetype linha) {
+        QString k;
+        for (int coluna : { TabelaLog::Host, TabelaLog::Guiche, TabelaLog::Senha, TabelaLog::Identidade,
+                 TabelaLog::Atendimento })
+            k += log.campo(linha, coluna) + QLatin1Char('\n');
+        return k;
+    };
     const auto marcar = [&r](int hora) {
         if (r.primeiraHora < 0 || hora < r.primeiraHora)
             r.primeiraHora = hora;
@@ -80,6 +92,15 @@ AtendimentoDia AtendimentoDia::Calcular(const TabelaLog &log, const QDate &dia)
         if (m.hora < 0 || m.data != dia)
             continue;
         const QString operacao = log.campo(linha, TabelaLog::Operacao);
+        if (operacao == QLatin1String("chamar")) {
+            ++chamarSemPar[chave(linha)];
+        } else if (operacao == QLatin1String("chamar direto")) {
+            const auto par = chamarSemPar.find(chave(linha));
+            if (par != chamarSemPar.end() && *par > 0) {
+                --*par;
+                continue; // counted with its "chamar"
+            }
+        }
         if (ehChamada(operacao)) {
             QString atendimento = log.campo(linha, TabelaLog::Atendimento);
             if (atendimento.trimmed().isEmpty())

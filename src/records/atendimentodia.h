@@ -17,7 +17,8 @@ struct AtendimentoDia {
 
     QDate dia;
     // Calls the operator made (call next, a chosen ticket, direct, with or
-    // without taking it from the queue, special), per service: `atendimentos`
+    // without taking it from the queue, special; a direct call, logged as
+    // "chamar direto" and "chamar", counts once), per service: `atendimentos`
     // in alphabetical order, `chamadas` parallel to it. A call without a
     // service counts under SemAtendimento.
     QStringList atendimentos;
@@ -37,8 +38,8 @@ struct AtendimentoDia {
 
     static const QString SemAtendimento;
 
-    // The buckets of day `dia` from the log's records (any order). Records
-    // whose date and time cannot be read are left out.
+    // The buckets of day `dia` from the log's records (newest first, as the
+    // table holds them). Records whose date and time cannot be read are left out.
     static AtendimentoDia Calcular(const TabelaLog &log, const QDate &dia);
     // The day of the newest record that can be read, or an invalid date.
     static QDate UltimoDia(const TabelaLog &log);

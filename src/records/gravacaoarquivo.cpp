@@ -1,12 +1,16 @@
 #include "records/gravacaoarquivo.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,11 +18,16 @@ namespace quorvel {
 
 namespace {
 
+int abrirReal(const char *caminho, int opcoes, mode_t modo)
+{
+    return ::open(caminho, opcoes, modo);
+}
+
 int abrir(const QByteArray &caminho, int opcoes, mode_t modo = 0666)
 {
     int fd;
     do
-        fd = ::open(caminho.constData(), opcoes | O_CLOEXEC, modo);
+        fd = GravacaoArquivo::sistema().abrir(caminho.constData(), opcoes | O_CLOEXEC, modo);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -83,6 +92,59 @@ QByteArray nomeTemporario(const QString &alvo)
         + QLatin1String(".gravando"));
 }
 
+// The folder holding `destino` takes a new file (for root too: an immutable
+// folder or a read-only mount refuses it).
+bool pastaGravavel(const QString &destino)
+{
+    return ::access(QFile::encodeName(QFileInfo(destino).absolutePath()).constData(), W_OK | X_OK) == 0;
+}
+
+// Replacing the file failed because its folder takes no new file or rename.
+bool pastaRecusou(int erro)
+{
+    return erro == EACCES || erro == EPERM || erro == EROFS;
+}
+
+// Writes every byte into `fd`, opened without blocking: a pipe or device that
+// takes nothing waits at most `espera` ms in all. A reader that goes away
+// is an error (EPIPE), never a signal that ends the program.
+int escreverNoAlvo(int fd, const QByteArray &dados, int espera)
+{
+    sigset_t sinalPipe, anterior;
+    sigemptyset(&sinalPipe);
+    sigaddset(&sinalPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &sinalPipe, &anterior);
+
+    QDeadlineTimer prazo(espera);
+    const char *p = dados.constData();
+    qsizetype restante = dados.size();
+    int erro = 0;
+    while (restante > 0 && erro == 0) {
+        const ssize_t escritos = GravacaoArquivo::sistema().escrever(fd, p, size_t(restante));
+        if (escritos > 0) {
+            p += escritos;
+            restante -= escritos;
+        } else if (escritos == 0) {
+            erro = ENOSPC;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            pollfd pronto { fd, POLLOUT, 0 };
+            const qint64 resta = prazo.remainingTime();
+            if (resta <= 0 || ::poll(&pronto, 1, int(resta)) == 0)
+                erro = ETIMEDOUT;
+        } else if (errno != EINTR) {
+            erro = errno != 0 ? errno : EIO;
+        }
+    }
+
+    if (erro == EPIPE && !sigismember(&anterior, SIGPIPE)) {
+        // The signal that write raised is taken here, before it is unblocked.
+        const timespec agora { 0, 0 };
+        while (sigtimedwait(&sinalPipe, nullptr, &agora) == SIGPIPE) { }
+    }
+    pthread_sigmask(SIG_SETMASK, &anterior, nullptr);
+    return erro;
+}
+
 } // namespace
 
 bool ResultadoGravacao::semEspaco() const
@@ -106,7 +168,7 @@ QString ResultadoGravacao::motivo() const
 
 const GravacaoArquivo::Sistema &GravacaoArquivo::real()
 {
-    static const Sistema chamadas { ::write, sincronizarReal, ::close, ::rename, ::ftruncate };
+    static const Sistema chamadas { ::write, sincronizarReal, ::close, ::rename, ::ftruncate, abrirReal };
     return chamadas;
 }
 
@@ -152,6 +214,33 @@ ResultadoGravacao GravacaoArquivo::Substituir(const QString &caminho, const QByt
     }
     SincronizarPasta(destino);
     return {};
+}
+
+ResultadoGravacao GravacaoArquivo::Gravar(const QString &caminho, const QByteArray &dados)
+{
+    const QString destino = alvo(caminho);
+    const QByteArray nome = QFile::encodeName(destino);
+    struct stat info { };
+    if (::stat(nome.constData(), &info) != 0)
+        return Substituir(caminho, dados); // a new file (or the reason there can be none)
+    const bool regular = S_ISREG(info.st_mode);
+    if (regular && pastaGravavel(destino)) {
+        const ResultadoGravacao r = Substituir(caminho, dados);
+        if (!pastaRecusou(r.erro))
+            return r;
+    }
+
+    // Written into as it is: a device node or a pipe is never replaced by a
+    // regular file. Without blocking, so a pipe nobody reads fails at once.
+    const int fd = abrir(nome, O_WRONLY | O_NONBLOCK | O_NOCTTY | (regular ? O_TRUNC : 0));
+    if (fd < 0)
+        return { errno };
+    int erro = escreverNoAlvo(fd, dados, EsperaDispositivo);
+    if (erro == 0 && regular)
+        erro = sincronizar(fd);
+    if (sistema().fechar(fd) != 0 && erro == 0)
+        erro = errno != 0 ? errno : EIO;
+    return { erro };
 }
 
 ResultadoGravacao GravacaoArquivo::Anexar(int fd, const QByteArray &dados)

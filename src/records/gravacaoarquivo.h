@@ -28,6 +28,9 @@ struct ResultadoGravacao {
 //   old file stays as it was.
 // - Anexar adds to an open file (the log's journal): on any error the file is
 //   cut back to its size before the call, so no partial line stays in it.
+// - Gravar is for a file the operator names (the receipt, its template),
+//   which may be a printer's device node, a named pipe or a file in a folder
+//   that takes no new file: those are written into as they are.
 class GravacaoArquivo {
 public:
     // The system calls the writes go through. Tests replace them to stage
@@ -39,6 +42,7 @@ public:
         int (*fechar)(int fd);
         int (*renomear)(const char *de, const char *para);
         int (*truncar)(int fd, off_t tamanho);
+        int (*abrir)(const char *caminho, int opcoes, mode_t modo);
     };
     // The calls in use, and the real ones.
     static Sistema &sistema();
@@ -47,6 +51,17 @@ public:
     // Replaces `caminho` (the file a symbolic link names, when it is one) with
     // `dados`, all or nothing. An existing file keeps its permissions.
     static ResultadoGravacao Substituir(const QString &caminho, const QByteArray &dados);
+
+    // How long Gravar waits for a pipe or device that takes no more bytes.
+    static constexpr int EsperaDispositivo = 5000;
+
+    // `dados` into `caminho`: a missing target, or a regular file in a folder
+    // where a new file can be made, is replaced whole as Substituir does; an
+    // existing device node, named pipe, or a regular file in a folder that
+    // takes no new file, is opened and written into (a regular file is cut to
+    // `dados`). A pipe nobody reads fails at once (ENXIO); a pipe or device
+    // that takes nothing for EsperaDispositivo ms fails with ETIMEDOUT.
+    static ResultadoGravacao Gravar(const QString &caminho, const QByteArray &dados);
 
     // Appends `dados` to the open file `fd` and waits until they are on disk.
     static ResultadoGravacao Anexar(int fd, const QByteArray &dados);

@@ -2,6 +2,7 @@
 
 #include "app/cliente.h"
 #include "link/conferenciatexto.h"
+#include "link/tatendimento.h"
 #include "ports/dialogos.h"
 #include "state/acaobotao.h"
 #include "ui/acessibilidade.h"
@@ -223,10 +224,10 @@ void AbasReceptorUsb::FormShow()
     m_acoes = c.receptor_usb_acao;
     ComboBoxBotaoAtendimento->clear();
     m_codigosAtendimento.clear();
-    for (const QString &atendimento : m_cliente.servidor().AtendimentosServidor()) {
-        const qsizetype igual = atendimento.indexOf(QLatin1Char('='));
-        m_codigosAtendimento << atendimento.left(igual);
-        ComboBoxBotaoAtendimento->addItem(igual < 0 ? QString() : atendimento.mid(igual + 1));
+    for (const QString &entrada : m_cliente.servidor().AtendimentosServidor()) {
+        const TAtendimento atendimento = TAtendimento::Ler(entrada); // without "=": all name, no code
+        m_codigosAtendimento << atendimento.codigo;
+        ComboBoxBotaoAtendimento->addItem(atendimento.nome);
     }
     ComboBoxImpressoraServidor->clear();
     ComboBoxImpressoraServidor->addItems(m_cliente.servidor().ImpressorasServidor());

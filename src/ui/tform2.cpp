@@ -78,6 +78,26 @@ QCheckBox *caixa(QWidget *pai, const char *nome, const QString &texto)
     return c;
 }
 
+// What the operator may type into the desk and desk-label fields.
+constexpr int MaximoDigitado = 20;
+
+// The field takes at most MaximoDigitado typed characters; a longer stored
+// value is shown whole, and the limit follows it down as the operator
+// shortens it, so only an edit can change it.
+void limitarDigitado(QLineEdit *campo)
+{
+    campo->setMaxLength(MaximoDigitado);
+    QObject::connect(campo, &QLineEdit::textChanged, campo,
+        [campo](const QString &texto) { campo->setMaxLength(qMax(MaximoDigitado, int(texto.size()))); });
+}
+
+// `texto` in the field, whole.
+void mostrarInteiro(QLineEdit *campo, const QString &texto)
+{
+    campo->setMaxLength(qMax(MaximoDigitado, int(texto.size())));
+    campo->setText(texto);
+}
+
 QSpinBox *numero(QWidget *pai, const char *nome, int minimo, int maximo)
 {
     auto *s = criar<QSpinBox>(pai, nome);
@@ -194,7 +214,7 @@ void TForm2::criarGeral(QWidget *aba)
     ComboBoxGuiche->setEditable(true);
     for (int i = 1; i <= 50; ++i)
         ComboBoxGuiche->addItem(QString::number(i));
-    ComboBoxGuiche->lineEdit()->setMaxLength(20);
+    limitarDigitado(ComboBoxGuiche->lineEdit());
     f->addRow(QStringLiteral("Nº ou nome do guichê:"), ComboBoxGuiche);
     ComboBoxComportamento = criar<QComboBox>(aba, "ComboBoxComportamento");
     for (const char *texto : Comportamentos)
@@ -240,7 +260,7 @@ void TForm2::criarGeral(QWidget *aba)
         = caixa(aba, "CheckBoxNaoExibirNumGuiche", QStringLiteral("Não exibir Nº do guichê"));
     f->addRow(CheckBoxNaoExibirNumGuiche);
     EditTxtGuiche = criar<QLineEdit>(aba, "EditTxtGuiche");
-    EditTxtGuiche->setMaxLength(20);
+    limitarDigitado(EditTxtGuiche);
     f->addRow(QStringLiteral("Texto campo guichê:"), EditTxtGuiche);
     SpinEditTempoAlerta = numero(aba, "SpinEditTempoAlerta", 1, 999999);
     SpinEditTempoAlerta->setToolTip(QStringLiteral("em minutos"));
@@ -436,7 +456,7 @@ void TForm2::FormShow()
     const TConfiguracao &c = m_cliente.configuracao().Valores();
     LabelErro->hide();
     EditArquivoConfiguracao->setText(m_cliente.configuracao().Arquivo());
-    ComboBoxGuiche->setEditText(c.guiche_id);
+    mostrarInteiro(ComboBoxGuiche->lineEdit(), c.guiche_id);
     HostEdit->setText(c.host_ip);
     PortaTcpSpinEdit->setValue(c.porta_tcp);
 
@@ -457,7 +477,7 @@ void TForm2::FormShow()
     LabelSegundos->setEnabled(c.auto_conectar);
     ComboBoxOperador->setEditText(c.operador_nome);
     atualizarDicaOperador();
-    EditTxtGuiche->setText(c.txt_guiche);
+    mostrarInteiro(EditTxtGuiche, c.txt_guiche);
     SpinEditTempoAlerta->setValue(c.tempo_alerta);
     EditImprimirArquivo->setText(c.imprimir_arquivo_nome);
     EditModeloImpressao->setText(c.modelo_impressao);
@@ -467,8 +487,10 @@ void TForm2::FormShow()
     m_semImpressoras = impressoras.isEmpty();
     ComboBoxImpressora->clear();
     ComboBoxImpressora->addItems(impressoras);
-    ComboBoxImpressora->setCurrentIndex(
-        c.impressora >= 0 && c.impressora < impressoras.size() ? c.impressora : -1);
+    // The printer receipts go to, also when queues added or removed since it
+    // was chosen moved it to another row.
+    m_linhaImpressora = m_cliente.LinhaImpressoraRecibo(impressoras);
+    ComboBoxImpressora->setCurrentIndex(m_linhaImpressora);
 
     const QString origem = m_cliente.espera().OrigemListaEspera();
     LabelSenhasEmEsperaLista->setText(origem);
@@ -502,13 +524,17 @@ EdicaoConfiguracao TForm2::Edicao() const
     v.imprimir_arquivo_nome = EditImprimirArquivo->text();
     v.modelo_impressao = EditModeloImpressao->text();
     v.impressora = qint16(ComboBoxImpressora->currentIndex());
-    e.semImpressoras = m_semImpressoras;
+    e.manterImpressora = m_semImpressoras || ComboBoxImpressora->currentIndex() == m_linhaImpressora;
+    e.filaImpressora
+        = ComboBoxImpressora->currentIndex() >= 0 ? ComboBoxImpressora->currentText() : QString();
     for (int i = 0; i < ListBoxAtendimento->count(); ++i) {
         e.atendimentosDialogo << ListBoxAtendimento->item(i)->text();
         if (ListBoxAtendimento->item(i)->isSelected())
             e.atendimentosSelecionados << ListBoxAtendimento->item(i)->text();
     }
-    e.modeloImpressao = MemoModeloImpressao->toPlainText().split(QLatin1Char('\n'));
+    // An empty memo holds no line (not one empty line): an empty template.
+    const QString modelo = MemoModeloImpressao->toPlainText();
+    e.modeloImpressao = modelo.isEmpty() ? QStringList() : modelo.split(QLatin1Char('\n'));
     AbasReceptor->Edicao(e);
     return e;
 }

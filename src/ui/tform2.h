@@ -126,6 +126,8 @@ private:
     Cliente &m_cliente;
     const Impressoras &m_impressoras;
     bool m_semImpressoras = true;
+    // The row ComboBoxImpressora showed when the dialog was filled.
+    int m_linhaImpressora = -1;
 };
 
 } // namespace quorvel

@@ -97,6 +97,19 @@ TForm8::TForm8(Cliente &cliente, QWidget *parent)
         [this](const QPoint &p) { PopupMenuNomes->popup(mapToGlobal(p)); });
 
     connect(limpar, &QAction::triggered, this, &TForm8::MenuItemLimparNomesClick);
+    // The name box's own menu (cut, copy, paste) offers it too.
+    QLineEdit *nome = ComboBoxNomeAssociado->lineEdit();
+    nome->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(nome, &QWidget::customContextMenuRequested, this, [this, nome](const QPoint &p) {
+        QMenu *menu = nome->createStandardContextMenu();
+        menu->setObjectName(QStringLiteral("PopupMenuNomeAssociado"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        QAction *item = menu->addAction(QStringLiteral("Limpar nomes"));
+        item->setObjectName(QStringLiteral("MenuItemLimparNomes"));
+        connect(item, &QAction::triggered, this, &TForm8::MenuItemLimparNomesClick);
+        menu->popup(nome->mapToGlobal(p));
+    });
     connect(
         BitBtnImprimirSenhaServidor, &QPushButton::clicked, this, &TForm8::BitBtnImprimirSenhaServidorClick);
     connect(BitBtnPrimeiroReg, &QPushButton::clicked, this, &TForm8::BitBtnPrimeiroRegClick);
@@ -314,10 +327,13 @@ void TForm8::keyReleaseEvent(QKeyEvent *evento)
 
 bool TForm8::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::KeyRelease) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         if (ehTeclaDaJanela(tecla->key())) {
-            if (!tecla->isAutoRepeat())
+            // The keys act on release; their press reaches no control (F4
+            // would open a combo box's list, which then takes the release).
+            if (tipo == QEvent::KeyRelease && !tecla->isAutoRepeat())
                 FormKeyUp(tecla->key());
             return true;
         }

@@ -161,6 +161,29 @@ private slots:
         }));
     }
 
+    // A service the server lists without "=" is all name and has an empty
+    // code, as everywhere else: the list shows its name and the entry keeps
+    // the empty code.
+    void atendimentoSemIgual()
+    {
+        cliente->servidor().setAtendimentosServidor({ "1=GERAL", "AVULSO" });
+        QStringList itens;
+        QVERIFY(abrir([&] {
+            for (int i = 0; i < abas->ComboBoxBotaoAtendimento->count(); ++i)
+                itens << abas->ComboBoxBotaoAtendimento->itemText(i);
+            abas->ComboBoxBotaoDescricao->setCurrentIndex(0);
+            abas->ComboBoxBotaoAtendimento->setCurrentIndex(1);
+            abas->ComboBoxBotaoAcao->setCurrentIndex(1);
+            abas->ComboBoxBotaoGuiche->setEditText(QStringLiteral("4"));
+            abas->ButtonAcaoBotaoAdicionar->click();
+            ok();
+        }));
+        QCOMPARE(itens, QStringList({ "GERAL", "AVULSO" }));
+        const QStringList acoes = cliente->configuracao().Valores().receptor_usb_acao;
+        QCOMPARE(acoes.size(), 1);
+        QCOMPARE(TAcaoBotao::DeTexto(acoes.first()).atendimento, QString());
+    }
+
     // Adicionar, Alterar and Excluir on the dialog's copy; OK writes it.
     void editarAcoes()
     {

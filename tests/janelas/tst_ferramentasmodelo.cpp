@@ -4,6 +4,7 @@
 #include "app/cliente.h"
 #include "clienteteste.h"
 #include "dialogosroteirizados.h"
+#include "operations/impressaoconfirmacao.h"
 #include "processosgravados.h"
 #include "relogioajustavel.h"
 #include "ui/tform2.h"
@@ -153,6 +154,23 @@ private slots:
         QCOMPARE(dialogos.arquivosPedidos.size(), 2);
         QVERIFY(dialogos.arquivosPedidos.first().endsWith(
             QStringLiteral("|txt|Arquivos texto (*.txt);;Todos os arquivos (*.*)")));
+    }
+
+    // An emptied memo is an empty template: no line is kept or written, and
+    // a receipt then says that a template must be made.
+    void modeloVazio()
+    {
+        cliente->configuracao().Carregar({});
+        dialogo->FormShow();
+        memo()->clear();
+        cliente->AplicarEdicaoConfiguracao(dialogo->Edicao());
+        QCOMPARE(cliente->ModeloImpressao(), QStringList());
+        QFile arquivo(cliente->configuracao().Valores().modelo_impressao);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), QByteArray());
+        QVERIFY(!cliente->impressaoConfirmacao().ImprimirConfirmacao(DadosRecibo {}));
+        QCOMPARE(cliente->mensagens().linha(0).mid(8),
+            QStringLiteral(": É necessário criar um modelo de impressão para imprimir a confirmação."));
     }
 
     // The printer is stored as its row in the printer list; a row past the

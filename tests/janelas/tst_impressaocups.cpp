@@ -5,6 +5,7 @@
 // printing is read or written.
 #include "operations/impressaoconfirmacao.h"
 #include "ports/relogio.h"
+#include "records/impressoraescolhida.h"
 #include "state/configuracao.h"
 #include "state/listamensagens.h"
 #include "ui/impressaobrutacups.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +48,27 @@ class TstImpressaoCups : public QObject {
     QProcess cupsd;
 
     QString caminho(const QString &nome) const { return pasta.filePath(nome); }
+
+    // lpadmin against the test's own server (CUPS_SERVER).
+    static bool lpadmin(const QStringList &argumentos)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("lpadmin"), argumentos);
+        if (!p.waitForFinished(20000)) {
+            qWarning("lpadmin não terminou");
+            return false;
+        }
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            qWarning("lpadmin %s: %s", qPrintable(argumentos.join(u' ')), p.readAll().constData());
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    // A raw queue whose jobs land in saida(fila).
+    QStringList definirFila(const QString &fila) const
+    {
+        return { QStringLiteral("-p"), fila, QStringLiteral("-E"), QStringLiteral("-v"),
+            QStringLiteral("saida:") + saida(fila) };
+    }
     QString saida(const QString &fila) const { return caminho(QStringLiteral("saida_") + fila); }
 
     // The title and format of the last job of `fila`.
@@ -206,6 +229,65 @@ private slots:
             QVERIFY(impressao.ImprimirConfirmacao(dados));
             QTRY_COMPARE_WITH_TIMEOUT(ler(arquivo), dados.senha.toUtf8() + "\r\n", 10000);
         }
+    }
+
+    // `impressora` is a row, and the queue that row was is remembered beside
+    // the settings: a queue added before it makes the receipts go on to the
+    // queue chosen; that queue removed, nothing is printed and one line says
+    // so. QuorvelCli.ini is never rewritten for it.
+    void filaEscolhidaContinuaAUsada()
+    {
+        QTemporaryDir dados;
+        const QString memoria = ImpressoraEscolhida::Arquivo(dados.path() + QLatin1Char('/'));
+        TConfiguracao cfg;
+        cfg.impressora = 1;
+        const Relogio relogio;
+        ListaMensagens mensagens(relogio);
+        ImpressorasCups impressoras;
+        ImpressaoBrutaCups bruta;
+        const QStringList modelo { QStringLiteral("%SENHA%") };
+        ImpressaoConfirmacao impressao(cfg, modelo, mensagens, impressoras, bruta, memoria);
+        DadosRecibo dados1;
+        dados1.confirmacao = QStringLiteral("c0d");
+        const auto imprimir = [&](const char *senha) {
+            dados1.senha = QLatin1String(senha);
+            return impressao.ImprimirConfirmacao(dados1);
+        };
+        const auto tituloDe = [](const char *senha) {
+            return QStringLiteral("Impressao da confirmação c0d da senha ") + QLatin1String(senha);
+        };
+        const auto restaurar = qScopeGuard([&] {
+            lpadmin({ QStringLiteral("-x"), QStringLiteral("a0_fila") });
+            if (!ImpressorasCups().nomes().contains(Filas.at(1)))
+                lpadmin(definirFila(Filas.at(1)));
+        });
+
+        // Row 1 as it is when it is first used: b_fila, remembered.
+        QVERIFY(imprimir("S1"));
+        QTRY_COMPARE_WITH_TIMEOUT(ler(saida(Filas.at(1))), QByteArray("S1\r\n"), 10000);
+        QCOMPARE(ImpressoraEscolhida::Ler(memoria).value_or(ImpressoraEscolhida {}).fila, Filas.at(1));
+
+        // A queue sorted before it: row 1 is now a_fila, the receipt goes on to b_fila.
+        QVERIFY(lpadmin(definirFila(QStringLiteral("a0_fila"))));
+        QTRY_COMPARE_WITH_TIMEOUT(ImpressorasCups().nomes().value(1), Filas.at(0), 10000);
+        QVERIFY2(imprimir("S2"), qPrintable(mensagens.stringList().join(u'\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(ler(saida(Filas.at(1))), QByteArray("S2\r\n"), 10000);
+        QCOMPARE(ultimoTrabalho(Filas.at(1)).first, tituloDe("S2"));
+        QVERIFY(ultimoTrabalho(Filas.at(0)).first != tituloDe("S2"));
+        QCOMPARE(cfg.impressora, qint16(1));
+
+        // b_fila removed: nothing printed anywhere, one line.
+        QVERIFY(lpadmin({ QStringLiteral("-x"), Filas.at(1) }));
+        QTRY_VERIFY_WITH_TIMEOUT(!ImpressorasCups().nomes().contains(Filas.at(1)), 10000);
+        const int linhas = mensagens.rowCount();
+        QVERIFY(!imprimir("S3"));
+        QCOMPARE(mensagens.rowCount(), linhas + 1);
+        QVERIFY2(mensagens.stringList().value(0).endsWith(
+                     QStringLiteral(": A impressora b_fila escolhida na configuração não existe mais: a "
+                                    "confirmação c0d não foi impressa.")),
+            qPrintable(mensagens.stringList().value(0)));
+        for (const QString &fila : ImpressorasCups().nomes())
+            QVERIFY2(ultimoTrabalho(fila).first != tituloDe("S3"), qPrintable(fila));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "operations/senhaacesso.h"
 #include "ports/impressoras.h"
 #include "processosgravados.h"
+#include "records/impressoraescolhida.h"
 #include "relogioajustavel.h"
 #include "state/arquivoconfiguracao.h"
 #include "ui/tform2.h"
@@ -225,6 +226,100 @@ private slots:
     }
 
     // A value that would break a frame keeps the dialog open with a message.
+    // A stored desk or desk label longer than what the operator may type is
+    // shown and kept whole through OK; typing is capped at 20 characters, and
+    // the cap follows the stored value down as it is shortened.
+    void valorLongoGuardadoFicaInteiro_data()
+    {
+        QTest::addColumn<bool>("rotulo"); // txt_guiche rather than guiche_id
+        QTest::newRow("guichê") << false;
+        QTest::newRow("texto do campo guichê") << true;
+    }
+    void valorLongoGuardadoFicaInteiro()
+    {
+        QFETCH(bool, rotulo);
+        const QString longo = QStringLiteral("Atendimento Preferencial 01");
+        const QString chave = rotulo ? QStringLiteral("txt_guiche") : QStringLiteral("guiche_id");
+        Ajustar(*cliente, [&](TConfiguracao &c) { (rotulo ? c.txt_guiche : c.guiche_id) = longo; });
+        const auto guardado = [&] {
+            const TConfiguracao &c = cliente->configuracao().Valores();
+            return rotulo ? c.txt_guiche : c.guiche_id;
+        };
+        const auto campo = [&]() -> QLineEdit * {
+            return rotulo ? dialogo->EditTxtGuiche : dialogo->ComboBoxGuiche->lineEdit();
+        };
+
+        QString mostrado, comLetraAMais;
+        QVERIFY(abrir([&] {
+            mostrado = campo()->text();
+            campo()->end(false);
+            QTest::keyClicks(campo(), QStringLiteral("X"));
+            comLetraAMais = campo()->text();
+            ok();
+        }));
+        QCOMPARE(mostrado, longo);
+        QCOMPARE(comLetraAMais, longo); // past the cap: refused
+        QCOMPARE(guardado(), longo);
+        QVERIFY(arquivo().contains(chave + QStringLiteral(" = ") + longo + QLatin1Char('\n')));
+
+        QString encurtado, digitado;
+        QVERIFY(abrir([&] {
+            campo()->end(false);
+            QTest::keyClick(campo(), Qt::Key_Backspace);
+            QTest::keyClicks(campo(), QStringLiteral("YZ"));
+            encurtado = campo()->text();
+            campo()->clear();
+            QTest::keyClicks(campo(), QString(25, QLatin1Char('g')));
+            digitado = campo()->text();
+            ok();
+        }));
+        QCOMPARE(encurtado, longo.chopped(1));
+        QCOMPARE(digitado, QString(20, QLatin1Char('g')));
+        QCOMPARE(guardado(), digitado);
+    }
+
+    // OK when the settings file cannot be written (it could not be read at
+    // start, or its folder is gone) says the settings were not saved instead
+    // of asking for a restart; the values hold in this run.
+    void okSemGravarOArquivo_data()
+    {
+        QTest::addColumn<bool>("ilegivel");
+        QTest::addColumn<QStringList>("avisos");
+        const QString naoSalvas = QStringLiteral(
+            "As configurações não foram salvas: as alterações valem apenas até o programa ser fechado.");
+        QTest::newRow("ilegível ao iniciar") << true << QStringList { naoSalvas };
+        QTest::newRow("pasta trocada por um arquivo")
+            << false << QStringList { QStringLiteral("Erro ao salvar configuração!"), naoSalvas };
+    }
+    void okSemGravarOArquivo()
+    {
+        QFETCH(bool, ilegivel);
+        QFETCH(QStringList, avisos);
+        const QString dados = pasta->filePath(QStringLiteral("dados"));
+        QVERIFY(QDir().mkpath(dados));
+        if (ilegivel) // a folder where the file should be: it cannot be opened, even as root
+            QVERIFY(QDir(dados).mkdir(QStringLiteral("QuorvelCli.ini")));
+        dialogo.reset();
+        cliente = std::make_unique<Cliente>(
+            Portas { &dialogos, &relogio, &processos }, ExecucaoTeste(dados, QStringLiteral("ana")));
+        cliente->configuracao().Carregar({});
+        dialogo = std::make_unique<TForm2>(*cliente, impressoras);
+        if (!ilegivel) {
+            // Root ignores permissions: the folder moves away and a regular
+            // file takes its place.
+            QVERIFY(QDir(pasta->path()).rename(QStringLiteral("dados"), QStringLiteral("guardado")));
+            QFile arquivo(dados);
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        }
+        dialogos.avisos.clear();
+        QVERIFY(abrir([this] {
+            dialogo->HostEdit->setText(QStringLiteral("10.0.0.9"));
+            ok();
+        }));
+        QCOMPARE(dialogos.avisos, avisos);
+        QCOMPARE(cliente->configuracao().Valores().host_ip, QStringLiteral("10.0.0.9"));
+    }
+
     void valorQueQuebraQuadro()
     {
         QVERIFY(abrir([this] {
@@ -247,6 +342,52 @@ private slots:
         QCOMPARE(cliente->configuracao().Valores().impressora, qint16(1));
     }
 
+    // The local printer is shown by the queue receipts go to, also after a
+    // queue added before it moved its row; OK without another choice changes
+    // neither QuorvelCli.ini nor the queue remembered with `impressora`;
+    // choosing a row remembers its queue, even when the row number is the same.
+    void impressoraMostradaPelaFila()
+    {
+        const QString memoria = ImpressoraEscolhida::Arquivo(cliente->DiretorioDados());
+        Ajustar(*cliente, [](TConfiguracao &c) { c.impressora = 1; });
+        QVERIFY(ImpressoraEscolhida::Gravar(memoria, { 1, QStringLiteral("Caixa") }));
+        impressoras.lista = QStringList { "Anexo", "Balcao", "Caixa" };
+        QVERIFY(cliente->configuracao().Salvar());
+        const QString antes = arquivo();
+        const auto lembrada
+            = [&] { return ImpressoraEscolhida::Ler(memoria).value_or(ImpressoraEscolhida {}); };
+
+        QString mostrada;
+        QVERIFY(abrir([&] {
+            mostrada = dialogo->ComboBoxImpressora->currentText();
+            ok();
+        }));
+        QCOMPARE(mostrada, QStringLiteral("Caixa"));
+        QCOMPARE(arquivo(), antes);
+        QCOMPARE(lembrada().linha, 1);
+        QCOMPARE(lembrada().fila, QStringLiteral("Caixa"));
+
+        // The queue is gone: no row is shown, and OK keeps the choice.
+        impressoras.lista = QStringList { "Anexo", "Balcao" };
+        int linhaMostrada = 0;
+        QVERIFY(abrir([&] {
+            linhaMostrada = dialogo->ComboBoxImpressora->currentIndex();
+            ok();
+        }));
+        QCOMPARE(linhaMostrada, -1);
+        QCOMPARE(arquivo(), antes);
+        QCOMPARE(lembrada().fila, QStringLiteral("Caixa"));
+
+        // Row 1 chosen: the same number, another queue.
+        QVERIFY(abrir([&] {
+            dialogo->ComboBoxImpressora->setCurrentIndex(1);
+            ok();
+        }));
+        QCOMPARE(cliente->configuracao().Valores().impressora, qint16(1));
+        QCOMPARE(lembrada().linha, 1);
+        QCOMPARE(lembrada().fila, QStringLiteral("Balcao"));
+    }
+
     void senhaPedidaUmaVez()
     {
         cliente->servidor().setHashSenhaAcesso(DigestoSenhaAcesso(QStringLiteral("segredo")));
@@ -262,9 +403,13 @@ private slots:
     {
         cliente->contexto().GravarLog(QStringLiteral("chamar"));
         cliente->RecuperarLog();
+        // The queue remembered with the printer row goes with the settings.
+        const QString memoria = ImpressoraEscolhida::Arquivo(cliente->DiretorioDados());
+        QVERIFY(ImpressoraEscolhida::Gravar(memoria, { 1, QStringLiteral("Caixa") }));
         QSignalSpy encerrar(cliente.get(), &Cliente::encerramentoPedido);
         dialogos.respostasSimNao << true;
         QVERIFY(abrir([this] { dialogo->MenuItemExcluirSairClick(); }));
+        QVERIFY(!QFileInfo::exists(memoria));
         QCOMPARE(dialogos.perguntas.value(0),
             QStringLiteral("Atenção|Deseja excluir o arquivo de configuração e fechar o programa?"));
         QCOMPARE(encerrar.size(), 1);

@@ -2,10 +2,13 @@
 #include "bancadaligacao.h"
 #include "ui/tform8.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -121,6 +124,78 @@ private slots:
         QCOMPARE(ler(c.impressao().ArquivoNomes()), QByteArray());
         QTest::keyRelease(j.SpinEditSenhaImpressa, Qt::Key_F4);
         QVERIFY(!j.isVisible());
+    }
+
+    // F4 closes the window from any control: its press opens no combo box's
+    // list (which would take the release and keep the window open).
+    void f4FechaDeQualquerControle_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::newRow("impressora no servidor") << "ComboBoxImpressoraServidor";
+        QTest::newRow("nome associado") << "ComboBoxNomeAssociado";
+        QTest::newRow("texto do nome associado") << "";
+        QTest::newRow("atendimentos") << "ListBoxAtendimento";
+        QTest::newRow("número da senha") << "SpinEditSenhaImpressa";
+    }
+    void f4FechaDeQualquerControle()
+    {
+        QFETCH(QString, controle);
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        c.servidor().setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL" });
+        c.servidor().setImpressorasServidor({ "BALCAO", "TRIAGEM" });
+        TForm8 j(c);
+        j.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&j));
+        QWidget *alvo
+            = controle.isEmpty() ? j.ComboBoxNomeAssociado->lineEdit() : j.findChild<QWidget *>(controle);
+        QVERIFY(alvo);
+        alvo->setFocus();
+        QTest::keyPress(alvo, Qt::Key_F4);
+        const QWidget *aberta = QApplication::activePopupWidget();
+        const bool visivelDepoisDaPressao = j.isVisible();
+        if (aberta)
+            const_cast<QWidget *>(aberta)->close();
+        QTest::keyRelease(alvo, Qt::Key_F4);
+        QVERIFY2(!aberta, aberta ? aberta->metaObject()->className() : "");
+        QVERIFY(visivelDepoisDaPressao);
+        QVERIFY(!j.isVisible());
+    }
+
+    // "Limpar nomes" is in the name box's own menu too, beside its edit items.
+    void limparNomesNoMenuDoNome()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        c.servidor().setAtendimentosServidor({ "1=GERAL" });
+        gravar(c.impressao().ArquivoNomes(), "Maria\nJosé\n");
+        TForm8 j(c);
+        j.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&j));
+        QCOMPARE(j.ComboBoxNomeAssociado->count(), 2);
+        QLineEdit *nome = j.ComboBoxNomeAssociado->lineEdit();
+        nome->setText(QStringLiteral("Car"));
+        QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(4, 4), nome->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(nome, &pedido);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *limpar = nullptr;
+        QStringList itens;
+        for (QAction *a : menu->actions()) {
+            if (!a->isSeparator())
+                itens << a->text();
+            if (a->objectName() == QLatin1String("MenuItemLimparNomes"))
+                limpar = a;
+        }
+        if (limpar)
+            limpar->trigger();
+        menu->close();
+        QVERIFY2(limpar, qPrintable(itens.join(QLatin1String(" | "))));
+        QVERIFY(itens.size() > 1); // the edit items stay
+        QCOMPARE(itens.constLast(), QStringLiteral("Limpar nomes"));
+        QCOMPARE(j.ComboBoxNomeAssociado->count(), 0);
+        QCOMPARE(j.ComboBoxNomeAssociado->currentText(), QString());
+        QCOMPARE(ler(c.impressao().ArquivoNomes()), QByteArray());
     }
 
     // A print that does not leave keeps the number and the name typed.

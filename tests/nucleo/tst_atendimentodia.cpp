@@ -84,6 +84,18 @@ private slots:
             << ""
             << ""
             << "" << 11 << 11;
+        // A double click writes "chamar direto" before sending and "chamar"
+        // after it (another record may come between): one call. A later
+        // call of the same ticket is another one.
+        QTest::newRow("a direct call counts once") << QStringList { reg("chamar direto", "2026-03-28 09:05"),
+            reg("chamado", "2026-03-28 09:05"), reg("chamar", "2026-03-28 09:05"),
+            reg("chamar", "2026-03-28 09:40"), reg("chamar direto", "2026-03-28 10:00", "PREFERENCIAL"),
+            reg("chamar", "2026-03-28 10:01", "PREFERENCIAL") }
+                                                   << "GERAL:9=2;PREFERENCIAL:10=1"
+                                                   << ""
+                                                   << ""
+                                                   << ""
+                                                   << "" << 9 << 10;
         QTest::newRow("a call without a service")
             << QStringList { reg("chamar", "2026-03-28 08:00", "") } << "(sem atendimento):8=1"
             << ""

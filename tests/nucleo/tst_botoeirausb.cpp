@@ -8,7 +8,6 @@
 #include "servidorhttproteirizado.h"
 #include "state/acaobotao.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace quorvel;
@@ -84,6 +83,19 @@ struct Bancada {
 QByteArray prx(const char *gch, const char *atd)
 {
     return QByteArray("<cmd><des>prx</des><ope>ANA</ope><gch>") + gch + "</gch><atd>" + atd + "</atd></cmd>";
+}
+// What buttons 1 and 2 of the test's box send.
+const QByteArray Imprimir = "<cmd><des>imp</des><ope>ANA</ope><gch>3</gch><atd>1</atd><prn>0</prn></cmd>";
+const QByteArray Repetir = "<cmd><des>rep</des><ope>ANA</ope><gch>7</gch><atd>1</atd></cmd>";
+
+// The lines that dropped a held press, oldest first, without their time.
+QStringList descartes(const Bancada &t)
+{
+    QStringList linhas;
+    for (const QString &l : t.c.mensagens().stringList())
+        if (l.contains(QLatin1String(") descartado: ")))
+            linhas.prepend(l.mid(8));
+    return linhas;
 }
 
 } // namespace
@@ -187,11 +199,13 @@ private slots:
         box.Dispositivo = b.pasta.filePath("nao-existe");
         Ajustar(*b.cliente, [&](TConfiguracao &v) { v.receptor_usb_com_fio_ativar = ativar; });
         QSignalSpy fim(&box, &BotoeiraUsb::inventarioConcluido);
-        QElapsedTimer relogio;
-        relogio.start();
         box.IniciarNaAbertura();
-        QVERIFY(fim.wait(3000));
-        QVERIFY(relogio.elapsed() < 450); // no wait for axes of a device that is not there
+        // No wait for the axes of a device that is not there: the inventory
+        // ends before a marker queued right after it, with no delay, runs.
+        bool marca = false;
+        QTimer::singleShot(0, &box, [&] { marca = !fim.isEmpty(); });
+        QVERIFY(QTest::qWaitFor([&] { return !fim.isEmpty(); }, 3000));
+        QVERIFY(marca);
         QCOMPARE(b.dialogos.avisos, avisos);
         QVERIFY(box.BotoesDetectados.isEmpty());
         QVERIFY(!box.TimerReceptorComFio.isActive());
@@ -310,6 +324,10 @@ private slots:
         QTest::newRow("eixo 0 fora do centro") << 0 << 100 << 357 << 256 << "botao_a-12";
         QTest::newRow("eixo 0 fora do centro, na banda") << 0 << 100 << 356 << 256 << "";
         QTest::newRow("sem banda") << 0 << 0 << 1 << 0 << "botao_a-12";
+        // A hand-edited dead band as large as the setting holds: every value is inside it.
+        QTest::newRow("banda enorme, repouso acima de zero") << 1 << 100 << 32767 << 2147483647 << "";
+        QTest::newRow("banda enorme, repouso abaixo de zero") << 1 << -100 << -32767 << 2147483647 << "";
+        QTest::newRow("banda enorme, eixo 0") << 0 << 100 << 32767 << 2147483647 << "";
     }
     void eixos()
     {
@@ -429,6 +447,103 @@ private slots:
         QCOMPARE(t.enviados(), QByteArray());
     }
 
+    // Presses during a modal window are held in order, each with the action
+    // its code had when pressed, and all run once the window is gone: three
+    // prints give three tickets, and a code remapped meanwhile still makes
+    // the call it was pressed for.
+    void retidosEmOrdemComAAcaoDoMomento()
+    {
+        Bancada t;
+        t.c.servidor().setImpressorasServidor({ "BALCAO" });
+        t.b.dialogos.modal = true;
+        t.toque(0);
+        t.b.relogio.momento = t.b.relogio.momento.addMSecs(600); // past the repeat interval
+        t.toque(0);
+        t.toque(2);
+        t.toque(1);
+        t.b.relogio.momento = t.b.relogio.momento.addMSecs(600);
+        t.toque(0);
+        Ajustar(t.c, [](TConfiguracao &v) {
+            v.receptor_usb_acao.replace(2, acao("botao_a-03", AcaoDesligarComputador, "2", "5"));
+        });
+        t.tique(3);
+        QCOMPARE(t.enviados(), QByteArray());
+        t.b.dialogos.modal = false;
+        t.tique();
+        QCOMPARE(t.enviados(), Imprimir + Imprimir + prx("5", "2") + Repetir + Imprimir);
+        QCOMPARE(descartes(t), QStringList());
+    }
+
+    // A press held longer than a few seconds is dropped, with one line that
+    // names it, and never runs.
+    void retidoAntigoDescartado()
+    {
+        Bancada t;
+        t.b.dialogos.modal = true;
+        t.toque(2);
+        t.tique();
+        QCOMPARE(descartes(t), QStringList());
+        t.b.relogio.momento = t.b.relogio.momento.addSecs(6);
+        t.tique();
+        QCOMPARE(descartes(t),
+            QStringList { ": Botão botao_a-03 (Chamar a próxima senha) descartado: pressionado há mais de 5 "
+                          "segundos, enquanto o programa estava ocupado." });
+        t.b.dialogos.modal = false;
+        t.tique(3);
+        QCOMPARE(t.enviados(), QByteArray());
+        QCOMPARE(descartes(t).size(), 1);
+    }
+
+    // Beyond the few held, a press is dropped with a line; the held ones run.
+    void retidosLimitados()
+    {
+        Bancada t;
+        t.b.dialogos.modal = true;
+        for (int i = 0; i < BotoeiraUsb::MaximoRetidos + 2; ++i)
+            t.toque(i % 2 == 0 ? 2 : 1); // never the same code twice in a row
+        const QString cheio
+            = QStringLiteral(" descartado: já há 8 pressionamentos aguardando o programa ficar livre.");
+        QCOMPARE(descartes(t),
+            (QStringList { QStringLiteral(": Botão botao_a-03 (Chamar a próxima senha)") + cheio,
+                QStringLiteral(": Botão botao_a-02 (Repetir última senha chamada)") + cheio }));
+        t.b.dialogos.modal = false;
+        t.tique();
+        const QByteArray par = prx("5", "2") + Repetir;
+        QCOMPARE(t.enviados(), par + par + par + par);
+    }
+
+    // Held presses when the box is switched off or pulled out: no tick will
+    // run them, so each is dropped with a line.
+    void retidosSemBotoeira_data()
+    {
+        QTest::addColumn<bool>("desconectada");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("desligada") << false << "botoeira desligada";
+        QTest::newRow("desconectada") << true << "botoeira desconectada";
+    }
+    void retidosSemBotoeira()
+    {
+        QFETCH(bool, desconectada);
+        QFETCH(QString, motivo);
+        Bancada t;
+        t.b.dialogos.modal = true;
+        t.toque(2);
+        t.toque(1);
+        if (desconectada) {
+            t.fifo.fecharEscritor();
+            t.tique();
+        } else {
+            t.box.Ativar(false);
+        }
+        QCOMPARE(descartes(t),
+            (QStringList { QStringLiteral(": Botão botao_a-03 (Chamar a próxima senha) descartado: ") + motivo
+                    + QLatin1Char('.'),
+                QStringLiteral(": Botão botao_a-02 (Repetir última senha chamada) descartado: ") + motivo
+                    + QLatin1Char('.') }));
+        t.b.dialogos.modal = false;
+        QCOMPARE(t.enviados(), QByteArray());
+    }
+
     // "Classificar bom" answers the confirmation's wait, which goes on with
     // that rating; pressed while nothing is awaited, it does nothing.
     void classificacaoNaConfirmacao()
@@ -462,47 +577,62 @@ private slots:
     {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QByteArray>("comando");
+        // The one line the press shows; empty for none.
+        QTest::addColumn<QString>("linha");
         QTest::newRow("imprimir") << acao("botao_a-05", 0, "1", "5", 1)
                                   << QByteArray("<cmd><des>imp</des><ope>ANA</ope><gch>5</gch><atd>1</atd>"
-                                                "<prn>1</prn></cmd>");
-        QTest::newRow("próxima") << acao("botao_a-05", 1, "2", "9") << prx("9", "2");
+                                                "<prn>1</prn></cmd>")
+                                  << QString();
+        QTest::newRow("próxima") << acao("botao_a-05", 1, "2", "9") << prx("9", "2") << QString();
         QTest::newRow("repetir") << acao("botao_a-05", 2, "2",
-            "9") << QByteArray("<cmd><des>rep</des><ope>ANA</ope><gch>9</gch><atd>2</atd></cmd>");
-        QTest::newRow("reiniciar contador") << acao("botao_a-05", 3, "2",
-            "9") << QByteArray("<cmd><des>rst</des><ope>ANA</ope><gch>9</gch><atd>2</atd></cmd>");
-        QTest::newRow("reiniciar computador") << acao(
-            "botao_a-05", 4, "2", "9") << QByteArray("<cmd><des>res</des><ope>ANA</ope><gch>9</gch></cmd>");
-        QTest::newRow("desligar computador") << acao(
-            "botao_a-05", 5, "2", "9") << QByteArray("<cmd><des>off</des><ope>ANA</ope><gch>9</gch></cmd>");
+            "9") << QByteArray("<cmd><des>rep</des><ope>ANA</ope><gch>9</gch><atd>2</atd></cmd>")
+                                 << QString();
+        QTest::newRow("reiniciar contador")
+            << acao("botao_a-05", 3, "2", "9")
+            << QByteArray("<cmd><des>rst</des><ope>ANA</ope><gch>9</gch><atd>2</atd></cmd>") << QString();
+        QTest::newRow("reiniciar computador")
+            << acao("botao_a-05", 4, "2", "9")
+            << QByteArray("<cmd><des>res</des><ope>ANA</ope><gch>9</gch></cmd>") << QString();
+        QTest::newRow("desligar computador")
+            << acao("botao_a-05", 5, "2", "9")
+            << QByteArray("<cmd><des>off</des><ope>ANA</ope><gch>9</gch></cmd>") << QString();
         QTest::newRow("vídeo") << acao("botao_a-05", 6, "2", "9")
-                               << QByteArray("<cmd><des>vid</des><ope>ANA</ope><gch>9</gch></cmd>");
+                               << QByteArray("<cmd><des>vid</des><ope>ANA</ope><gch>9</gch></cmd>")
+                               << QString();
         QTest::newRow("programa") << acao("botao_a-05", 7, "2", "9")
-                                  << QByteArray("<cmd><des>prg</des><ope>ANA</ope><gch>9</gch></cmd>");
-        QTest::newRow("classificar fora da confirmação") << acao("botao_a-05", 9, "2", "9") << QByteArray();
-        QTest::newRow("índice 13") << acao("botao_a-05", 13, "2", "9") << QByteArray();
+                                  << QByteArray("<cmd><des>prg</des><ope>ANA</ope><gch>9</gch></cmd>")
+                                  << QString();
+        QTest::newRow("classificar fora da confirmação")
+            << acao("botao_a-05", 9, "2", "9") << QByteArray() << QString();
+        QTest::newRow("índice 13") << acao("botao_a-05", 13, "2", "9") << QByteArray() << QString();
         QTest::newRow("índice que não é número")
-            << "<botao_a-05><descricao>botao_a-05</descricao><acao>x</acao></botao_a-05>" << QByteArray();
+            << "<botao_a-05><descricao>botao_a-05</descricao><acao>x</acao></botao_a-05>" << QByteArray()
+            << QString();
         QTest::newRow("impressora que o servidor não tem")
-            << acao("botao_a-05", 0, "1", "5", 2) << QByteArray();
-        QTest::newRow("sem impressora") << acao("botao_a-05", 0, "1", "5", -1) << QByteArray();
-        QTest::newRow("outro botão") << acao("botao_b-05", 1, "1", "5") << QByteArray();
+            << acao("botao_a-05", 0, "1", "5", 2) << QByteArray()
+            << ": A impressora 2 do botão botao_a-05 não está na lista de impressoras do servidor: a senha "
+               "não foi impressa.";
+        QTest::newRow("sem impressora")
+            << acao("botao_a-05", 0, "1", "5", -1) << QByteArray()
+            << ": O botão botao_a-05 não tem impressora do servidor: a senha não foi impressa.";
+        QTest::newRow("outro botão") << acao("botao_b-05", 1, "1", "5") << QByteArray() << QString();
         QTest::newRow("guichê que quebraria o comando")
-            << acao("botao_a-05", 1, "2", "9</gch><gch>1") << QByteArray();
+            << acao("botao_a-05", 1, "2", "9</gch><gch>1") << QByteArray() << "não é permitido";
     }
     void acoesPorTcp()
     {
         QFETCH(QString, entrada);
         QFETCH(QByteArray, comando);
+        QFETCH(QString, linha);
         Bancada t;
         t.c.servidor().setImpressorasServidor({ "BALCAO", "CAIXA" });
         Ajustar(t.c, [&](TConfiguracao &v) { v.receptor_usb_acao = { entrada }; });
         const int linhas = t.c.mensagens().rowCount();
         t.toque(4);
         QCOMPARE(t.enviados(), comando);
-        if (!entrada.contains("</gch>"))
-            QCOMPARE(t.c.mensagens().rowCount(), linhas);
-        else
-            QVERIFY(t.c.mensagens().linha(0).contains(QStringLiteral("não é permitido")));
+        QCOMPARE(t.c.mensagens().rowCount(), linhas + (linha.isEmpty() ? 0 : 1));
+        if (!linha.isEmpty())
+            QVERIFY2(t.c.mensagens().linha(0).contains(linha), qPrintable(t.c.mensagens().linha(0)));
     }
 
     // Print, call and repeat go as HTTP requests in HTTP mode; their answers

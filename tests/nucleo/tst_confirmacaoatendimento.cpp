@@ -306,34 +306,52 @@ private slots:
         QCOMPARE(c.classificacao().ClassificacaoAtendimento(), -1);
     }
 
-    // A confirmed call reprints its own code, minute and classification, and
-    // nothing is sent or logged again.
+    // A confirmed call reprints its own code, minute, classification and the
+    // service the code was computed with (the one chosen to confirm, which
+    // may not be the call's own), and nothing is sent or logged again.
+    void reimpressao_data()
+    {
+        QTest::addColumn<int>("servico"); // row of "Atendimento a confirmar"
+        QTest::addColumn<QByteArray>("atendimento");
+        QTest::addColumn<QByteArray>("codigoAtendimento");
+        QTest::newRow("o atendimento da chamada") << 0 << QByteArray("GERAL") << QByteArray("1");
+        QTest::newRow("outro atendimento") << 1 << QByteArray("PREFERENCIAL") << QByteArray("2");
+    }
     void reimpressao()
     {
+        QFETCH(int, servico);
+        QFETCH(QByteArray, atendimento);
+        QFETCH(QByteArray, codigoAtendimento);
+        const QString x = codigo(QStringLiteral("3202612140905G009") + QLatin1String(atendimento) + "ID9");
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao::Tcp));
         Ajustar(c, [&](TConfiguracao &v) { v.classificar_confirmacao = true; });
+        c.painel().setIndiceConfirmarAtendimento(servico);
         b.dialogos.duranteDialogo = [&] { c.classificacao().Classificar(1); };
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
-        QCOMPARE(recebidoAteMarcador(b), comandoCon(1));
+        QCOMPARE(recebidoAteMarcador(b), comandoCon(1, x, atendimento, codigoAtendimento));
+        const QByteArray recibo
+            = "G009|" + x.toLatin1() + '|' + atendimento + "|SIM|14/12/2026 09:05|MARIA\n";
+        QCOMPARE(lerArquivo(arquivoImpressao(b)), recibo);
         QFile::remove(arquivoImpressao(b));
 
-        // Later, another confirmation left 0 behind; the clock moved on.
+        // Later, another confirmation left 0 behind; the clock moved on and
+        // the other service is chosen to confirm.
         c.classificacao().Definir(0);
         b.relogio.momento = b.relogio.momento.addSecs(600);
+        c.painel().setIndiceConfirmarAtendimento(1 - servico);
         b.servidor->recebido.clear();
         b.marcarLog();
         const int pedidas = int(b.dialogos.classificacoesPedidas.size());
         c.acoes().Executar(AcaoOperador::ConfirmarAtendimento);
 
-        QVERIFY(b.mostrou(QStringLiteral(": Confirmação ") + X
+        QVERIFY(b.mostrou(QStringLiteral(": Confirmação ") + x
             + QStringLiteral(" da senha G009 foi enviada anteriormente (re-impressão).")));
         QCOMPARE(b.dialogos.classificacoesPedidas.size(), pedidas);
         QCOMPARE(recebidoAteMarcador(b), QByteArray());
         QCOMPARE(operacoesLog(b), QStringList());
-        QCOMPARE(
-            lerArquivo(arquivoImpressao(b)), "G009|" + X.toLatin1() + "|GERAL|SIM|14/12/2026 09:05|MARIA\n");
+        QCOMPARE(lerArquivo(arquivoImpressao(b)), recibo);
     }
 
     // Offline: the typed number is ticket and identity; code, receipt and one

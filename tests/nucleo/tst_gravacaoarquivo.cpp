@@ -143,7 +143,8 @@ private slots:
     void init()
     {
         falhas = Falhas {};
-        GravacaoArquivo::sistema() = { escrever, sincronizar, fechar, renomear, ::ftruncate };
+        GravacaoArquivo::sistema() = { escrever, sincronizar, fechar, renomear, ::ftruncate,
+            [](const char *caminho, int opcoes, mode_t modo) { return ::open(caminho, opcoes, modo); } };
     }
     void cleanup() { GravacaoArquivo::sistema() = GravacaoArquivo::real(); }
 

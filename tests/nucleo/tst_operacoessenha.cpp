@@ -52,6 +52,8 @@ struct Operacao {
     QByteArray enviado;
     QStringList perguntas;
     QStringList registros; // operation words, in order
+    // The records are written only once the server got the operation.
+    bool registraSoEnviada = false;
 };
 
 QByteArray prx(const char *rem, const char *rtd)
@@ -103,7 +105,7 @@ const QList<Operacao> &Operacoes()
         { "ausente", AcaoOperador::InformarAusente, nullptr, false, Via::Qualquer, true, true,
             "<cmd><des>aus</des><ope>ANA</ope><gch>3</gch><sen>G009</sen><id>ID9</id><cod_atd>1</cod_atd>"
             "<atd>GERAL</atd></cmd>",
-            { Atencao + "Deseja informar a senha G009 como ausente?" }, { "ausente" } },
+            { Atencao + "Deseja informar a senha G009 como ausente?" }, { "ausente" }, true },
         { "alterar atendimento", AcaoOperador::AlterarAtendimento, &TConfiguracao::associar_nome_senha, true,
             Via::Tcp, true, false,
             "<cmd><des>alt</des><ope>ANA</ope><gch>3</gch><sen>G001</sen><id>" + Id1.toLatin1()
@@ -234,7 +236,10 @@ private slots:
 
         QCOMPARE(recebidoAteMarcador(b), segue && porTcp ? op.enviado : QByteArray());
         QCOMPARE(b.dialogos.perguntas, segue ? op.perguntas : QStringList());
-        QCOMPARE(operacoesLog(b), segue ? op.registros : QStringList());
+        // The rig's HTTP port answers no request: what logs only what the
+        // server got logs nothing when it goes by HTTP.
+        const bool chegou = segue && (porTcp || !op.registraSoEnviada);
+        QCOMPARE(operacoesLog(b), chegou ? op.registros : QStringList());
         if (!conectado && !(pedeSenha && s == Senhas::Errada)) {
             QCOMPARE(b.vezes(Conectar), 1);
             QCOMPARE(b.dialogos.avisos, op.dialogoConexao ? QStringList { Conectar.mid(2) } : QStringList());
@@ -252,8 +257,9 @@ private slots:
         }
     }
 
-    // Absent: the entry leaves the list (and the store) only when the server
-    // got the notice; a call announced during the question moves it down.
+    // Absent: the entry leaves the list (and the store), and the "ausente"
+    // record is written, only when the server got the notice; a call
+    // announced during the question moves it down.
     void ausente_data()
     {
         QTest::addColumn<int>("ligacao");
@@ -295,7 +301,16 @@ private slots:
             b.mostrou(QStringLiteral(": A senha G009 continua na lista deste guichê: o servidor não recebeu "
                                      "o aviso de ausência.")),
             avisoMantida);
-        QCOMPARE(operacoesLog(b).contains(QStringLiteral("ausente")), true);
+        // Logged only when the notice went out; a retry that fails again
+        // writes none either.
+        QCOMPARE(operacoesLog(b).count(QStringLiteral("ausente")), avisoMantida ? 0 : 1);
+        if (avisoMantida) {
+            c.acoes().Executar(AcaoOperador::InformarAusente);
+            QCOMPARE(b.vezes(QStringLiteral(": A senha G009 continua na lista deste guichê: o servidor não "
+                                            "recebeu o aviso de ausência.")),
+                2);
+            QCOMPARE(operacoesLog(b).count(QStringLiteral("ausente")), 0);
+        }
         if (!avisoMantida) {
             QVERIFY(
                 recebidoAteMarcador(b).endsWith("<sen>G009</sen><id>ID9</id><cod_atd>1</cod_atd><atd>GERAL"
