@@ -522,8 +522,8 @@ void TForm1::criarPopup()
     connect(MenuItemLog, &QAction::triggered, this, &TForm1::MenuItemLogClick);
 
     // Printing at the server and server administration.
-    const auto executar = [this, acoes](QAction *item, AcaoOperador acao) {
-        connect(item, &QAction::triggered, acoes, [acoes, acao] { acoes->Executar(acao); });
+    const auto executar = [acoes](QAction *item, AcaoOperador acao) {
+        QObject::connect(item, &QAction::triggered, acoes, [acoes, acao] { acoes->Executar(acao); });
     };
     executar(MenuItemImportarListaNomesAssociados, AcaoOperador::ImportarListaNomes);
     executar(MenuItemServidorDesligar, AcaoOperador::DesligarServidor);
