@@ -96,7 +96,8 @@ private slots:
         QVERIFY(b.conectar());
         b.servidor->enviar(QByteArray("QV@ATO;<>;|3|1|1=GERAL|<ver>3.9.0.7</ver>%FDM%"));
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão.")));
-        QCOMPARE(b.dialogos.avisos,
+        // The box follows from the event loop, once the batch has ended.
+        QTRY_COMPARE(b.dialogos.avisos,
             QStringList({ "O servidor (3.9.0.7) está em versão diferente do cliente (3.9.1.0)." }));
     }
 
