@@ -61,6 +61,7 @@ private slots:
         QVERIFY(b.logNovo().at(0).contains("<operacao>conectado</operacao>"));
         QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList({ "7" }));
         QCOMPARE(c.chamadasNesteGuiche().indiceAtual(), 0);
+        QVERIFY(b.esperarEventosPostados()); // a box would be up by now
         QVERIFY(b.dialogos.avisos.isEmpty());
     }
 
@@ -86,6 +87,7 @@ private slots:
         QCOMPARE(c.servidor().HashSenhaAcesso(), QStringLiteral("<d>"));
         QCOMPARE(c.servidor().AtendimentosServidor(), QStringList({ "9=ANTIGO" }));
         QVERIFY(!c.painel().botoesOperacao());
+        QVERIFY(b.esperarEventosPostados()); // a box would be up by now
         QVERIFY(b.dialogos.avisos.isEmpty()); // no version check for another desk
         QVERIFY(!b.mostrou(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão.")));
     }
