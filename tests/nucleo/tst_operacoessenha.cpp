@@ -52,6 +52,8 @@ struct Operacao {
     QByteArray enviado;
     QStringList perguntas;
     QStringList registros; // operation words, in order
+    // The request line the HTTP form reaches the server's HTTP port with.
+    QByteArray linhaHttp = {};
 };
 
 QByteArray prx(const char *rem, const char *rtd)
@@ -70,10 +72,14 @@ const QList<Operacao> &Operacoes()
 {
     static const QList<Operacao> lista {
         { "chamar senha", AcaoOperador::ChamarSenha, &TConfiguracao::chamar_senha_fora_ordem, true,
-            Via::Qualquer, false, true, prx("3", "GERAL"), {}, { "chamar" } },
+            Via::Qualquer, false, true, prx("3", "GERAL"), {}, { "chamar" },
+            "GET /quorvel?acao=prx&atd=1&guiche=3&sen=G001&id=" + Id1.toLatin1()
+                + "&rem=3&txtgch=GUICH%C3%8A&ope=ANA& HTTP/1.1" },
         { "duplo clique", AcaoOperador::ChamarSenhaDireto, &TConfiguracao::chamar_senha_fora_ordem, true,
             Via::Qualquer, true, true, prx("3", "GERAL"), { Atencao + "Deseja chamar a senha G001?" },
-            { "chamar direto", "chamar" } },
+            { "chamar direto", "chamar" },
+            "GET /quorvel?acao=prx&atd=1&guiche=3&txtgch=GUICH%C3%8A&rtd=GERAL&id=" + Id1.toLatin1()
+                + "&rem=3& HTTP/1.1" },
         { "sem retirar", AcaoOperador::ChamarSenhaSemRetirarFila, nullptr, false, Via::Tcp, true, false,
             prx("0", nullptr), {}, { "chamar sem retirar da fila" } },
         { "retirar", AcaoOperador::ChamarSenhaRetirarFila, nullptr, false, Via::Tcp, true, false,
@@ -84,13 +90,14 @@ const QList<Operacao> &Operacoes()
             {}, { "chamar especial" } },
         { "repetir", AcaoOperador::RepetirChamada, nullptr, false, Via::Qualquer, true, true,
             "<cmd><des>rep</des><ope>ANA</ope><gch>3</gch><txt_gch>GUICHÊ</txt_gch><atd>GERAL</atd></cmd>",
-            {}, {} },
+            {}, {}, "GET /quorvel?acao=rep&atd=GERAL&guiche=3&txtgch=GUICH%C3%8A&ope=ANA& HTTP/1.1" },
         { "repetir chamada", AcaoOperador::RepetirChamadaNesteGuiche, nullptr, false, Via::Qualquer, true,
             true,
             "<cmd><des>rep</des><ope>ANA</ope><gch>3</gch><txt_gch>GUICHÊ</txt_gch><id>ID9</id><atd>GERAL</"
             "atd>"
             "</cmd>",
-            {}, { "repetir" } },
+            {}, { "repetir" },
+            "GET /quorvel?acao=rep&atd=1&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&id=ID9& HTTP/1.1" },
         { "reiniciar um", AcaoOperador::ReiniciarContador, nullptr, true, Via::Tcp, true, false,
             "<cmd><des>rst</des><ope>ANA</ope><gch>3</gch><atd>GERAL</atd><sen> 7</sen></cmd>",
             { Atencao + "Deseja reinicializar o contador (GERAL)?" }, { "reinicia contador" } },
@@ -103,7 +110,8 @@ const QList<Operacao> &Operacoes()
         { "ausente", AcaoOperador::InformarAusente, nullptr, false, Via::Qualquer, true, true,
             "<cmd><des>aus</des><ope>ANA</ope><gch>3</gch><sen>G009</sen><id>ID9</id><cod_atd>1</cod_atd>"
             "<atd>GERAL</atd></cmd>",
-            { Atencao + "Deseja informar a senha G009 como ausente?" }, { "ausente" } },
+            { Atencao + "Deseja informar a senha G009 como ausente?" }, { "ausente" },
+            "GET /quorvel?acao=aus&atd=1&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&id=ID9&sen=G009& HTTP/1.1" },
         { "alterar atendimento", AcaoOperador::AlterarAtendimento, &TConfiguracao::associar_nome_senha, true,
             Via::Tcp, true, false,
             "<cmd><des>alt</des><ope>ANA</ope><gch>3</gch><sen>G001</sen><id>" + Id1.toLatin1()
@@ -157,6 +165,7 @@ class TstOperacoesSenha : public QObject {
         b.dialogos.escolhasAtendimento.enqueue({ true, 1 });
         b.dialogos.nomesAssociados.enqueue({ true, QStringLiteral("JOSE SILVA") });
         b.servidor->recebido.clear();
+        b.servidor->http.linhas.clear();
         b.marcarLog();
         return true;
     }
@@ -233,6 +242,12 @@ private slots:
         const bool porTcp = lig == Ligacao::Tcp || (lig == Ligacao::HttpComTcp && !op.formaHttp);
 
         QCOMPARE(recebidoAteMarcador(b), segue && porTcp ? op.enviado : QByteArray());
+        // The HTTP form, whole, on the server's HTTP port; nothing else went there.
+        const bool porHttp
+            = segue && op.formaHttp && (lig == Ligacao::HttpComTcp || lig == Ligacao::HttpSemTcp);
+        QCOMPARE(b.servidor->http.linhas, porHttp ? QList<QByteArray> { op.linhaHttp } : QList<QByteArray>());
+        if (porHttp)
+            QCOMPARE(b.vezes(QStringLiteral(": Comando enviado com sucesso via HTTP.")), 1);
         QCOMPARE(b.dialogos.perguntas, segue ? op.perguntas : QStringList());
         QCOMPARE(operacoesLog(b), segue ? op.registros : QStringList());
         if (!conectado && !(pedeSenha && s == Senhas::Errada)) {
@@ -261,13 +276,16 @@ private slots:
         QTest::addColumn<bool>("removidaAntes");
         QTest::addColumn<QStringList>("legendasDepois");
         QTest::addColumn<bool>("avisoMantida");
-        QTest::newRow("tcp") << int(Ligacao::Tcp) << false << false << QStringList {} << false;
+        QTest::addColumn<bool>("httpResponde");
+        QTest::newRow("tcp") << int(Ligacao::Tcp) << false << false << QStringList {} << false << true;
         QTest::newRow("chm durante a pergunta")
-            << int(Ligacao::Tcp) << true << false << QStringList { "G010" } << false;
+            << int(Ligacao::Tcp) << true << false << QStringList { "G010" } << false << true;
         QTest::newRow("entrada sumiu durante a pergunta")
-            << int(Ligacao::Tcp) << false << true << QStringList {} << false;
+            << int(Ligacao::Tcp) << false << true << QStringList {} << false << true;
         QTest::newRow("http sem resposta")
-            << int(Ligacao::HttpSemTcp) << false << false << QStringList { "G009" } << true;
+            << int(Ligacao::HttpSemTcp) << false << false << QStringList { "G009" } << true << false;
+        QTest::newRow("http aceito") << int(Ligacao::HttpSemTcp) << false << false << QStringList {} << false
+                                     << true;
     }
     void ausente()
     {
@@ -276,9 +294,11 @@ private slots:
         QFETCH(bool, removidaAntes);
         QFETCH(QStringList, legendasDepois);
         QFETCH(bool, avisoMantida);
+        QFETCH(bool, httpResponde);
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao(ligacao)));
+        b.servidor->http.fecharSemResposta = !httpResponde;
         b.dialogos.duranteDialogo = [&] {
             if (chmDuranteDialogo) {
                 b.servidor->enviar(QByteArray("<cmd><des>chm</des><sen>G010</sen><gch>3</gch><atd>GERAL</atd>"
@@ -296,10 +316,16 @@ private slots:
                                      "o aviso de ausência.")),
             avisoMantida);
         QCOMPARE(operacoesLog(b).contains(QStringLiteral("ausente")), true);
+        // The notice reached the HTTP port (a connection closed unanswered is
+        // tried again by the HTTP stack).
+        if (Ligacao(ligacao) == Ligacao::HttpSemTcp && httpResponde)
+            QCOMPARE(b.servidor->http.linhasDe("aus").size(), 1);
+        else if (Ligacao(ligacao) == Ligacao::HttpSemTcp)
+            QVERIFY(!b.servidor->http.linhasDe("aus").isEmpty());
         if (!avisoMantida) {
-            QVERIFY(
-                recebidoAteMarcador(b).endsWith("<sen>G009</sen><id>ID9</id><cod_atd>1</cod_atd><atd>GERAL"
-                                                "</atd></cmd>"));
+            if (Ligacao(ligacao) == Ligacao::Tcp)
+                QVERIFY(recebidoAteMarcador(b).endsWith(
+                    "<sen>G009</sen><id>ID9</id><cod_atd>1</cod_atd><atd>GERAL</atd></cmd>"));
             // Saved at once: the next load of the service list keeps it gone.
             QFile sto(c.DiretorioDados() + QStringLiteral("QuorvelCli.sto"));
             QVERIFY(sto.open(QIODevice::ReadOnly));
