@@ -7,6 +7,7 @@
 #include "operations/encaminhamentosenha.h"
 #include "operations/pedidossenha.h"
 #include "operations/servidorsecundario.h"
+#include "portarecusada.h"
 #include "servidorhttproteirizado.h"
 #include "simuladorprocesso.h"
 #include "state/estadopainel.h"
@@ -30,16 +31,6 @@ QString comandoEnc(const QString &sen, const QString &id, const QString &nme, co
 {
     return "<cmd><des>enc</des><sen>" + sen + "</sen><ope>ANA</ope><gch>3</gch><nme>" + nme + "</nme><id>"
         + id + "</id><con>" + con + "</con>" + (mul ? "<mul>1</mul>" : "") + alvos + "</cmd>";
-}
-
-// A loopback port where nothing listens: a connection there is refused.
-quint16 portaFechada()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    const quint16 porta = s.serverPort();
-    s.close();
-    return porta;
 }
 
 QString lerArquivo(const QString &caminho)
@@ -495,7 +486,8 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b));
-        const QString fechado = "127.0.0.1:" + QString::number(portaFechada());
+        const PortaRecusada recusada;
+        const QString fechado = "127.0.0.1:" + QString::number(recusada.porta());
         b.dialogos.encaminhamentos.enqueue(escolha(fechado, { 1 }));
         b.dialogos.encaminhamentos.enqueue(escolha("127.0.0.1:" + QString::number(outro.tcp), { 0 }, "JOSE"));
 
@@ -513,9 +505,16 @@ private slots:
         QCOMPARE(registros(b), QStringList { "G008|ID8|GERAL" });
         QVERIFY(sto(b).contains(QStringLiteral("<cng>G009</cng>")));
         QVERIFY(!sto(b).contains(QStringLiteral("G008")));
-        // Nothing is left to go anywhere later.
-        QTest::qWait(200);
-        QCOMPARE(encRecebidos(outro).size(), 1);
+        // Nothing is left to go anywhere later: a later forward to C is the
+        // only command C gets next (a G009 still queued would go before it).
+        c.chamador().InserirChamadaNesteGuiche("G010", "GERAL", "1", "ID10", "");
+        c.chamadasNesteGuiche().setIndiceAtual(0);
+        b.dialogos.encaminhamentos.enqueue(escolha("127.0.0.1:" + QString::number(outro.tcp), { 0 }, "ANA"));
+        c.acoes().Executar(AcaoOperador::EncaminharSenha);
+        QTRY_COMPARE_WITH_TIMEOUT(encRecebidos(outro).size(), 2, 5000);
+        QCOMPARE(encRecebidos(outro).at(1), comandoEnc("G010", "ID10", "ANA", "", "<cod_atd>1</cod_atd>"));
+        QTRY_VERIFY_WITH_TIMEOUT(ocioso(c), 5000);
+        QCOMPARE(encRecebidos(outro).size(), 2);
     }
 
     // A forward asked for while a secondary connection is open goes
