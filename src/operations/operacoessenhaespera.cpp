@@ -115,7 +115,9 @@ void OperacoesSenhaEspera::AlterarAtendimento()
         return;
     }
     const SenhaEscolhida &s = *senha;
-    if (!ConferirValores(c, {}, DestinoTexto::ComandoTag))
+    // The ticket's values came from the server and go back inside the command.
+    if (!ConferirValores(c, { { s.sen, QStringLiteral("Senha") }, { s.id, QStringLiteral("Identidade") } },
+            DestinoTexto::ComandoTag))
         return;
     const int atual = int(servicos.indexOf(s.codigo + QLatin1Char('=') + s.descricao));
     QStringList nomes;
@@ -125,6 +127,10 @@ void OperacoesSenhaEspera::AlterarAtendimento()
     if (!escolha.sim || escolha.indice == atual || escolha.indice < 0 || escolha.indice >= servicos.size())
         return;
     const TAtendimento novo = TAtendimento::Ler(servicos.at(escolha.indice));
+    if (!ConferirValores(c,
+            { { novo.codigo, QStringLiteral("Atendimento") }, { novo.nome, QStringLiteral("Atendimento") } },
+            DestinoTexto::ComandoTag))
+        return;
     c.transporte.Enviar(PedidoAlterarAtendimento(IdentificacaoOperacao(c), s, novo.codigo, novo.nome));
     c.GravarLog(QStringLiteral("alterado atendimento"), { s.sen, novo.nome, s.id });
 }

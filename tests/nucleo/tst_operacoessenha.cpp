@@ -3,6 +3,7 @@
 // desk call list with its store, by connection, mode and password setting.
 #include "bancadaligacao.h"
 #include "link/codec.h"
+#include "link/tatendimento.h"
 #include "operations/chamadasenhaescolhida.h"
 #include "operations/pedidossenha.h"
 #include "operations/senhaacesso.h"
@@ -413,6 +414,82 @@ private slots:
         b.dialogos.nomesAssociados.clear();
         b.dialogos.nomesAssociados.enqueue({ true, digitado });
         c.acoes().Executar(AcaoOperador(acao));
+        QVERIFY2(b.mostrou(mensagem), qPrintable(c.mensagens().stringList().join('\n')));
+        QCOMPARE(recebidoAteMarcador(b), QByteArray());
+        QCOMPARE(operacoesLog(b), QStringList());
+        QCOMPARE(b.dialogos.perguntas, QStringList());
+    }
+
+    // What the server sent comes back inside the tagged command (prx, aus,
+    // alt): a value holding "<" is refused with its line, as typed text is,
+    // and nothing is sent or logged.
+    void valoresDoServidorRecusados_data()
+    {
+        QTest::addColumn<int>("acao");
+        QTest::addColumn<QStringList>("linhas"); // the waiting list, row 0 selected
+        QTest::addColumn<QStringList>("servicos"); // the server's services (empty: as connected)
+        QTest::addColumn<QString>("idChamada"); // the desk call's identity
+        QTest::addColumn<QString>("campo");
+        const QStringList comTag { QStringLiteral("G001|1|ID<1|||GERAL|") };
+        const QStringList normal { Linha0 };
+        const std::pair<AcaoOperador, const char *> chamadas[]
+            = { { AcaoOperador::ChamarSenha, "chamar senha" },
+                  { AcaoOperador::ChamarSenhaDireto, "duplo clique" },
+                  { AcaoOperador::ChamarSenhaSemRetirarFila, "sem retirar" },
+                  { AcaoOperador::ChamarSenhaRetirarFila, "retirar" },
+                  { AcaoOperador::ChamarSenhaEspecial, "especial" },
+                  { AcaoOperador::AlterarAtendimento, "alterar" } };
+        for (const auto &[acao, nome] : chamadas) {
+            QTest::addRow("%s: identidade com <", nome) << int(acao) << comTag << QStringList {} << "ID9"
+                                                        << "Identidade";
+        }
+        for (const auto &[acao, nome] : chamadas) {
+            if (acao == AcaoOperador::AlterarAtendimento)
+                continue; // the service it sends is the new one
+            QTest::addRow("%s: atendimento com <", nome)
+                << int(acao) << normal << QStringList { "1=GE<RAL", "2=PREFERENCIAL" } << "ID9"
+                << "Atendimento";
+        }
+        QTest::newRow("especial: outra fila com <")
+            << int(AcaoOperador::ChamarSenhaEspecial)
+            << QStringList { "G001|1|X1|MARIA||GERAL|MARIA", "P001|2<|X1|MARIA||PREFERENCIAL|MARIA" }
+            << QStringList {} << "ID9"
+            << "Atendimento";
+        QTest::newRow("alterar: atendimento novo com <") << int(AcaoOperador::AlterarAtendimento) << normal
+                                                         << QStringList { "1=GERAL", "2=PREF<" } << "ID9"
+                                                         << "Atendimento";
+        QTest::newRow("ausente: identidade com <")
+            << int(AcaoOperador::InformarAusente) << normal << QStringList {} << "ID<9"
+            << "Identidade";
+        QTest::newRow("ausente: atendimento com <") << int(AcaoOperador::InformarAusente) << normal
+                                                    << QStringList { "1=GE<RAL", "2=PREFERENCIAL" } << "ID9"
+                                                    << "Atendimento";
+    }
+    void valoresDoServidorRecusados()
+    {
+        QFETCH(int, acao);
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, servicos);
+        QFETCH(QString, idChamada);
+        QFETCH(QString, campo);
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QVERIFY(preparar(b, Ligacao::Tcp));
+        if (!servicos.isEmpty())
+            c.servidor().setAtendimentosServidor(servicos);
+        c.espera().ReceberEsperaTcp(listaTcp(linhas));
+        c.espera().SelecaoSenha().setCurrentIndex(
+            c.espera().LinhasSenha().index(0), QItemSelectionModel::ClearAndSelect);
+        // The desk call as the server announced it (its service named as the server calls it).
+        const QString atd
+            = servicos.isEmpty() ? QStringLiteral("GERAL") : TAtendimento::Ler(servicos.at(0)).nome;
+        c.chamador().InserirChamadaNesteGuiche("G010", atd, "1", idChamada, "");
+        b.marcarLog();
+
+        c.acoes().Executar(AcaoOperador(acao));
+
+        const QString mensagem = QStringLiteral(": Texto inválido no campo ") + campo
+            + QStringLiteral(": o caractere < não é permitido.");
         QVERIFY2(b.mostrou(mensagem), qPrintable(c.mensagens().stringList().join('\n')));
         QCOMPARE(recebidoAteMarcador(b), QByteArray());
         QCOMPARE(operacoesLog(b), QStringList());
