@@ -66,7 +66,9 @@ void OperacoesSenhaEspera::AssociarNome()
     const auto [listaVazia, senha] = inicio();
     if (!c.configuracao.associar_nome_senha && !c.ConferirSenhaAcesso())
         return;
-    if (!ConferirConectado(c, ViaConexao::QualquerVia, false))
+    // The frame has no HTTP form: without the TCP link (HTTP mode included)
+    // nothing is asked or logged.
+    if (!ConferirConectado(c, ViaConexao::SomenteTcp, false))
         return;
     if (listaVazia) {
         c.ExibirMensagem(QStringLiteral(": Não há senhas em espera."));

@@ -121,9 +121,8 @@ const QList<Operacao> &Operacoes()
         { "excluir", AcaoOperador::ExcluirSenha, &TConfiguracao::permitir_excluir_senha, true, Via::Tcp, true,
             false, "QV@CMD;DEL;3;G001;1;" + Id1.toLatin1() + ";MARIA;<ope>ANA</ope>%FDM%",
             { Atencao + "Deseja excluir a senha G001 da fila de atendimento?" }, { "exclusao" } },
-        { "associar", AcaoOperador::AssociarNomeSenha, &TConfiguracao::associar_nome_senha, true,
-            Via::Qualquer, false, false,
-            "QV@CMD;ASC;3;G001;1;" + Id1.toLatin1() + ";JOSE SILVA;<ope>ANA</ope>%FDM%", {},
+        { "associar", AcaoOperador::AssociarNomeSenha, &TConfiguracao::associar_nome_senha, true, Via::Tcp,
+            false, false, "QV@CMD;ASC;3;G001;1;" + Id1.toLatin1() + ";JOSE SILVA;<ope>ANA</ope>%FDM%", {},
             { "associacao" } },
     };
     return lista;
@@ -250,6 +249,11 @@ private slots:
         if (porHttp)
             QCOMPARE(b.vezes(QStringLiteral(": Comando enviado com sucesso via HTTP.")), 1);
         QCOMPARE(b.dialogos.perguntas, segue ? op.perguntas : QStringList());
+        if (!segue) { // nor any dialog of choice
+            QCOMPARE(b.dialogos.associacoes, QStringList());
+            QCOMPARE(b.dialogos.chamadasEspeciais, QStringList());
+            QCOMPARE(b.dialogos.alteracoesAtendimento, QStringList());
+        }
         QCOMPARE(operacoesLog(b), segue ? op.registros : QStringList());
         if (!conectado && !(pedeSenha && s == Senhas::Errada)) {
             QCOMPARE(b.vezes(Conectar), 1);
