@@ -252,6 +252,8 @@ void Cliente::Encerrar()
 {
     m_configuracao.Salvar();
     d->conexao.Encerrar();
+    // Forwards still waiting for another server are said so before the log is written.
+    d->secundario.Encerrar();
     m_registro.SalvarLog();
 }
 

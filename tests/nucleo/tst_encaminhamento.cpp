@@ -477,6 +477,37 @@ private slots:
         QCOMPARE(recebidoAteMarcador(b), QByteArray());
     }
 
+    // The program closes while forwards still wait for another server: each
+    // is said so in the message list and the log, and its call stays listed.
+    void fechadoComEncaminhamentosPendentes()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QCOMPARE(c.RecuperarLog(), 0); // the log file of the data folder, as at start
+        QVERIFY(preparar(b));
+        const PortaRecusada outro;
+        const QString servidor = "127.0.0.1:" + QString::number(outro.porta());
+        b.dialogos.encaminhamentos.enqueue(escolha(servidor, { 1 }));
+        b.dialogos.encaminhamentos.enqueue(escolha(servidor, { 0 }, "JOSE"));
+        c.acoes().Executar(AcaoOperador::EncaminharSenha); // G009
+        c.chamadasNesteGuiche().setIndiceAtual(1);
+        c.acoes().Executar(AcaoOperador::EncaminharSenha); // G008
+        QCOMPARE(c.servidorSecundario().ComandosServidorSecundario().size(), 2);
+
+        c.Encerrar(); // before the event loop has connected anywhere
+
+        for (const char *sen : { "G009", "G008" })
+            QCOMPARE(b.vezes(QStringLiteral(": Encaminhamento da senha ") + sen + " para o servidor "
+                         + servidor + QStringLiteral(" não concluído: o programa foi fechado.")),
+                1);
+        const QString log = lerArquivo(c.DiretorioDados() + QStringLiteral("QuorvelCli.log"));
+        QCOMPARE(log.count(QStringLiteral("<operacao>encaminhamento nao concluido</operacao>")), 2);
+        QVERIFY(log.contains(QStringLiteral("<senha>G009</senha><identidade>ID9</identidade>")));
+        QVERIFY(log.contains(QStringLiteral("<senha>G008</senha><identidade>ID8</identidade>")));
+        QVERIFY(!c.servidorSecundario().Pendente());
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList({ "G009", "G008" }));
+    }
+
     // B cannot be reached, then a forward to C: C receives only its own
     // command; B's ticket is reported and stays listed, and is never retried.
     void servidorInalcancavelDepoisOutro()
