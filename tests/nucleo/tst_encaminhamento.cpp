@@ -259,12 +259,10 @@ private slots:
 
         c.acoes().Executar(AcaoOperador::EncaminharSenha);
 
-        QCOMPARE(http.linhas.size(), 1);
-        const QByteArray linha = http.linhas.first();
-        QVERIFY2(linha.contains("nme=MARIA%20JOSE&"), linha.constData());
-        QCOMPARE(QUrl::fromPercentEncoding(linha),
-            QStringLiteral("GET /quorvel?acao=enc&atd=2&guiche=3&txtgch=GUICHÊ&ope=ANA&nme=MARIA JOSE&mul=0&"
-                           "id=ID9&cdc=&sen=G009& HTTP/1.1"));
+        QCOMPARE(http.linhas,
+            QList<QByteArray> {
+                "GET /quorvel?acao=enc&atd=2&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&nme=MARIA%20JOSE&"
+                "mul=0&id=ID9&cdc=&sen=G009& HTTP/1.1" });
         QCOMPARE(b.mostrou(QStringLiteral(": Comando enviado com sucesso via HTTP.")), aceito);
         QCOMPARE(b.mostrou(QStringLiteral(": Senha G009 com sucesso.")), aceito);
         QCOMPARE(b.mostrou(QStringLiteral(": Erro ao encaminhar senha G009.")), !aceito);
