@@ -33,7 +33,8 @@ public:
             if (ouvir(0)) {
                 const int tcp = int(porta()) - 8;
                 if (tcp >= 1
-                    && m_semTcp.bind(QHostAddress::LocalHost, quint16(tcp), QAbstractSocket::DontShareAddress))
+                    && m_semTcp.bind(
+                        QHostAddress::LocalHost, quint16(tcp), QAbstractSocket::DontShareAddress))
                     break;
             }
             m_servidor.close();
