@@ -45,7 +45,8 @@ struct Cliente::Partes {
             c.m_registro, c.m_mensagens, *c.m_portas.dialogos, *c.m_portas.relogio }
         , guiche { c.m_atendimentos, c.m_chamadas, c.m_painel, c.m_espera, c.DiretorioDados() }
         , chamador(contexto, guiche)
-        , tratador(contexto, c.m_servidor, c.m_painel, c.m_atendimentos, chamador, c.VersaoConstrucao())
+        , tratador(
+              contexto, receptor, c.m_servidor, c.m_painel, c.m_atendimentos, chamador, c.VersaoConstrucao())
         , conexaoHttp(contexto, http, tcp, c.m_servidor, c.m_painel, tratador, c.m_espera,
               c.m_execucao.diretorios.EsquemaAcesso)
         , conexao(contexto, tcp, http, conexaoHttp, c.m_servidor, c.m_painel)
@@ -265,6 +266,8 @@ void Cliente::Encerrar()
 {
     m_configuracao.Salvar();
     d->conexao.Encerrar();
+    // Forwards still waiting for another server are said so before the log is written.
+    d->secundario.Encerrar();
     m_registro.SalvarLog();
 }
 

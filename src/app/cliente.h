@@ -154,7 +154,8 @@ public:
     // through exibicaoInicialPedida().
     void PrimeiraExibicao(const InicioConfiguracao &inicio);
     // The close of the main window: the settings saved, the HTTP log-off in
-    // HTTP mode, the link closed, the pending log records written.
+    // HTTP mode, the link closed, forwards still waiting for another server
+    // reported, the pending log records written.
     void Encerrar();
 
     // --- Intents of the windows -------------------------------------------------

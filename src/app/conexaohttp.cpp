@@ -4,6 +4,7 @@
 #include "link/clientehttp.h"
 #include "link/conexaotcp.h"
 #include "link/respostaconexaohttp.h"
+#include "link/respostaesperahttp.h"
 #include "link/urlhttp.h"
 #include "state/configuracao.h"
 #include "state/estadopainel.h"
@@ -90,7 +91,8 @@ bool ConexaoHttp::enviarOperador(const QString &acao)
     const QUrl url = MontarUrlHttp(cfg.host_ip, cfg.porta_tcp, QStringLiteral("/operador"),
         { { QStringLiteral("acao"), acao }, { QStringLiteral("guiche"), cfg.guiche_id },
             { QStringLiteral("nome"), m_ctx.nomeOperador }, { QStringLiteral("aces"), CodigoAcesso } });
-    return m_http.Requisitar(url);
+    // Its answer changes nothing; only a 2xx reply counts as one.
+    return m_http.Requisitar(url) && m_http.RespostaSucesso();
 }
 
 void ConexaoHttp::TimerGeralTimer()
@@ -101,7 +103,9 @@ void ConexaoHttp::TimerGeralTimer()
     const QUrl url = MontarUrlHttp(cfg.host_ip, cfg.porta_tcp, QStringLiteral("/quorvel"),
         { { QStringLiteral("acao"), QStringLiteral("see") }, { QStringLiteral("guiche"), cfg.guiche_id },
             { QStringLiteral("ope"), m_ctx.nomeOperador } });
-    if (m_http.Requisitar(url))
+    // An error page, or a body that is not a waiting list, is a failed poll:
+    // the list shown stays as it was.
+    if (m_http.Requisitar(url) && RespostaEsperaHttpValida(m_http.StatusResposta(), m_http.TextoResposta()))
         m_espera.ReceberRespostaSee(m_http.TextoResposta());
     else
         m_espera.ReceberFalhaSee();

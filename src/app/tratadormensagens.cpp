@@ -1,6 +1,7 @@
 #include "app/tratadormensagens.h"
 
 #include "link/codec.h"
+#include "link/receptormensagens.h"
 #include "operations/chamador.h"
 #include "ports/dialogos.h"
 #include "ports/versao.h"
@@ -10,14 +11,18 @@
 #include "state/estadoservidor.h"
 
 #include <QSet>
+#include <QTimer>
+
+#include <utility>
 
 namespace quorvel {
 
-TratadorMensagens::TratadorMensagens(const ContextoOperacao &contexto, EstadoServidor &servidor,
-    EstadoPainel &painel, AtendimentosGuiche &atendimentosGuiche, Chamador &chamador,
-    const QString &versaoConstrucao, QObject *parent)
+TratadorMensagens::TratadorMensagens(const ContextoOperacao &contexto, const ReceptorMensagens &receptor,
+    EstadoServidor &servidor, EstadoPainel &painel, AtendimentosGuiche &atendimentosGuiche,
+    Chamador &chamador, const QString &versaoConstrucao, QObject *parent)
     : QObject(parent)
     , m_ctx(contexto)
+    , m_receptor(receptor)
     , m_servidor(servidor)
     , m_painel(painel)
     , m_atendimentosGuiche(atendimentosGuiche)
@@ -78,10 +83,33 @@ void TratadorMensagens::ConferirVersaoServidor(bool avisar)
     if (versaoCliente == m_servidor.VersaoServidor())
         return;
     m_ctx.ExibirMensagem(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão."));
-    if (avisar)
-        m_ctx.dialogos.avisar(QLatin1String("O servidor (") + m_servidor.VersaoServidor()
-            + QStringLiteral(") está em versão diferente do cliente (") + versaoCliente
-            + QLatin1String(")."));
+    if (!avisar)
+        return;
+    m_avisoPendente = QLatin1String("O servidor (") + m_servidor.VersaoServidor()
+        + QStringLiteral(") está em versão diferente do cliente (") + versaoCliente + QLatin1String(").");
+    agendarAviso();
+}
+
+// From the event loop, never from inside the handler that asked for it.
+void TratadorMensagens::agendarAviso()
+{
+    if (m_avisoAgendado || m_avisoPendente.isEmpty())
+        return;
+    m_avisoAgendado = true;
+    QTimer::singleShot(0, this, &TratadorMensagens::exibirAvisos);
+}
+
+void TratadorMensagens::exibirAvisos()
+{
+    m_avisoAgendado = false;
+    // A batch still running (or about to go on) asks again when it ends; a
+    // box already up shows the next one when it is closed.
+    if (m_receptor.ocupado() || m_avisoAberto)
+        return;
+    m_avisoAberto = true;
+    while (!m_avisoPendente.isEmpty())
+        m_ctx.dialogos.avisar(std::exchange(m_avisoPendente, QString()));
+    m_avisoAberto = false;
 }
 
 bool TratadorMensagens::CarregarAtendimentos(const QStringList &atendimentos, const QString &operacaoLog)
@@ -110,6 +138,7 @@ void TratadorMensagens::LoteConcluido(bool tratouMensagens)
 {
     if (tratouMensagens)
         m_chamador.SalvarChamadasNesteGuiche();
+    agendarAviso();
 }
 
 } // namespace quorvel

@@ -22,6 +22,7 @@ bool ClienteHttp::Requisitar(const QUrl &url, int tempoLimite)
     if (m_ocupado || !url.isValid() || url.host().isEmpty())
         return false;
     m_ocupado = true;
+    m_status = 0; // until a reply says otherwise
     QNetworkRequest pedido(url);
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *resposta = m_rede.get(pedido);

@@ -30,6 +30,8 @@ public:
     QString TextoResposta() const { return m_resposta.join(QLatin1Char('\n')); }
     // Status code of the last reply.
     int StatusResposta() const { return m_status; }
+    // The last reply's status is a success (2xx): only then is its body read.
+    bool RespostaSucesso() const { return m_status >= 200 && m_status <= 299; }
     // A request is waiting for its reply.
     bool ocupado() const { return m_ocupado; }
 

@@ -144,13 +144,16 @@ void ConexaoTcp::ler()
             break;
         if (socket != m_socket)
             break; // a new connection began meanwhile
+        if (m_receptor.ocupado())
+            break; // the batch goes on from the event loop, and reads again when it ends
     }
     m_lendo = false;
 }
 
 void ConexaoTcp::aoDesconectar()
 {
-    // What the server sent just before closing is still handled.
+    // What the server sent just before closing is still handled, all of it
+    // before the disconnection.
     while (m_socket && m_socket->bytesAvailable() > 0)
         if (m_receptor.lerDe(*m_socket) <= 0)
             break;

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace quorvel {
 
@@ -85,6 +86,9 @@ ReceptorMensagens::ReceptorMensagens(QObject *parent)
     m_esperaQuadro.setSingleShot(true);
     m_esperaQuadro.setInterval(EsperaQuadroMs);
     connect(&m_esperaQuadro, &QTimer::timeout, this, &ReceptorMensagens::concluirQuadro);
+    m_continuacao.setSingleShot(true);
+    m_continuacao.setInterval(0);
+    connect(&m_continuacao, &QTimer::timeout, this, [this] { processar(); });
 }
 
 void ReceptorMensagens::receber(const QByteArray &dados)
@@ -109,7 +113,7 @@ qint64 ReceptorMensagens::lerDe(QIODevice &origem, qint64 maximo)
 void ReceptorMensagens::concluirQuadro()
 {
     m_concluir = true;
-    processar();
+    processar(false);
 }
 
 void ReceptorMensagens::reiniciar()
@@ -124,6 +128,10 @@ void ReceptorMensagens::reiniciar()
     m_ultimaEspera.clear();
     m_valorUltimaEspera.clear();
     m_esperaQuadro.stop();
+    m_continuacao.stop();
+    m_comandos.clear();
+    m_proximoComando = 0;
+    m_salvar = false;
 }
 
 ReceptorMensagens::Unidade ReceptorMensagens::proximaUnidade()
@@ -181,25 +189,41 @@ ReceptorMensagens::Unidade ReceptorMensagens::proximaUnidade()
     }
 }
 
-void ReceptorMensagens::processar()
+void ReceptorMensagens::processar(bool pausar)
 {
     if (m_ocupado)
         return; // the running batch reaches the new bytes
     m_ocupado = true;
-    bool salvar = false;
-    for (;;) {
+    m_continuacao.stop();
+    m_fatia.start();
+    for (bool primeira = true;; primeira = false) {
+        if (!primeira && pausar && pausaDevida()) {
+            // The rest after the event loop's turn; the socket waits meanwhile.
+            m_esperaQuadro.stop();
+            m_continuacao.start();
+            m_ocupado = false;
+            return;
+        }
+        if (m_proximoComando < m_comandos.size()) {
+            tratarComando(m_comandos.at(m_proximoComando++));
+            if (m_proximoComando == m_comandos.size()) {
+                m_comandos.clear();
+                m_proximoComando = 0;
+            }
+            continue;
+        }
         const Unidade u = proximaUnidade();
         if (u.tipo == Tipo::Nenhum)
             break;
         m_excessoAvisado = false;
         if (u.tipo == Tipo::Fragmento) {
-            salvar = tratarFragmento(u.bytes) || salvar;
+            m_salvar = tratarFragmento(u.bytes) || m_salvar;
         } else if (u.tipo == Tipo::Espera) {
             tratarEspera(u.bytes);
-            salvar = true;
+            m_salvar = true;
         } else {
             processarTexto(QString::fromUtf8(u.bytes));
-            salvar = true;
+            m_salvar = true;
         }
     }
     m_concluir = false;
@@ -215,7 +239,13 @@ void ReceptorMensagens::processar()
     else
         m_esperaQuadro.stop();
     m_ocupado = false;
-    emit loteConcluido(salvar);
+    emit loteConcluido(std::exchange(m_salvar, false));
+}
+
+// Without an event loop (no application) a batch runs to its end.
+bool ReceptorMensagens::pausaDevida() const
+{
+    return QCoreApplication::instance() && m_fatia.elapsed() >= IntervaloEventosMs;
 }
 
 void ReceptorMensagens::compactar()
@@ -289,11 +319,9 @@ void ReceptorMensagens::tratarEspera(const QByteArray &bytes)
 void ReceptorMensagens::processarTexto(const QString &texto)
 {
     if (ContemMarca(texto, u"<cmd>") && ContemMarca(texto, u"</cmd>")) {
-        const QStringList comandos = ExtrairComandos(texto);
-        for (const QString &corpo : comandos) {
-            tratarComando(corpo);
-            deixarEventosCorrerem();
-        }
+        // Taken one by one by the batch, which may give the event loop a
+        // turn between two of them.
+        m_comandos += ExtrairComandos(texto);
         return;
     }
     if (ContemMarca(texto, u"QV@CLI")) {
@@ -306,19 +334,6 @@ void ReceptorMensagens::processarTexto(const QString &texto)
         emit listaAtendimentosRecebida(LerQuadroAtendimentos(texto, MaximoAtendimentos));
     if (ContemMarca(texto, u"<espera>") && ContemMarca(texto, u"</espera>"))
         emit esperaRecebida(ExtrairTag(QStringLiteral("espera"), texto));
-}
-
-// The window keeps answering during a long batch, but is not repainted for
-// every command: pending events run once IntervaloEventosMs have passed since
-// they last did.
-void ReceptorMensagens::deixarEventosCorrerem()
-{
-    if (!QCoreApplication::instance())
-        return;
-    if (m_desdeEventos.isValid() && m_desdeEventos.elapsed() < IntervaloEventosMs)
-        return;
-    QCoreApplication::processEvents();
-    m_desdeEventos.start();
 }
 
 void ReceptorMensagens::tratarComando(const QString &corpo)

@@ -28,6 +28,13 @@ namespace quorvel {
 //
 // Each message is parsed here and reported as a typed event; what the client
 // does with it is decided above the link.
+//
+// A batch never runs the event loop itself: when its messages take longer
+// than IntervaloEventosMs it stops between two of them and goes on from the
+// event loop, so windows, timers and the operator's input are handled between
+// its messages, and whatever they do (a modal window, a question) never holds
+// a batch up. Until the batch has ended, ocupado() is true and the socket is
+// not read further.
 class ReceptorMensagens : public QObject {
     Q_OBJECT
 public:
@@ -35,7 +42,7 @@ public:
     static constexpr int EsperaQuadroMs = 150;
     // The most one read from the socket takes at a time.
     static constexpr qsizetype TamanhoLeitura = 64 * 1024;
-    // Between the commands of a batch the event loop runs at most this often.
+    // A batch gives the event loop a turn once it has run this long.
     static constexpr int IntervaloEventosMs = 10;
     // A service count beyond the rotation pointer's 16-bit range is cut there.
     static constexpr int MaximoAtendimentos = 32767;
@@ -50,22 +57,20 @@ public:
     // copy of its own), then as receber. The count read, or -1.
     qint64 lerDe(QIODevice &origem, qint64 maximo = TamanhoLeitura);
     // Takes a delimited frame still waiting for its end as complete (the
-    // quiet timer, and the end of the stream).
+    // quiet timer, and the end of the stream), and handles everything still
+    // pending before returning.
     void concluirQuadro();
     // A new connection: forgets pending bytes and gathered chunks.
     void reiniciar();
 
-    bool ocupado() const { return m_ocupado; }
+    // A batch is being handled, or has stopped to give the event loop a turn
+    // and goes on from it.
+    bool ocupado() const { return m_ocupado || m_continuacao.isActive(); }
     qsizetype pendentes() const { return m_buffer.size() - m_inicio; }
     QString FragmentosMensagem() const { return QString::fromUtf8(m_fragmentos); }
 
     qsizetype limite() const { return m_limite; }
     void setLimite(qsizetype bytes) { m_limite = bytes; }
-
-    // One complete message text, handled as the server's messages are read:
-    // its tagged commands; or, when it holds none, the delimited frames and
-    // the waiting list.
-    void processarTexto(const QString &texto);
 
 signals:
     // A command answering a call with "FILA LIMPA", "FORA DE FAIXA" (any
@@ -98,14 +103,20 @@ private:
         QByteArray bytes;
     };
 
-    void processar();
+    // Handles what the buffer holds; with `pausar`, stops for the event loop
+    // once IntervaloEventosMs have passed and goes on from it.
+    void processar(bool pausar = true);
     Unidade proximaUnidade();
+    // One complete message text, handled as the server's messages are read:
+    // its tagged commands (queued, taken one by one); or, when it holds none,
+    // the delimited frames and the waiting list.
+    void processarTexto(const QString &texto);
+    bool pausaDevida() const;
     bool tratarFragmento(const QByteArray &bytes);
     void tratarComando(const QString &corpo);
     void tratarEspera(const QByteArray &bytes);
     void avisarExcesso();
     void compactar();
-    void deixarEventosCorrerem();
 
     QByteArray m_buffer;
     qsizetype m_inicio = 0; // start of the message (or loose text) being gathered
@@ -115,13 +126,18 @@ private:
     QByteArray m_fechamento;
     bool m_concluir = false;
     bool m_ocupado = false;
-    bool m_processou = false;
     bool m_excessoAvisado = false;
     bool m_descartandoFragmentos = false;
     QByteArray m_fragmentos; // gathered undecoded: a character may be cut between chunks
     qsizetype m_limite = LimitePadrao;
     QTimer m_esperaQuadro;
-    QElapsedTimer m_desdeEventos;
+    // The rest of the batch, after the event loop's turn.
+    QTimer m_continuacao;
+    QElapsedTimer m_fatia;
+    bool m_salvar = false; // the running batch handled whole messages
+    // Commands of one message text still to be handled, from m_proximoComando.
+    QStringList m_comandos;
+    qsizetype m_proximoComando = 0;
     QByteArray m_ultimaEspera; // the last waiting-list message read, and its value
     QString m_valorUltimaEspera;
 };

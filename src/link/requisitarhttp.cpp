@@ -18,7 +18,8 @@ bool RequisitarHttp(const QString &url, QStringList &linhas, int tempoLimite)
     // A request of its own: a list fetched while an operation's request waits
     // does not wait for it.
     ClienteHttp http;
-    if (!http.Requisitar(endereco, tempoLimite))
+    // An error page is not the list: only a 2xx reply's body is taken.
+    if (!http.Requisitar(endereco, tempoLimite) || !http.RespostaSucesso())
         return false;
     linhas = http.RespostaHttp();
     return true;

@@ -145,14 +145,24 @@ void AdministracaoServidor::bloqueio(bool bloquear)
         return;
     const QStringList nomes = m_atendimentos.Nomes();
     QStringList codigos;
+    QString naoListado; // the first selected service the server's list does not name
     for (int i = 0; i < nomes.size(); ++i) {
-        if (m_atendimentos.Selecionada(i))
-            codigos << c.servidor.CodigoAtendimento(nomes.at(i));
+        if (!m_atendimentos.Selecionada(i))
+            continue;
+        codigos << c.servidor.CodigoAtendimento(nomes.at(i));
+        if (naoListado.isNull() && !c.servidor.AtendimentoListado(nomes.at(i)))
+            naoListado = nomes.at(i);
     }
     if (codigos.isEmpty()) {
         c.dialogos.avisar(bloquear
                 ? QStringLiteral("Selecione um ou mais atendimentos para bloquear a impressão.")
                 : QStringLiteral("Selecione um ou mais atendimentos para desbloquear a impressão."));
+        return;
+    }
+    // Its code would go out empty, and the server would block nothing.
+    if (!naoListado.isNull()) {
+        c.ExibirMensagem(QStringLiteral(": Atendimento ") + naoListado
+            + QStringLiteral(" não consta na lista do servidor. Comando cancelado."));
         return;
     }
     if (!c.dialogos.perguntar(Atencao,

@@ -14,6 +14,15 @@ namespace quorvel {
 
 namespace {
 const QString Atencao = QStringLiteral("Atenção");
+
+// The desk identity and the ticket's values the server sent, which go back
+// inside the tagged command: none may hold "<".
+bool conferirComando(const ContextoOperacao &c, const SenhaEscolhida &s)
+{
+    return ConferirValores(c,
+        { { s.descricao, QStringLiteral("Atendimento") }, { s.id, QStringLiteral("Identidade") } },
+        DestinoTexto::ComandoTag);
+}
 } // namespace
 
 ChamadaSenhaEscolhida::ChamadaSenhaEscolhida(
@@ -63,7 +72,7 @@ void ChamadaSenhaEscolhida::ChamarSenhaEscolhida()
         return;
     }
     const SenhaEscolhida &s = *i.senha;
-    if (!ConferirValores(c, {}, DestinoTexto::ComandoTag))
+    if (!conferirComando(c, s))
         return;
     {
         const TravaLog trava(c.registro);
@@ -83,7 +92,7 @@ void ChamadaSenhaEscolhida::ChamarSenhaEscolhidaDireto()
     if (!ConferirConectado(c, ViaConexao::QualquerVia, true))
         return;
     const SenhaEscolhida &s = *i.senha;
-    if (!ConferirValores(c, {}, DestinoTexto::ComandoTag))
+    if (!conferirComando(c, s))
         return;
     if (!c.dialogos.perguntar(Atencao, QLatin1String("Deseja chamar a senha ") + s.sen + QLatin1Char('?')))
         return;
@@ -105,7 +114,7 @@ bool ChamadaSenhaEscolhida::conferirSemSenha(const Inicio &i) const
         c.dialogos.avisar(QStringLiteral("Selecione uma senha para chamar."));
         return false;
     }
-    return ConferirValores(c, {}, DestinoTexto::ComandoTag);
+    return conferirComando(c, *i.senha);
 }
 
 void ChamadaSenhaEscolhida::ChamarSenhaSemRetirarDaFila()
@@ -163,8 +172,12 @@ void ChamadaSenhaEscolhida::ChamarSenhaEspecial()
         if (linha >= 0 && linha < codigos.size())
             escolhidos << codigos.at(linha);
     }
+    // The other queues' codes come from the server too, and go into rtd.
+    const QString rtd = escolhidos.join(QLatin1Char(','));
+    if (!ConferirValores(m_ctx, { { rtd, QStringLiteral("Atendimento") } }, DestinoTexto::ComandoTag))
+        return;
     m_ctx.GravarLog(QStringLiteral("chamar especial"), { s.sen, s.descricao, s.id });
-    enviar(FormaChamadaSenha::Especial, s, escolhidos.join(QLatin1Char(',')));
+    enviar(FormaChamadaSenha::Especial, s, rtd);
 }
 
 } // namespace quorvel

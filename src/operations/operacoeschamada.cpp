@@ -151,7 +151,12 @@ void OperacoesChamada::MarcarAusente()
         return;
     }
     const ChamadaEscolhida chamada = ChamadaEscolhida::Ler(chamadas.entrada(linha), linha);
-    if (!ConferirValores(c, {}, DestinoTexto::ComandoTag))
+    // The call's values came from the server and go back inside the command.
+    if (!ConferirValores(c,
+            { { chamada.sen, QStringLiteral("Senha") }, { chamada.id, QStringLiteral("Identidade") },
+                { chamada.cod_atd, QStringLiteral("Atendimento") },
+                { chamada.atd, QStringLiteral("Atendimento") } },
+            DestinoTexto::ComandoTag))
         return;
     if (!c.dialogos.perguntar(Atencao,
             QLatin1String("Deseja informar a senha ") + chamada.sen + QLatin1String(" como ausente?")))

@@ -66,7 +66,9 @@ void OperacoesSenhaEspera::AssociarNome()
     const auto [listaVazia, senha] = inicio();
     if (!c.configuracao.associar_nome_senha && !c.ConferirSenhaAcesso())
         return;
-    if (!ConferirConectado(c, ViaConexao::QualquerVia, false))
+    // The frame has no HTTP form: without the TCP link (HTTP mode included)
+    // nothing is asked or logged.
+    if (!ConferirConectado(c, ViaConexao::SomenteTcp, false))
         return;
     if (listaVazia) {
         c.ExibirMensagem(QStringLiteral(": Não há senhas em espera."));
@@ -115,7 +117,9 @@ void OperacoesSenhaEspera::AlterarAtendimento()
         return;
     }
     const SenhaEscolhida &s = *senha;
-    if (!ConferirValores(c, {}, DestinoTexto::ComandoTag))
+    // The ticket's values came from the server and go back inside the command.
+    if (!ConferirValores(c, { { s.sen, QStringLiteral("Senha") }, { s.id, QStringLiteral("Identidade") } },
+            DestinoTexto::ComandoTag))
         return;
     const int atual = int(servicos.indexOf(s.codigo + QLatin1Char('=') + s.descricao));
     QStringList nomes;
@@ -125,6 +129,10 @@ void OperacoesSenhaEspera::AlterarAtendimento()
     if (!escolha.sim || escolha.indice == atual || escolha.indice < 0 || escolha.indice >= servicos.size())
         return;
     const TAtendimento novo = TAtendimento::Ler(servicos.at(escolha.indice));
+    if (!ConferirValores(c,
+            { { novo.codigo, QStringLiteral("Atendimento") }, { novo.nome, QStringLiteral("Atendimento") } },
+            DestinoTexto::ComandoTag))
+        return;
     c.transporte.Enviar(PedidoAlterarAtendimento(IdentificacaoOperacao(c), s, novo.codigo, novo.nome));
     c.GravarLog(QStringLiteral("alterado atendimento"), { s.sen, novo.nome, s.id });
 }

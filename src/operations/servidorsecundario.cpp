@@ -31,6 +31,25 @@ void ServidorSecundario::Enfileirar(const ComandoSecundario &comando)
         conectarProximo();
 }
 
+void ServidorSecundario::Encerrar()
+{
+    QList<ComandoSecundario> pendentes;
+    if (m_emEnvio)
+        pendentes << *std::exchange(m_emEnvio, std::nullopt);
+    pendentes += std::exchange(m_fila, {});
+    for (const ComandoSecundario &c : std::as_const(pendentes)) {
+        if (ExtrairTag(QStringLiteral("des"), c.comando) != QLatin1String("enc"))
+            continue;
+        const QString sen = ExtrairTag(QStringLiteral("sen"), c.comando);
+        m_ctx.ExibirMensagem(QLatin1String(": Encaminhamento da senha ") + sen
+            + QLatin1String(" para o servidor ") + c.servidor()
+            + QStringLiteral(" não concluído: o programa foi fechado."));
+        m_ctx.GravarLog(QStringLiteral("encaminhamento nao concluido"),
+            { sen, c.atendimento, ExtrairTag(QStringLiteral("id"), c.comando) });
+    }
+    m_ltcpSec.Abortar();
+}
+
 bool ServidorSecundario::doAlvo(const ComandoSecundario &comando) const
 {
     return comando.host == m_ltcpSec.Host() && comando.porta == m_ltcpSec.Porta();

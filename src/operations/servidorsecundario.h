@@ -43,6 +43,10 @@ public:
     // Appends the command and connects to its server unless a connection is
     // already at work (it is then sent afterwards, on its own server's turn).
     void Enfileirar(const ComandoSecundario &comando);
+    // The program closes: every forward not yet seen to reach its server
+    // (queued, or written and not acknowledged) is given up with one line and
+    // one "encaminhamento nao concluido" record each; its call stays listed.
+    void Encerrar();
 
     // ComandosServidorSecundario: the commands not yet written, oldest first.
     const QList<ComandoSecundario> &ComandosServidorSecundario() const { return m_fila; }

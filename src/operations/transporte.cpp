@@ -50,9 +50,10 @@ bool Transporte::enviarHttp(const PedidoServidor &pedido)
     parametros += pedido.parametrosHttp;
     const QUrl url = MontarUrlHttp(
         m_configuracao.host_ip, m_configuracao.porta_tcp, QStringLiteral("/quorvel"), parametros);
+    // The status decides before the body is read: an error page is no answer.
     if (!pedido.relatarHttp)
-        return m_http.Requisitar(url);
-    if (m_http.Requisitar(url)
+        return m_http.Requisitar(url) && m_http.RespostaSucesso();
+    if (m_http.Requisitar(url) && m_http.RespostaSucesso()
         && ExtrairTag(QStringLiteral("err"), m_http.TextoResposta()) == QLatin1String("0")) {
         m_mensagens.ExibirMensagem(QStringLiteral(": Comando enviado com sucesso via HTTP."));
         return true;

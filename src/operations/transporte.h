@@ -54,7 +54,7 @@ public:
     bool ConectadoTcp() const;
 
     // Sends `pedido` the way the mode asks. True when it left (TCP) or the
-    // server accepted it (HTTP: a reply whose "err" is "0", shown as
+    // server accepted it (HTTP: a 2xx reply whose "err" is "0", shown as
     // ": Comando enviado com sucesso via HTTP."; anything else shows one
     // line and nothing is retried, nor sent by TCP instead).
     bool Enviar(const PedidoServidor &pedido);

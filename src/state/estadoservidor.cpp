@@ -14,6 +14,15 @@ QString EstadoServidor::CodigoAtendimento(const QString &nome) const
     return {};
 }
 
+bool EstadoServidor::AtendimentoListado(const QString &nome) const
+{
+    for (const QString &entrada : m_atendimentos) {
+        if (TAtendimento::Ler(entrada).nome == nome)
+            return true;
+    }
+    return false;
+}
+
 QString EstadoServidor::DescricaoAtendimento(const QString &codigo) const
 {
     for (const QString &entrada : m_atendimentos) {

@@ -28,6 +28,8 @@ public:
     // empty when unknown.
     QString CodigoAtendimento(const QString &nome) const;
     QString DescricaoAtendimento(const QString &codigo) const;
+    // The service list names a service `nome` (whose code may be empty).
+    bool AtendimentoListado(const QString &nome) const;
 
     void setAtendimentosServidor(const QStringList &atendimentos);
     // Forgets the offered names (the link was dropped); the services stay.

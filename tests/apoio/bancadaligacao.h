@@ -76,6 +76,16 @@ struct BancadaLigacao {
             [this] { return mostrou(QStringLiteral(": Lista de atendimentos OK.")); }, 5000);
     }
 
+    // Returns once everything the event loop had been handed so far (a box
+    // asked for after a batch, say) has run: a later posted call has.
+    static bool esperarEventosPostados()
+    {
+        bool passou = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&passou] { passou = true; }, Qt::QueuedConnection);
+        return QTest::qWaitFor([&passou] { return passou; }, 5000);
+    }
+
     // Waits until the server received `n` bytes or more.
     bool esperarRecebido(qsizetype n)
     {

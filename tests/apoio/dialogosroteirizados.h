@@ -40,6 +40,8 @@ public:
     QQueue<AvisosClassificacao> avisosClassificacao;
     // Runs while a dialog is open, before it answers (a server event arriving meanwhile).
     std::function<void()> duranteDialogo;
+    // Runs while an OK box is up, with its text, before it is closed.
+    std::function<void(const QString &)> duranteAviso;
     // A modal window is up (the button box holds its presses meanwhile); a
     // scripted dialog counts as one while duranteDialogo runs.
     bool modal = false;
@@ -51,7 +53,15 @@ public:
         aberto();
         return respostasSimNao.isEmpty() ? false : respostasSimNao.dequeue();
     }
-    void avisar(const QString &texto) override { avisos << texto; }
+    void avisar(const QString &texto) override
+    {
+        avisos << texto;
+        if (!duranteAviso)
+            return;
+        m_aberto = true;
+        duranteAviso(texto);
+        m_aberto = false;
+    }
     RespostaSenha pedirSenha() override
     {
         ++senhasPedidas;

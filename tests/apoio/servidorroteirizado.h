@@ -1,5 +1,7 @@
 #pragma once
 
+#include "servidorhttproteirizado.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QPointer>
@@ -9,10 +11,11 @@
 namespace quorvel {
 
 // A queue server driven by the test: listens on an ephemeral 127.0.0.1 port,
-// keeps what the client wrote and writes what the test gives it. It speaks
-// TCP only: the HTTP port beside it (port + 8) is held bound without
-// listening, so the client's HTTP logon is refused at once and no other
-// process can answer there.
+// keeps what the client wrote and writes what the test gives it. Its HTTP
+// port beside it (port + 8) answers as `http` is told. Out of the box it
+// takes desks over TCP only: the HTTP logon ("cnx") is answered 404, so the
+// connect toggle goes on by TCP; every other request is accepted
+// ("<err>0</err>"), and each request line is kept.
 class ServidorRoteirizado : public QObject {
     Q_OBJECT
 public:
@@ -20,12 +23,12 @@ public:
     {
         for (int tentativa = 0; tentativa < 50; ++tentativa) {
             m_servidor.listen(QHostAddress::LocalHost, 0);
-            const int http = int(m_servidor.serverPort()) + 8;
-            if (http <= 65535
-                && m_semHttp.bind(QHostAddress::LocalHost, quint16(http), QAbstractSocket::DontShareAddress))
+            const int portaHttp = int(m_servidor.serverPort()) + 8;
+            if (portaHttp <= 65535 && http.ouvir(quint16(portaHttp)))
                 break;
             m_servidor.close();
         }
+        http.porAcao.insert("cnx", { 404, "Não encontrado." });
         connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
                 ++conexoes;
@@ -60,10 +63,10 @@ public:
 
     QByteArray recebido;
     int conexoes = 0;
+    ServidorHttpRoteirizado http { ServidorHttpRoteirizado::SemOuvir {} };
 
 private:
     QTcpServer m_servidor;
-    QTcpSocket m_semHttp;
     QPointer<QTcpSocket> m_cliente;
 };
 

@@ -1,6 +1,7 @@
 // The configuration dialog's button-box tabs, offscreen: what they show, the
 // editors of the action grid and the entries OK writes, the switch and the
 // detection on a FIFO standing in for the joystick node.
+#include "anotacoes.h"
 #include "app/cliente.h"
 #include "clienteteste.h"
 #include "dialogosroteirizados.h"
@@ -128,37 +129,39 @@ private slots:
                 cabecalho << g->horizontalHeaderItem(c)->text();
                 larguras << g->columnWidth(c);
             }
-            QCOMPARE(cabecalho, QStringList({ "Botão", "Atendimento", "Ação", "Guichê", "Impressora" }));
-            QCOMPARE(larguras, QList<int>({ 108, 157, 131, 48, 75 }));
-            QCOMPARE(g->rowCount(), 3);
+            ANOTAR_COMPARE(
+                cabecalho, QStringList({ "Botão", "Atendimento", "Ação", "Guichê", "Impressora" }));
+            ANOTAR_COMPARE(larguras, QList<int>({ 108, 157, 131, 48, 75 }));
+            ANOTAR_COMPARE(g->rowCount(), 3);
             QStringList linhas;
             for (int l = 0; l < 3; ++l)
                 linhas << QStringList { celula(l, 0), celula(l, 1), celula(l, 2), celula(l, 3), celula(l, 4) }
                               .join('|');
-            QCOMPARE(linhas,
+            ANOTAR_COMPARE(linhas,
                 QStringList({ "botao_a-03|PREFERENCIAL|Chamar a próxima senha|5|",
                     "botao_a-01|GERAL|Imprimir senha|3|CAIXA", "botao_a-02|||4|" }));
-            QCOMPARE(abas->ComboBoxBotaoAcao->count(), 13);
-            QCOMPARE(abas->ComboBoxBotaoAcao->itemText(12), QStringLiteral("Classificar ótimo"));
+            ANOTAR_COMPARE(abas->ComboBoxBotaoAcao->count(), 13);
+            ANOTAR_COMPARE(abas->ComboBoxBotaoAcao->itemText(12), QStringLiteral("Classificar ótimo"));
             QStringList botoes;
             for (int i = 0; i < abas->ComboBoxBotaoDescricao->count(); ++i)
                 botoes << abas->ComboBoxBotaoDescricao->itemText(i);
-            QCOMPARE(botoes, QStringList({ "botao_a-01", "botao_a-02", "botao_a-03", "S1" }));
-            QCOMPARE(abas->ComboBoxBotaoGuiche->count(), 50);
+            ANOTAR_COMPARE(botoes, QStringList({ "botao_a-01", "botao_a-02", "botao_a-03", "S1" }));
+            ANOTAR_COMPARE(abas->ComboBoxBotaoGuiche->count(), 50);
             // Clicking a row puts it into the editors.
             clicarLinha(1);
-            QCOMPARE(abas->ComboBoxBotaoDescricao->currentText(), QStringLiteral("botao_a-01"));
-            QCOMPARE(abas->ComboBoxBotaoAtendimento->currentText(), QStringLiteral("GERAL"));
-            QCOMPARE(abas->ComboBoxBotaoAcao->currentText(), QStringLiteral("Imprimir senha"));
-            QCOMPARE(abas->ComboBoxBotaoGuiche->currentText(), QStringLiteral("3"));
-            QCOMPARE(abas->ComboBoxImpressoraServidor->currentText(), QStringLiteral("CAIXA"));
-            QVERIFY(abas->ComboBoxImpressoraServidor->isEnabled());
+            ANOTAR_COMPARE(abas->ComboBoxBotaoDescricao->currentText(), QStringLiteral("botao_a-01"));
+            ANOTAR_COMPARE(abas->ComboBoxBotaoAtendimento->currentText(), QStringLiteral("GERAL"));
+            ANOTAR_COMPARE(abas->ComboBoxBotaoAcao->currentText(), QStringLiteral("Imprimir senha"));
+            ANOTAR_COMPARE(abas->ComboBoxBotaoGuiche->currentText(), QStringLiteral("3"));
+            ANOTAR_COMPARE(abas->ComboBoxImpressoraServidor->currentText(), QStringLiteral("CAIXA"));
+            ANOTAR_VERIFY(abas->ComboBoxImpressoraServidor->isEnabled());
             // The wireless receiver is shown, not usable.
-            QVERIFY(!abas->CheckBoxReceptorUsbSemFio->isEnabled());
-            QVERIFY(!abas->ListBoxReceptorSemFio->isEnabled());
-            QCOMPARE(abas->ListBoxReceptorSemFio->item(0)->text(), QStringLiteral("S1"));
+            ANOTAR_VERIFY(!abas->CheckBoxReceptorUsbSemFio->isEnabled());
+            ANOTAR_VERIFY(!abas->ListBoxReceptorSemFio->isEnabled());
+            ANOTAR_COMPARE(abas->ListBoxReceptorSemFio->item(0)->text(), QStringLiteral("S1"));
             dialogo->reject();
         }));
+        CONFERIR_ANOTACOES();
     }
 
     // A service the server lists without "=" is all name and has an empty
@@ -194,24 +197,24 @@ private slots:
             abas->ComboBoxBotaoDescricao->setCurrentIndex(1);
             abas->ComboBoxBotaoAtendimento->setCurrentIndex(1);
             abas->ComboBoxBotaoAcao->setCurrentIndex(2);
-            QVERIFY(!abas->ComboBoxImpressoraServidor->isEnabled());
+            ANOTAR_VERIFY(!abas->ComboBoxImpressoraServidor->isEnabled());
             abas->ComboBoxBotaoAcao->setCurrentIndex(0);
-            QVERIFY(abas->ComboBoxImpressoraServidor->isEnabled());
-            QCOMPARE(abas->ComboBoxImpressoraServidor->currentIndex(), 0);
+            ANOTAR_VERIFY(abas->ComboBoxImpressoraServidor->isEnabled());
+            ANOTAR_COMPARE(abas->ComboBoxImpressoraServidor->currentIndex(), 0);
             abas->ComboBoxBotaoGuiche->setEditText(QStringLiteral("  "));
             abas->ButtonAcaoBotaoAdicionar->click();
-            QCOMPARE(g->rowCount(), 1); // blank desk
+            ANOTAR_COMPARE(g->rowCount(), 1); // blank desk
             abas->ComboBoxBotaoGuiche->setEditText(QStringLiteral("7<"));
             abas->ButtonAcaoBotaoAdicionar->click();
-            QCOMPARE(g->rowCount(), 1);
-            QCOMPARE(dialogos.avisos.size(), 1);
+            ANOTAR_COMPARE(g->rowCount(), 1);
+            ANOTAR_COMPARE(dialogos.avisos.size(), 1);
             abas->ComboBoxBotaoGuiche->setEditText(QStringLiteral("7"));
             abas->ButtonAcaoBotaoAdicionar->click();
-            QCOMPARE(g->rowCount(), 2);
-            QCOMPARE(celula(1, 0) + '|' + celula(1, 2) + '|' + celula(1, 4),
+            ANOTAR_COMPARE(g->rowCount(), 2);
+            ANOTAR_COMPARE(celula(1, 0) + '|' + celula(1, 2) + '|' + celula(1, 4),
                 QStringLiteral("botao_a-02|Imprimir senha|BALCAO"));
             abas->ButtonAcaoBotaoAdicionar->click(); // that code has an entry already
-            QCOMPARE(g->rowCount(), 2);
+            ANOTAR_COMPARE(g->rowCount(), 2);
 
             // The first row becomes botao_a-01, repeat, desk 9.
             clicarLinha(0);
@@ -219,25 +222,26 @@ private slots:
             abas->ComboBoxBotaoAcao->setCurrentIndex(2);
             abas->ComboBoxBotaoGuiche->setEditText(QStringLiteral("9"));
             abas->ButtonAcaoBotaoAlterar->click();
-            QCOMPARE(celula(0, 0) + '|' + celula(0, 1) + '|' + celula(0, 2) + '|' + celula(0, 3),
+            ANOTAR_COMPARE(celula(0, 0) + '|' + celula(0, 1) + '|' + celula(0, 2) + '|' + celula(0, 3),
                 QStringLiteral("botao_a-01|PREFERENCIAL|Repetir última senha chamada|9"));
             // Not onto a code another row holds.
             abas->ComboBoxBotaoDescricao->setCurrentIndex(1);
             abas->ButtonAcaoBotaoAlterar->click();
-            QCOMPARE(celula(0, 0), QStringLiteral("botao_a-01"));
+            ANOTAR_COMPARE(celula(0, 0), QStringLiteral("botao_a-01"));
 
             dialogos.respostasSimNao.enqueue(false);
             clicarLinha(1);
             abas->ButtonAcaoBotaoExcluir->click();
-            QCOMPARE(g->rowCount(), 2);
+            ANOTAR_COMPARE(g->rowCount(), 2);
             dialogos.respostasSimNao.enqueue(true);
             abas->ButtonAcaoBotaoExcluir->click();
-            QCOMPARE(g->rowCount(), 1);
-            QCOMPARE(dialogos.perguntas.last(),
+            ANOTAR_COMPARE(g->rowCount(), 1);
+            ANOTAR_COMPARE(dialogos.perguntas.last(),
                 QStringLiteral("Atenção|Deseja excluir a ação do botão botao_a-02?"));
-            QCOMPARE(abas->ComboBoxBotaoDescricao->currentIndex(), -1);
+            ANOTAR_COMPARE(abas->ComboBoxBotaoDescricao->currentIndex(), -1);
             ok();
         }));
+        CONFERIR_ANOTACOES();
         const QString esperado
             = QStringLiteral("receptor_usb_acao = <botao_a-01><codigo></codigo><descricao>botao_a-01"
                              "</descricao><acao>2</acao><atendimento>2</atendimento><guiche>9"
@@ -255,36 +259,37 @@ private slots:
         BotoeiraUsb &box = cliente->botoeira();
         QVERIFY(abrir([this, &box] {
             dialogo->PageControl->setCurrentWidget(dialogo->TabReceptorUsb);
-            QCOMPARE(abas->EditReceptorMensagem->text(),
+            ANOTAR_COMPARE(abas->EditReceptorMensagem->text(),
                 QStringLiteral(
                     "Botoeira/receptor USB com fio A = OK | Botoeira/receptor USB com fio B = OK"));
-            QVERIFY(!box.LeitorAberto(0)); // tested, then left off with the box unticked
-            QVERIFY(!abas->ButtonDetectarBotoes->isEnabled());
+            ANOTAR_VERIFY(!box.LeitorAberto(0)); // tested, then left off with the box unticked
+            ANOTAR_VERIFY(!abas->ButtonDetectarBotoes->isEnabled());
 
             // A joystick node sends its initial state at every opening; the FIFO is given it again.
             fifo->estadoInicial(3, { 0 });
             abas->CheckBoxReceptorUsbComFio->click();
-            QVERIFY(abas->CheckBoxReceptorUsbComFio->isChecked());
-            QVERIFY(box.LeitorAberto(0));
-            QVERIFY(box.TimerReceptorComFio.isActive());
-            QVERIFY(abas->ButtonDetectarBotoes->isEnabled());
+            ANOTAR_VERIFY(abas->CheckBoxReceptorUsbComFio->isChecked());
+            ANOTAR_VERIFY(box.LeitorAberto(0));
+            ANOTAR_VERIFY(box.TimerReceptorComFio.isActive());
+            ANOTAR_VERIFY(abas->ButtonDetectarBotoes->isEnabled());
 
             dialogos.respostasSimNao.enqueue(true);
             abas->ButtonDetectarBotoes->click();
-            QCOMPARE(dialogos.perguntas.last(),
+            ANOTAR_COMPARE(dialogos.perguntas.last(),
                 QStringLiteral("Atenção|A configuração dos botões do receptor com fio será "
                                "reiniciada.\nDeseja continuar?"));
-            QCOMPARE(dialogos.avisos.last(), QStringLiteral("Não pressione os botões durante a detecção!"));
+            ANOTAR_COMPARE(
+                dialogos.avisos.last(), QStringLiteral("Não pressione os botões durante a detecção!"));
             QStringList lista;
             for (int i = 0; i < abas->ListBoxReceptorComFio->count(); ++i)
                 lista << abas->ListBoxReceptorComFio->item(i)->text();
-            QCOMPARE(
+            ANOTAR_COMPARE(
                 lista, QStringList({ "botao_a-01", "botao_a-02", "botao_a-03", "botao_a-11", "botao_a-12" }));
 
             // A press only selects its code while the dialog is open.
             fifo->botao(1, true);
             fifo->botao(1, false);
-            QTRY_COMPARE(abas->ListBoxReceptorComFio->currentItem()
+            ANOTAR_TRY_COMPARE(abas->ListBoxReceptorComFio->currentItem()
                     ? abas->ListBoxReceptorComFio->currentItem()->text()
                     : QString(),
                 QStringLiteral("botao_a-02"));
@@ -293,9 +298,10 @@ private slots:
             abas->SpinEditReceptorUsbIntervaloAposPressionar->setValue(800);
             abas->CheckBoxReceptorUsbCapturarComandos->setChecked(true);
             abas->MenuItemReceptorUsbComFioBotoesExtras->trigger();
-            QVERIFY(abas->MenuItemReceptorUsbComFioBotoesExtras->isChecked());
+            ANOTAR_VERIFY(abas->MenuItemReceptorUsbComFioBotoesExtras->isChecked());
             ok();
         }));
+        CONFERIR_ANOTACOES();
         const TConfiguracao &c = cliente->configuracao().Valores();
         QVERIFY(c.receptor_usb_com_fio_ativar);
         QCOMPARE(c.receptor_usb_temporizacao, 250);
@@ -321,14 +327,15 @@ private slots:
         QVERIFY(abrir([this] {
             dialogo->PageControl->setCurrentWidget(dialogo->TabReceptorUsb);
             abas->CheckBoxReceptorUsbComFio->click();
-            QVERIFY(!abas->CheckBoxReceptorUsbComFio->isChecked());
-            QCOMPARE(abas->EditReceptorMensagem->text(),
+            ANOTAR_VERIFY(!abas->CheckBoxReceptorUsbComFio->isChecked());
+            ANOTAR_COMPARE(abas->EditReceptorMensagem->text(),
                 QStringLiteral(
                     "Botoeira/receptor USB com fio A = ERRO | Botoeira/receptor USB com fio B = ERRO"));
-            QVERIFY(!abas->ListBoxReceptorComFio->isEnabled());
-            QVERIFY(!abas->ButtonDetectarBotoes->isEnabled());
+            ANOTAR_VERIFY(!abas->ListBoxReceptorComFio->isEnabled());
+            ANOTAR_VERIFY(!abas->ButtonDetectarBotoes->isEnabled());
             dialogo->reject();
         }));
+        CONFERIR_ANOTACOES();
         QVERIFY(!cliente->botoeira().TimerReceptorComFio.isActive());
         QVERIFY(!cliente->configuracao().Valores().receptor_usb_com_fio_ativar);
     }

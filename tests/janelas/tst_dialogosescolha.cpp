@@ -1,6 +1,7 @@
 // The dialogs that return a choice: TForm10 (special call), TForm12 (change
 // of service) and TForm7 in association and forwarding modes, driven as the
 // operator would.
+#include "anotacoes.h"
 #include "ui/tform10.h"
 #include "ui/tform12.h"
 #include "ui/tform7.h"
@@ -24,15 +25,16 @@ private slots:
     {
         TForm10 f;
         QTimer::singleShot(0, &f, [&f] {
-            QCOMPARE(f.EditSenha->text(), QStringLiteral("MARIA - 1"));
-            QVERIFY(f.EditSenha->isReadOnly());
-            QCOMPARE(f.ListBoxAtendimento->count(), 3);
-            QVERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
+            ANOTAR_COMPARE(f.EditSenha->text(), QStringLiteral("MARIA - 1"));
+            ANOTAR_VERIFY(f.EditSenha->isReadOnly());
+            ANOTAR_COMPARE(f.ListBoxAtendimento->count(), 3);
+            ANOTAR_VERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
             f.ListBoxAtendimento->item(2)->setSelected(true);
             f.ListBoxAtendimento->item(0)->setSelected(true);
             f.BitBtn1->click();
         });
         const EscolhaChamadaEspecial e = f.escolher(QStringLiteral("MARIA - 1"), { "2", "3", "4" });
+        CONFERIR_ANOTACOES();
         QVERIFY(e.sim);
         QCOMPARE(e.selecionados, QList<int>({ 0, 2 }));
 
@@ -53,8 +55,8 @@ private slots:
         QFETCH(int, indice);
         TForm12 f;
         QTimer::singleShot(0, &f, [&f, desmarcar] {
-            QCOMPARE(f.windowTitle(), QStringLiteral("Alterar atendimento da senha G001 (MARIA)"));
-            QCOMPARE(f.ListBoxAtendimento->currentRow(), 1);
+            ANOTAR_COMPARE(f.windowTitle(), QStringLiteral("Alterar atendimento da senha G001 (MARIA)"));
+            ANOTAR_COMPARE(f.ListBoxAtendimento->currentRow(), 1);
             if (desmarcar) {
                 const QRect r = f.ListBoxAtendimento->visualItemRect(f.ListBoxAtendimento->item(1));
                 QTest::mouseClick(
@@ -64,6 +66,7 @@ private slots:
         });
         const EscolhaAtendimento e
             = f.escolher(QStringLiteral("G001"), QStringLiteral("MARIA"), { "GERAL", "CAIXA" }, 1);
+        CONFERIR_ANOTACOES();
         QVERIFY(e.sim);
         QCOMPARE(e.indice, indice);
         QCOMPARE(TForm12::Legenda(QStringLiteral(" "), QString()), QStringLiteral("Alterar atendimento"));
@@ -73,21 +76,22 @@ private slots:
     {
         TForm7 f;
         QTimer::singleShot(0, &f, [&f] {
-            QCOMPARE(f.windowTitle(), QStringLiteral("Associar nome à senha"));
-            QCOMPARE(f.LabeledEditNome->text(), QStringLiteral("MARIA"));
-            QCOMPARE(f.ListBoxAtendimento->count(), 1);
-            QVERIFY(f.ListBoxAtendimento->item(0)->isSelected());
-            QCOMPARE(f.ListBoxAtendimento->item(0)->text(), QStringLiteral("GERAL"));
-            QVERIFY(!f.ListBoxAtendimento->isEnabled());
-            QVERIFY(!f.CheckBoxEncaminharMultiplasFilas->isEnabled());
-            QVERIFY(!f.ButtonAtendimentosLimpar->isEnabled());
-            QVERIFY(!f.ComboBoxPosicao->isEnabled());
-            QVERIFY(!f.MaskEditHorario->isEnabled());
-            QVERIFY(f.BitBtnOk->isEnabled());
+            ANOTAR_COMPARE(f.windowTitle(), QStringLiteral("Associar nome à senha"));
+            ANOTAR_COMPARE(f.LabeledEditNome->text(), QStringLiteral("MARIA"));
+            ANOTAR_COMPARE(f.ListBoxAtendimento->count(), 1);
+            ANOTAR_VERIFY(f.ListBoxAtendimento->item(0)->isSelected());
+            ANOTAR_COMPARE(f.ListBoxAtendimento->item(0)->text(), QStringLiteral("GERAL"));
+            ANOTAR_VERIFY(!f.ListBoxAtendimento->isEnabled());
+            ANOTAR_VERIFY(!f.CheckBoxEncaminharMultiplasFilas->isEnabled());
+            ANOTAR_VERIFY(!f.ButtonAtendimentosLimpar->isEnabled());
+            ANOTAR_VERIFY(!f.ComboBoxPosicao->isEnabled());
+            ANOTAR_VERIFY(!f.MaskEditHorario->isEnabled());
+            ANOTAR_VERIFY(f.BitBtnOk->isEnabled());
             f.LabeledEditNome->setText(QStringLiteral(" JOSE "));
             f.BitBtnOk->click();
         });
         const RespostaNomeAssociado r = f.associar(QStringLiteral("MARIA"), QStringLiteral("GERAL"));
+        CONFERIR_ANOTACOES();
         QVERIFY(r.ok);
         QCOMPARE(r.nome, QStringLiteral(" JOSE "));
 
@@ -104,43 +108,44 @@ private slots:
         pedido.indiceServidor = 1;
         pedido.atendimentos = QStringList { "GERAL", "PREFERENCIAL", "CAIXA" };
         QTimer::singleShot(0, &f, [&f] {
-            QCOMPARE(f.windowTitle(), QStringLiteral("Encaminhar senha para"));
-            QCOMPARE(f.LabeledEditNome->text(), QStringLiteral("MARIA"));
-            QCOMPARE(f.ComboBoxServidor->count(), 2);
-            QCOMPARE(f.ComboBoxServidor->currentText(), QStringLiteral("10.0.0.5:6502"));
-            QCOMPARE(f.ListBoxAtendimento->count(), 3);
-            QVERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
-            QVERIFY(f.ListBoxAtendimento->isEnabled());
-            QVERIFY(f.LabelAtendimento->isEnabled());
-            QVERIFY(f.ComboBoxPosicao->isEnabled());
-            QVERIFY(!f.MaskEditHorario->isEnabled());
-            QVERIFY(!f.BitBtnOk->isEnabled());
-            QVERIFY(!f.CheckBoxEncaminharMultiplasFilas->isChecked());
-            QVERIFY(!f.ButtonAtendimentosLimpar->isEnabled());
+            ANOTAR_COMPARE(f.windowTitle(), QStringLiteral("Encaminhar senha para"));
+            ANOTAR_COMPARE(f.LabeledEditNome->text(), QStringLiteral("MARIA"));
+            ANOTAR_COMPARE(f.ComboBoxServidor->count(), 2);
+            ANOTAR_COMPARE(f.ComboBoxServidor->currentText(), QStringLiteral("10.0.0.5:6502"));
+            ANOTAR_COMPARE(f.ListBoxAtendimento->count(), 3);
+            ANOTAR_VERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
+            ANOTAR_VERIFY(f.ListBoxAtendimento->isEnabled());
+            ANOTAR_VERIFY(f.LabelAtendimento->isEnabled());
+            ANOTAR_VERIFY(f.ComboBoxPosicao->isEnabled());
+            ANOTAR_VERIFY(!f.MaskEditHorario->isEnabled());
+            ANOTAR_VERIFY(!f.BitBtnOk->isEnabled());
+            ANOTAR_VERIFY(!f.CheckBoxEncaminharMultiplasFilas->isChecked());
+            ANOTAR_VERIFY(!f.ButtonAtendimentosLimpar->isEnabled());
             // One service at a time without "Múltiplas filas".
             f.ListBoxAtendimento->item(1)->setSelected(true);
-            QCOMPARE(f.EditAtendimentosSelecionados->text(), QStringLiteral("PREFERENCIAL"));
-            QVERIFY(f.BitBtnOk->isEnabled());
+            ANOTAR_COMPARE(f.EditAtendimentosSelecionados->text(), QStringLiteral("PREFERENCIAL"));
+            ANOTAR_VERIFY(f.BitBtnOk->isEnabled());
             // Ticking it clears the choice and allows several, shown in list order.
             f.CheckBoxEncaminharMultiplasFilas->click();
-            QVERIFY(f.EditAtendimentosSelecionados->text().isEmpty());
-            QVERIFY(f.ButtonAtendimentosLimpar->isEnabled());
+            ANOTAR_VERIFY(f.EditAtendimentosSelecionados->text().isEmpty());
+            ANOTAR_VERIFY(f.ButtonAtendimentosLimpar->isEnabled());
             f.ListBoxAtendimento->item(2)->setSelected(true);
             f.ListBoxAtendimento->item(0)->setSelected(true);
-            QCOMPARE(f.EditAtendimentosSelecionados->text(), QStringLiteral("GERAL, CAIXA"));
-            QCOMPARE(f.EditAtendimentosSelecionados->toolTip(), QStringLiteral("GERAL, CAIXA"));
+            ANOTAR_COMPARE(f.EditAtendimentosSelecionados->text(), QStringLiteral("GERAL, CAIXA"));
+            ANOTAR_COMPARE(f.EditAtendimentosSelecionados->toolTip(), QStringLiteral("GERAL, CAIXA"));
             f.ButtonAtendimentosLimpar->click();
-            QVERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
-            QVERIFY(!f.BitBtnOk->isEnabled());
+            ANOTAR_VERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
+            ANOTAR_VERIFY(!f.BitBtnOk->isEnabled());
             f.ListBoxAtendimento->item(2)->setSelected(true);
             f.ListBoxAtendimento->item(1)->setSelected(true);
             f.ComboBoxPosicao->setCurrentIndex(2);
-            QVERIFY(f.MaskEditHorario->isEnabled());
+            ANOTAR_VERIFY(f.MaskEditHorario->isEnabled());
             f.ComboBoxServidor->setEditText(QStringLiteral("10.0.0.6"));
             f.LabeledEditNome->setText(QStringLiteral("MARIA SILVA"));
             f.BitBtnOk->click();
         });
         const EscolhaEncaminhamento e = f.encaminhar(pedido);
+        CONFERIR_ANOTACOES();
         QVERIFY(e.ok);
         QCOMPARE(e.nome, QStringLiteral("MARIA SILVA"));
         QCOMPARE(e.servidor, QStringLiteral("10.0.0.6"));
@@ -153,14 +158,15 @@ private slots:
         pedido.multiplasFilas = true;
         pedido.indiceServidor = 0;
         QTimer::singleShot(0, &f, [&f] {
-            QVERIFY(f.CheckBoxEncaminharMultiplasFilas->isChecked());
-            QVERIFY(f.ButtonAtendimentosLimpar->isEnabled());
-            QCOMPARE(f.ComboBoxServidor->currentText(), QStringLiteral("127.0.0.1:6502"));
-            QVERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
-            QVERIFY(f.EditAtendimentosSelecionados->text().isEmpty());
+            ANOTAR_VERIFY(f.CheckBoxEncaminharMultiplasFilas->isChecked());
+            ANOTAR_VERIFY(f.ButtonAtendimentosLimpar->isEnabled());
+            ANOTAR_COMPARE(f.ComboBoxServidor->currentText(), QStringLiteral("127.0.0.1:6502"));
+            ANOTAR_VERIFY(f.ListBoxAtendimento->selectedItems().isEmpty());
+            ANOTAR_VERIFY(f.EditAtendimentosSelecionados->text().isEmpty());
             f.BitBtnCancelar->click();
         });
         const EscolhaEncaminhamento cancelada = f.encaminhar(pedido);
+        CONFERIR_ANOTACOES();
         QVERIFY(!cancelada.ok);
         QCOMPARE(cancelada.indiceServidor, 0);
     }

@@ -234,7 +234,11 @@ private slots:
         j->ListBoxSenha->setFocus(Qt::TabFocusReason);
         QTest::keyClick(j->ListBoxSenha, Qt::Key_F10);
         QTest::keyClick(j->ListBoxSenha, Qt::Key_Menu, Qt::ControlModifier);
-        QTest::qWait(50);
+        // Whatever the keys posted has run once a call posted after them has.
+        bool passou = false;
+        QMetaObject::invokeMethod(
+            this, [&passou] { passou = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(passou);
         QVERIFY(!j->QuorvelPopupMenu->isVisible());
     }
 

@@ -1,5 +1,6 @@
 // The configuration dialog, offscreen, through its controls' names: what it
 // shows, what OK applies and saves, what Cancel leaves, and "Excluir e sair".
+#include "anotacoes.h"
 #include "app/cliente.h"
 #include "clienteteste.h"
 #include "dialogosroteirizados.h"
@@ -112,27 +113,28 @@ private slots:
         cliente->servidor().setAtendimentosServidor({ "1=GERAL", "2=PREFERENCIAL", "3=CAIXA" });
         cliente->atendimentosGuiche().Definir({ "CAIXA", "GERAL" }, -1);
         QVERIFY(abrir([this] {
-            QCOMPARE(dialogo->HostEdit->text(), QStringLiteral("10.1.2.3"));
-            QCOMPARE(dialogo->PortaTcpSpinEdit->value(), 7000);
-            QCOMPARE(dialogo->ComboBoxGuiche->currentText(), QStringLiteral("12"));
-            QCOMPARE(dialogo->ComboBoxComportamento->currentIndex(), 3);
-            QCOMPARE(dialogo->ComboBoxComportamento->toolTip(),
+            ANOTAR_COMPARE(dialogo->HostEdit->text(), QStringLiteral("10.1.2.3"));
+            ANOTAR_COMPARE(dialogo->PortaTcpSpinEdit->value(), 7000);
+            ANOTAR_COMPARE(dialogo->ComboBoxGuiche->currentText(), QStringLiteral("12"));
+            ANOTAR_COMPARE(dialogo->ComboBoxComportamento->currentIndex(), 3);
+            ANOTAR_COMPARE(dialogo->ComboBoxComportamento->toolTip(),
                 QStringLiteral("Chamar a primeira senha dentre os atendimentos listados"));
-            QVERIFY(dialogo->CheckBoxPermitirReiniciarDesligarServidor->isChecked());
-            QVERIFY(!dialogo->SpinEditTempoAutoConectar->isEnabled());
-            QCOMPARE(dialogo->ComboBoxImpressora->currentText(), QStringLiteral("Caixa"));
-            QCOMPARE(dialogo->ComboBoxOperador->toolTip(), QStringLiteral("ana")); // %USERNAME%
-            QCOMPARE(dialogo->EditArquivoConfiguracao->text(), cliente->configuracao().Arquivo());
-            QVERIFY(dialogo->LabelSenhasEmEsperaLista->isHidden());
+            ANOTAR_VERIFY(dialogo->CheckBoxPermitirReiniciarDesligarServidor->isChecked());
+            ANOTAR_VERIFY(!dialogo->SpinEditTempoAutoConectar->isEnabled());
+            ANOTAR_COMPARE(dialogo->ComboBoxImpressora->currentText(), QStringLiteral("Caixa"));
+            ANOTAR_COMPARE(dialogo->ComboBoxOperador->toolTip(), QStringLiteral("ana")); // %USERNAME%
+            ANOTAR_COMPARE(dialogo->EditArquivoConfiguracao->text(), cliente->configuracao().Arquivo());
+            ANOTAR_VERIFY(dialogo->LabelSenhasEmEsperaLista->isHidden());
             QList<QString> selecionados;
             for (QListWidgetItem *i : dialogo->ListBoxAtendimento->selectedItems())
                 selecionados << i->text();
             std::sort(selecionados.begin(), selecionados.end());
-            QCOMPARE(selecionados, QList<QString>({ "CAIXA", "GERAL" }));
+            ANOTAR_COMPARE(selecionados, QList<QString>({ "CAIXA", "GERAL" }));
             dialogo->CheckBoxAutoConectar->setChecked(true);
-            QVERIFY(dialogo->SpinEditTempoAutoConectar->isEnabled());
+            ANOTAR_VERIFY(dialogo->SpinEditTempoAutoConectar->isEnabled());
             dialogo->reject();
         }));
+        CONFERIR_ANOTACOES();
         QVERIFY(!cliente->janelas().ConfiguracaoAberta());
         QVERIFY(cliente->janelas().JanelaLivre());
     }
@@ -216,10 +218,11 @@ private slots:
         cliente->conexao().AplicarConfiguracao();
         const QString antes = arquivo();
         QVERIFY(abrir([this] {
-            QVERIFY(!cliente->conexao().TimerAutoConectar.isActive()); // stopped while open
+            ANOTAR_VERIFY(!cliente->conexao().TimerAutoConectar.isActive()); // stopped while open
             dialogo->HostEdit->setText(QStringLiteral("outro"));
             dialogo->reject();
         }));
+        CONFERIR_ANOTACOES();
         QCOMPARE(cliente->configuracao().Valores().host_ip, QStringLiteral("127.0.0.1"));
         QCOMPARE(arquivo(), antes);
         QVERIFY(cliente->conexao().TimerAutoConectar.isActive());
@@ -325,12 +328,13 @@ private slots:
         QVERIFY(abrir([this] {
             dialogo->ComboBoxGuiche->setEditText(QStringLiteral("3;4"));
             ok();
-            QVERIFY(dialogo->isVisible());
-            QVERIFY(dialogo->LabelErro->isVisible());
-            QVERIFY(dialogo->LabelErro->text().contains(QStringLiteral("Nº ou nome do guichê")));
+            ANOTAR_VERIFY(dialogo->isVisible());
+            ANOTAR_VERIFY(dialogo->LabelErro->isVisible());
+            ANOTAR_VERIFY(dialogo->LabelErro->text().contains(QStringLiteral("Nº ou nome do guichê")));
             dialogo->ComboBoxGuiche->setEditText(QStringLiteral("4"));
             ok();
         }));
+        CONFERIR_ANOTACOES();
         QCOMPARE(cliente->configuracao().Valores().guiche_id, QStringLiteral("4"));
     }
 

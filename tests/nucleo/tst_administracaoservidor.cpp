@@ -320,6 +320,53 @@ private slots:
             b.mostrou(QStringLiteral(": Comando enviado com sucesso (") + primeiro + QStringLiteral(").")));
     }
 
+    // A selected service the server does not list would go out with an
+    // empty code: the command is refused with a line, nothing is asked, sent
+    // or logged.
+    void bloqueioDeAtendimentoNaoListado_data()
+    {
+        QTest::addColumn<bool>("bloquear");
+        QTest::newRow("bloquear") << true;
+        QTest::newRow("desbloquear") << false;
+    }
+    void bloqueioDeAtendimentoNaoListado()
+    {
+        QFETCH(bool, bloquear);
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        Ajustar(c, [&](TConfiguracao &v) { v.comportamento = 1; });
+        Ajustar(c, [&](TConfiguracao &v) { v.permitir_des_bloquear_impressao = true; });
+        b.setAtendimentosGuiche({ "A1", "B1" });
+        QVERIFY(b.conectarPronto(QStringLiteral("2|A=A1|B=B1|")));
+        // The server's list changes; the desk still shows X1.
+        b.setAtendimentosGuiche({ "A1", "X1" });
+        c.servidor().setAtendimentosServidor({ QStringLiteral("A=A1"), QStringLiteral("B=B1") });
+        for (const int i : { 0, 1 })
+            c.atendimentosGuiche().selecao()->select(
+                c.atendimentosGuiche().modelo()->index(i, 0), QItemSelectionModel::Select);
+        b.servidor->recebido.clear();
+        b.marcarLog();
+        b.dialogos.respostasSimNao.enqueue(true);
+        c.acoes().Executar(bloquear ? AcaoOperador::BloquearImpressao : AcaoOperador::DesbloquearImpressao);
+        QVERIFY(b.mostrou(
+            QStringLiteral(": Atendimento X1 não consta na lista do servidor. Comando cancelado.")));
+        QVERIFY(b.dialogos.perguntas.isEmpty());
+        QVERIFY(b.dialogos.avisos.isEmpty());
+        QVERIFY(enviarMarcador(b));
+        QCOMPARE(b.servidor->recebido, Marcador);
+        QVERIFY(b.logNovo().isEmpty());
+
+        // A listed service whose code is empty still goes, as the server lists it.
+        c.servidor().setAtendimentosServidor({ QStringLiteral("A=A1"), QStringLiteral("X1") });
+        b.servidor->recebido.clear();
+        c.acoes().Executar(bloquear ? AcaoOperador::BloquearImpressao : AcaoOperador::DesbloquearImpressao);
+        QVERIFY(enviarMarcador(b));
+        QCOMPARE(QString::fromUtf8(b.servidor->recebido),
+            QStringLiteral("<cmd><des>") + (bloquear ? "blq" : "dbq")
+                + QStringLiteral("</des><ope>ANA</ope><gch>3</gch><atd>A</atd><atd></atd></cmd>")
+                + QString::fromLatin1(Marcador));
+    }
+
     // An operator name that would end its element early stops the command.
     void operadorQueQuebraOQuadro()
     {

@@ -118,6 +118,71 @@ private slots:
             QCOMPARE(c.chamador().IndiceAtendimento(), qMax(ponteiro, 0));
     }
 
+    // In HTTP mode each press is one request (behaviour 1: one per selected
+    // service), seen whole on the server's HTTP port.
+    void formasHttp_data()
+    {
+        QTest::addColumn<int>("comportamento");
+        QTest::addColumn<int>("ponteiro"); // the rotation pointer, or the service selected
+        QTest::addColumn<QList<int>>("selecionados");
+        QTest::addColumn<bool>("naoExibirGuiche");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QList<QByteArray>>("linhas");
+        const auto linha = [](const QByteArray &parametros) {
+            return "GET /quorvel?acao=prx&" + parametros + " HTTP/1.1";
+        };
+        const QByteArray resto = "txtgch=GUICH%C3%8A&ope=ANA&";
+        QTest::newRow("0: proxima") << 0 << 1 << QList<int> {} << false << QString()
+                                    << QList<QByteArray> { linha("atd=2&guiche=3&" + resto) };
+        QTest::newRow("0: sem numero do guiche") << 0 << 0 << QList<int> {} << true << QString()
+                                                 << QList<QByteArray> { linha("atd=1&guiche=-3&" + resto) };
+        QTest::newRow("1: um pedido por atendimento")
+            << 1 << -1 << QList<int> { 3, 0 } << false << QString()
+            << QList<QByteArray> { linha("atd=1&guiche=3&" + resto), linha("atd=3&guiche=3&" + resto) };
+        QTest::newRow("2: ponteiro parado") << 2 << 1 << QList<int> {} << false << QString()
+                                            << QList<QByteArray> { linha("atd=2&guiche=3&" + resto) };
+        QTest::newRow("3: todos com codigo")
+            << 3 << 2 << QList<int> {} << false << QString()
+            << QList<QByteArray> { linha("atd=1&atd=2&atd=3&guiche=3&" + resto) };
+        QTest::newRow("numero digitado")
+            << 2 << 1 << QList<int> {} << true << " 15 "
+            << QList<QByteArray> { linha("atd=2&guiche=-3&" + resto + "sen=15&") };
+        QTest::newRow("4: a senha mais antiga")
+            << 4 << 0 << QList<int> {} << false << QString()
+            << QList<QByteArray> { linha("atd=1&guiche=3&" + resto + "rem=3&") };
+    }
+    void formasHttp()
+    {
+        QFETCH(int, comportamento);
+        QFETCH(int, ponteiro);
+        QFETCH(QList<int>, selecionados);
+        QFETCH(bool, naoExibirGuiche);
+        QFETCH(QString, digitado);
+        QFETCH(QList<QByteArray>, linhas);
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QVERIFY(preparar(b, comportamento));
+        Ajustar(c, [&](TConfiguracao &v) { v.nao_exibir_numero_guiche = naoExibirGuiche; });
+        if (comportamento == 4 || !digitado.isEmpty())
+            c.chamador().SelecionarAtendimento(ponteiro);
+        else
+            c.atendimentosGuiche().ApontarRodizio(ponteiro);
+        for (int l : selecionados)
+            c.atendimentosGuiche().selecao()->select(
+                c.atendimentosGuiche().modelo()->index(l, 0), QItemSelectionModel::Select);
+        c.painel().setEditChamar(digitado);
+        const QStringList entradas { "0001|1|99999999080000|||", "0003|1|99999999075959|||" };
+        c.espera().LinhasSenha().substituir(entradas, entradas);
+        c.servidor().setModoHttp(true);
+        b.servidor->http.linhas.clear();
+
+        c.chamador().ChamarProxima();
+        QCOMPARE(b.servidor->http.linhas, linhas);
+        QCOMPARE(b.vezes(QStringLiteral(": Comando enviado com sucesso via HTTP.")), int(linhas.size()));
+        QVERIFY(enviarMarcador(b));
+        QCOMPARE(b.servidor->recebido, Marcador); // nothing by TCP
+    }
+
     void numeroDigitado()
     {
         BancadaLigacao b;

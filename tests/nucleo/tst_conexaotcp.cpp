@@ -61,6 +61,7 @@ private slots:
         QVERIFY(b.logNovo().at(0).contains("<operacao>conectado</operacao>"));
         QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList({ "7" }));
         QCOMPARE(c.chamadasNesteGuiche().indiceAtual(), 0);
+        QVERIFY(b.esperarEventosPostados()); // a box would be up by now
         QVERIFY(b.dialogos.avisos.isEmpty());
     }
 
@@ -86,6 +87,7 @@ private slots:
         QCOMPARE(c.servidor().HashSenhaAcesso(), QStringLiteral("<d>"));
         QCOMPARE(c.servidor().AtendimentosServidor(), QStringList({ "9=ANTIGO" }));
         QVERIFY(!c.painel().botoesOperacao());
+        QVERIFY(b.esperarEventosPostados()); // a box would be up by now
         QVERIFY(b.dialogos.avisos.isEmpty()); // no version check for another desk
         QVERIFY(!b.mostrou(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão.")));
     }
@@ -96,8 +98,48 @@ private slots:
         QVERIFY(b.conectar());
         b.servidor->enviar(QByteArray("QV@ATO;<>;|3|1|1=GERAL|<ver>3.9.0.7</ver>%FDM%"));
         QTRY_VERIFY(b.mostrou(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão.")));
-        QCOMPARE(b.dialogos.avisos,
+        // The box follows from the event loop, once the batch has ended.
+        QTRY_COMPARE(b.dialogos.avisos,
             QStringList({ "O servidor (3.9.0.7) está em versão diferente do cliente (3.9.1.0)." }));
+    }
+
+    // The version box is shown once the batch that brought the service list
+    // has ended, and the server is read on while it is up: a call for this
+    // desk (listed and stored), a waiting list and a free text are all handled
+    // before it is closed.
+    void servidorLidoComOAvisoDeVersaoAberto()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        b.setAtendimentosGuiche({ "GERAL" });
+        QVERIFY(b.conectar());
+        const QString sto = c.chamador().ArquivoChamadas();
+        bool loteEmCurso = true;
+        bool chamada = false;
+        bool armazenada = false;
+        bool espera = false;
+        bool texto = false;
+        b.dialogos.duranteAviso = [&](const QString &) {
+            loteEmCurso = c.receptor().ocupado();
+            b.servidor->enviar(QByteArray("<cmd><des>chm</des><sen>G021</sen><gch>3</gch><txt_gch>GUICHÊ"
+                                          "</txt_gch><atd>GERAL</atd><cod_atd>1</cod_atd><id>ID21</id>"
+                                          "<nme></nme></cmd>"));
+            b.servidor->enviar(QByteArray("<espera><l>G022|1|202612140901000022||</l></espera>"));
+            b.servidor->enviar(QByteArray("<cmd><des>msg</des><gch></gch><msg>bem-vindo</msg></cmd>"));
+            texto = QTest::qWaitFor([&] { return b.mostrou(QStringLiteral(": bem-vindo")); }, 5000);
+            chamada = c.chamadasNesteGuiche().legendas() == QStringList { "G021" };
+            QFile arquivo(sto);
+            armazenada = arquivo.open(QIODevice::ReadOnly) && arquivo.readAll().contains("<sen>G021</sen>");
+            espera = c.espera().SenhasExibidas() == QStringList { "G022|1|202612140901000022||" };
+        };
+        b.servidor->enviar(QByteArray("QV@ATO;<>;|3|1|1=GERAL|<ver>3.9.0.7</ver>%FDM%"));
+        QTRY_COMPARE(b.dialogos.avisos,
+            QStringList({ "O servidor (3.9.0.7) está em versão diferente do cliente (3.9.1.0)." }));
+        QVERIFY(!loteEmCurso);
+        QVERIFY(texto);
+        QVERIFY(chamada);
+        QVERIFY(armazenada);
+        QVERIFY(espera);
     }
 
     void servidorFechaEOTemporizadorReconecta()

@@ -181,12 +181,10 @@ private slots:
         const bool porTcp = Ligacao(ligacao) == Ligacao::Tcp;
         QCOMPARE(recebidoAteMarcador(b), enviada && porTcp ? comandoCon(clas) : QByteArray());
         if (http) {
-            QCOMPARE(http->linhas.size(), 1);
-            const QByteArray linha = http->linhas.first();
-            QVERIFY2(linha.startsWith("GET /quorvel?acao=con&atd=1&guiche=3&txtgch="), linha.constData());
-            QVERIFY2(linha.endsWith("&ope=ANA&cdc=" + X.toLatin1() + "&clas=" + QByteArray::number(clas)
-                         + "&nme=MARIA&id=ID9&sen=G009& HTTP/1.1"),
-                linha.constData());
+            QCOMPARE(http->linhas,
+                QList<QByteArray> {
+                    "GET /quorvel?acao=con&atd=1&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&cdc=" + X.toLatin1()
+                    + "&clas=" + QByteArray::number(clas) + "&nme=MARIA&id=ID9&sen=G009& HTTP/1.1" });
             http.reset();
         }
         QCOMPARE(operacoesLog(b), registros);

@@ -7,6 +7,7 @@
 #include "operations/encaminhamentosenha.h"
 #include "operations/pedidossenha.h"
 #include "operations/servidorsecundario.h"
+#include "portarecusada.h"
 #include "servidorhttproteirizado.h"
 #include "simuladorprocesso.h"
 #include "state/estadopainel.h"
@@ -30,16 +31,6 @@ QString comandoEnc(const QString &sen, const QString &id, const QString &nme, co
 {
     return "<cmd><des>enc</des><sen>" + sen + "</sen><ope>ANA</ope><gch>3</gch><nme>" + nme + "</nme><id>"
         + id + "</id><con>" + con + "</con>" + (mul ? "<mul>1</mul>" : "") + alvos + "</cmd>";
-}
-
-// A loopback port where nothing listens: a connection there is refused.
-quint16 portaFechada()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    const quint16 porta = s.serverPort();
-    s.close();
-    return porta;
 }
 
 QString lerArquivo(const QString &caminho)
@@ -268,12 +259,10 @@ private slots:
 
         c.acoes().Executar(AcaoOperador::EncaminharSenha);
 
-        QCOMPARE(http.linhas.size(), 1);
-        const QByteArray linha = http.linhas.first();
-        QVERIFY2(linha.contains("nme=MARIA%20JOSE&"), linha.constData());
-        QCOMPARE(QUrl::fromPercentEncoding(linha),
-            QStringLiteral("GET /quorvel?acao=enc&atd=2&guiche=3&txtgch=GUICHÊ&ope=ANA&nme=MARIA JOSE&mul=0&"
-                           "id=ID9&cdc=&sen=G009& HTTP/1.1"));
+        QCOMPARE(http.linhas,
+            QList<QByteArray> {
+                "GET /quorvel?acao=enc&atd=2&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&nme=MARIA%20JOSE&"
+                "mul=0&id=ID9&cdc=&sen=G009& HTTP/1.1" });
         QCOMPARE(b.mostrou(QStringLiteral(": Comando enviado com sucesso via HTTP.")), aceito);
         QCOMPARE(b.mostrou(QStringLiteral(": Senha G009 com sucesso.")), aceito);
         QCOMPARE(b.mostrou(QStringLiteral(": Erro ao encaminhar senha G009.")), !aceito);
@@ -486,6 +475,37 @@ private slots:
         QCOMPARE(recebidoAteMarcador(b), QByteArray());
     }
 
+    // The program closes while forwards still wait for another server: each
+    // is said so in the message list and the log, and its call stays listed.
+    void fechadoComEncaminhamentosPendentes()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QCOMPARE(c.RecuperarLog(), 0); // the log file of the data folder, as at start
+        QVERIFY(preparar(b));
+        const PortaRecusada outro;
+        const QString servidor = "127.0.0.1:" + QString::number(outro.porta());
+        b.dialogos.encaminhamentos.enqueue(escolha(servidor, { 1 }));
+        b.dialogos.encaminhamentos.enqueue(escolha(servidor, { 0 }, "JOSE"));
+        c.acoes().Executar(AcaoOperador::EncaminharSenha); // G009
+        c.chamadasNesteGuiche().setIndiceAtual(1);
+        c.acoes().Executar(AcaoOperador::EncaminharSenha); // G008
+        QCOMPARE(c.servidorSecundario().ComandosServidorSecundario().size(), 2);
+
+        c.Encerrar(); // before the event loop has connected anywhere
+
+        for (const char *sen : { "G009", "G008" })
+            QCOMPARE(b.vezes(QStringLiteral(": Encaminhamento da senha ") + sen + " para o servidor "
+                         + servidor + QStringLiteral(" não concluído: o programa foi fechado.")),
+                1);
+        const QString log = lerArquivo(c.DiretorioDados() + QStringLiteral("QuorvelCli.log"));
+        QCOMPARE(log.count(QStringLiteral("<operacao>encaminhamento nao concluido</operacao>")), 2);
+        QVERIFY(log.contains(QStringLiteral("<senha>G009</senha><identidade>ID9</identidade>")));
+        QVERIFY(log.contains(QStringLiteral("<senha>G008</senha><identidade>ID8</identidade>")));
+        QVERIFY(!c.servidorSecundario().Pendente());
+        QCOMPARE(c.chamadasNesteGuiche().legendas(), QStringList({ "G009", "G008" }));
+    }
+
     // B cannot be reached, then a forward to C: C receives only its own
     // command; B's ticket is reported and stays listed, and is never retried.
     void servidorInalcancavelDepoisOutro()
@@ -495,7 +515,8 @@ private slots:
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b));
-        const QString fechado = "127.0.0.1:" + QString::number(portaFechada());
+        const PortaRecusada recusada;
+        const QString fechado = "127.0.0.1:" + QString::number(recusada.porta());
         b.dialogos.encaminhamentos.enqueue(escolha(fechado, { 1 }));
         b.dialogos.encaminhamentos.enqueue(escolha("127.0.0.1:" + QString::number(outro.tcp), { 0 }, "JOSE"));
 
@@ -513,9 +534,16 @@ private slots:
         QCOMPARE(registros(b), QStringList { "G008|ID8|GERAL" });
         QVERIFY(sto(b).contains(QStringLiteral("<cng>G009</cng>")));
         QVERIFY(!sto(b).contains(QStringLiteral("G008")));
-        // Nothing is left to go anywhere later.
-        QTest::qWait(200);
-        QCOMPARE(encRecebidos(outro).size(), 1);
+        // Nothing is left to go anywhere later: a later forward to C is the
+        // only command C gets next (a G009 still queued would go before it).
+        c.chamador().InserirChamadaNesteGuiche("G010", "GERAL", "1", "ID10", "");
+        c.chamadasNesteGuiche().setIndiceAtual(0);
+        b.dialogos.encaminhamentos.enqueue(escolha("127.0.0.1:" + QString::number(outro.tcp), { 0 }, "ANA"));
+        c.acoes().Executar(AcaoOperador::EncaminharSenha);
+        QTRY_COMPARE_WITH_TIMEOUT(encRecebidos(outro).size(), 2, 5000);
+        QCOMPARE(encRecebidos(outro).at(1), comandoEnc("G010", "ID10", "ANA", "", "<cod_atd>1</cod_atd>"));
+        QTRY_VERIFY_WITH_TIMEOUT(ocioso(c), 5000);
+        QCOMPARE(encRecebidos(outro).size(), 2);
     }
 
     // A forward asked for while a secondary connection is open goes

@@ -2,6 +2,7 @@
 // counts as a queue server's answer, and a window that keeps working while
 // a request waits.
 #include "app/cliente.h"
+#include "bancadaligacao.h"
 #include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "link/clientehttp.h"
@@ -183,6 +184,131 @@ private slots:
         QCOMPARE(parametro(servidor.linhas.value(0), QStringLiteral("acao")), QStringLiteral("cnx"));
         if (modoHttp) // the operator logon follows the connect request
             QCOMPARE(parametro(servidor.linhas.value(1), QStringLiteral("acao")), QStringLiteral("logon"));
+    }
+
+    // The connect request, the operator logon after it and the logoff of the
+    // toggle and of the close, each seen whole; the access code only when
+    // the server asks for it.
+    void linhasDeLogonELogoff_data()
+    {
+        QTest::addColumn<bool>("codigo");
+        QTest::newRow("sem codigo de acesso") << false;
+        QTest::newRow("com codigo de acesso") << true;
+    }
+    void linhasDeLogonELogoff()
+    {
+        QFETCH(bool, codigo);
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        ServidorHttpRoteirizado &http = b.servidor->http;
+        http.porAcao.insert("cnx",
+            { 200,
+                "<hash></hash><taviso>0</taviso><raut>" + QByteArray(codigo ? "1" : "0")
+                    + "</raut><atend><codigo>1</codigo><nome_principal>GERAL</nome_principal></atend>"
+                      "<ver>1</ver>" });
+        c.conexao().ConectarDesconectar();
+        QVERIFY(c.servidor().ModoHttp());
+        QTRY_VERIFY(b.mostrou(QStringLiteral(": Conexão OK."))); // the TCP link beside it
+        const QByteArray aces = CodificarValorHttp(c.conexaoHttp().CodigoAcesso);
+        QCOMPARE(aces.isEmpty(), !codigo);
+        const QByteArray logon = "GET /operador?acao=logon&guiche=3&nome=ANA&aces=" + aces + "& HTTP/1.1";
+        const QByteArray logoff = "GET /operador?acao=logoff&guiche=3&nome=ANA&aces=" + aces + "& HTTP/1.1";
+        QCOMPARE(
+            http.linhas, QList<QByteArray>({ "GET /quorvel?acao=cnx&guiche=3&ope=ANA& HTTP/1.1", logon }));
+        c.conexao().ConectarDesconectar(); // the toggle's logoff
+        QCOMPARE(http.linhas.size(), 3);
+        QCOMPARE(http.linhas.at(2), logoff);
+        c.conexao().ConectarDesconectar();
+        QVERIFY(c.servidor().ModoHttp());
+        c.Encerrar(); // the close's logoff, in HTTP mode
+        QCOMPARE(http.linhas.size(), 6);
+        QCOMPARE(http.linhas.at(4), logon);
+        QCOMPARE(http.linhas.at(5), logoff);
+    }
+
+    // The waiting-list poll: its request, and what counts as a list. An
+    // error status or a body that is not a list is a failed poll: the list
+    // shown stays and the failure line says so.
+    void consultaDaListaDeEspera_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<bool>("lista");
+        QTest::addColumn<QStringList>("senhas");
+        const QByteArray b = "G002|1|20261214100100002||";
+        QTest::newRow("lista nova") << 200 << "<err>0</err><sen>" + b + "</sen>" << true << QStringList { b };
+        QTest::newRow("lista sem err") << 200 << "<sen>" + b + "</sen>" << true << QStringList { b };
+        QTest::newRow("fila vazia") << 200 << QByteArray("<err>0</err>") << true << QStringList {};
+        QTest::newRow("corpo vazio") << 200 << QByteArray() << true << QStringList {};
+        QTest::newRow("503 com lista")
+            << 503 << "<err>0</err><sen>" + b + "</sen>" << false << QStringList {};
+        QTest::newRow("404 de um proxy")
+            << 404 << QByteArray("<html><body>404 Not Found</body></html>") << false << QStringList {};
+        QTest::newRow("500 vazio") << 500 << QByteArray() << false << QStringList {};
+        QTest::newRow("200 de outra pagina")
+            << 200 << QByteArray("<html>ola</html>") << false << QStringList {};
+        QTest::newRow("err diferente de 0")
+            << 200 << "<err>3</err><sen>" + b + "</sen>" << false << QStringList {};
+    }
+    void consultaDaListaDeEspera()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, corpo);
+        QFETCH(bool, lista);
+        QFETCH(QStringList, senhas);
+        ServidorHttpRoteirizado servidor;
+        Mesa mesa(servidor.portaTcpDoCliente());
+        Cliente &c = mesa.cliente;
+        c.servidor().setAtendimentosServidor({ QStringLiteral("1=GERAL") });
+        c.servidor().setModoHttp(true);
+        const QString a = QStringLiteral("G001|1|20261214100000001||");
+        servidor.porAcao.insert("see", { 200, "<err>0</err><sen>" + a.toUtf8() + "</sen>" });
+        c.conexaoHttp().TimerGeralTimer();
+        QCOMPARE(servidor.linhas, QList<QByteArray> { "GET /quorvel?acao=see&guiche=3&ope=ANA& HTTP/1.1" });
+        QCOMPARE(c.espera().SenhasExibidas(), QStringList { a });
+        QCOMPARE(c.atendimentosGuiche().modelo()->index(0, 0).data().toString(), QStringLiteral("GERAL"));
+        const QString falha
+            = QStringLiteral(": Erro ao carregar lista de senhas em espera de 127.0.0.1 via HTTP.");
+        QVERIFY(!mesa.mostrou(falha));
+
+        servidor.porAcao.insert("see", { status, corpo });
+        c.conexaoHttp().TimerGeralTimer();
+        QCOMPARE(servidor.linhas.size(), 2);
+        QCOMPARE(c.espera().SenhasExibidas(), lista ? senhas : QStringList { a });
+        QCOMPARE(mesa.mostrou(falha), !lista);
+    }
+
+    // An operation counts as accepted only on a 2xx reply whose err is "0":
+    // an error page never does, whatever its body.
+    void respostaDeOperacao_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("aceita") << 200 << QByteArray("<err>0</err>") << true;
+        QTest::newRow("500 com err 0") << 500 << QByteArray("<err>0</err>") << false;
+        QTest::newRow("404 de um proxy") << 404 << QByteArray("<html>404</html>") << false;
+        QTest::newRow("recusada") << 200 << QByteArray("<err>2</err>") << false;
+    }
+    void respostaDeOperacao()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, corpo);
+        QFETCH(bool, aceita);
+        ServidorHttpRoteirizado servidor;
+        servidor.corpo
+            = "<atend><codigo>1</codigo><nome_principal>GERAL</nome_principal></atend><ver>1</ver>";
+        Mesa mesa(servidor.portaTcpDoCliente());
+        Cliente &c = mesa.cliente;
+        c.conexao().ConectarDesconectar();
+        QVERIFY(c.servidor().ModoHttp());
+        servidor.porAcao.insert("prx", { status, corpo });
+        c.chamador().ChamarProxima();
+        QCOMPARE(servidor.linhas.last(),
+            QByteArray("GET /quorvel?acao=prx&atd=1&guiche=3&txtgch=GUICH%C3%8A&ope=ANA& HTTP/1.1"));
+        QCOMPARE(mesa.mostrou(QStringLiteral(": Comando enviado com sucesso via HTTP.")), aceita);
+        QCOMPARE(
+            mesa.mostrou(QStringLiteral(": O servidor não confirmou o comando enviado via HTTP.")), !aceita);
     }
 
     // In HTTP mode a call the server does not accept says so once; nothing

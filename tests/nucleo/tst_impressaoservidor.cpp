@@ -58,7 +58,8 @@ class TstImpressaoServidor : public QObject {
     Q_OBJECT
 
 private slots:
-    // The request of one print: its TCP bytes and its HTTP form.
+    // The request of one print: its TCP bytes and its HTTP form, and that
+    // form as it reaches the server's HTTP port in HTTP mode.
     void pedido_data()
     {
         QTest::addColumn<QString>("campos");
@@ -67,6 +68,7 @@ private slots:
         QTest::addColumn<int>("impressora");
         QTest::addColumn<QString>("comando");
         QTest::addColumn<Parametros>("http");
+        QTest::addColumn<QByteArray>("linhaHttp");
         const auto fixos = [](const QString &sen, const QString &prn, const QString &nme) {
             return Parametros { { "guiche", "3" }, { "txtgch", "GUICHÊ" }, { "ope", "ANA" }, { "sen", sen },
                 { "prn", prn }, { "nme", nme } };
@@ -76,26 +78,36 @@ private slots:
             << "0" << 1
             << "<cmd><des>imp</des><ope>ANA</ope><gch>3</gch><sen>0</sen><nme></nme><atd>2</atd><prn>1</"
                "prn></cmd>"
-            << Parametros { { "atd", "2" } } + fixos("0", "1", "");
+            << Parametros { { "atd", "2" } } + fixos("0", "1", "")
+            << QByteArray("GET /quorvel?acao=imp&atd=2&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&sen=0&prn=1&nme=& "
+                          "HTTP/1.1");
         QTest::newRow("multiplas filas 1 e 3")
             << CamposServicoImpressao({ "1", "3" }, true) << ""
             << "41" << 0
             << "<cmd><des>imp</des><ope>ANA</ope><gch>3</gch><sen>41</sen><nme></nme><atd>1</atd><atd>3</atd>"
                "<mul>1</mul><prn>0</prn></cmd>"
-            << Parametros { { "atd", "1" }, { "atd", "3" } } + fixos("41", "0", "");
+            << Parametros { { "atd", "1" }, { "atd", "3" } } + fixos("41", "0", "")
+            << QByteArray(
+                   "GET /quorvel?acao=imp&atd=1&atd=3&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&sen=41&prn=0&nme=& "
+                   "HTTP/1.1");
         QTest::newRow("nome com & e Ê")
             << CamposServicoImpressao({ "2" }, false) << "JOSÉ & MARIA DA CONCEIÇÃO Ê"
             << "7" << 2
             << "<cmd><des>imp</des><ope>ANA</ope><gch>3</gch><sen>7</sen><nme>JOSÉ & MARIA DA CONCEIÇÃO "
                "Ê</nme>"
                "<atd>2</atd><prn>2</prn></cmd>"
-            << Parametros { { "atd", "2" } } + fixos("7", "2", "JOSÉ & MARIA DA CONCEIÇÃO Ê");
+            << Parametros { { "atd", "2" } } + fixos("7", "2", "JOSÉ & MARIA DA CONCEIÇÃO Ê")
+            << QByteArray("GET /quorvel?acao=imp&atd=2&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&sen=7&prn=2&"
+                          "nme=JOS%C3%89%20%26%20MARIA%20DA%20CONCEI%C3%87%C3%83O%20%C3%8A& HTTP/1.1");
         QTest::newRow("atd em branco nao vai por HTTP")
             << CamposServicoImpressao({ "1", " ", "3" }, true) << ""
             << "0" << 0
             << "<cmd><des>imp</des><ope>ANA</ope><gch>3</gch><sen>0</sen><nme></nme><atd>1</atd><atd> </atd>"
                "<atd>3</atd><mul>1</mul><prn>0</prn></cmd>"
-            << Parametros { { "atd", "1" }, { "atd", "3" } } + fixos("0", "0", "");
+            << Parametros { { "atd", "1" }, { "atd", "3" } } + fixos("0", "0", "")
+            << QByteArray(
+                   "GET /quorvel?acao=imp&atd=1&atd=3&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&sen=0&prn=0&nme=& "
+                   "HTTP/1.1");
     }
     void pedido()
     {
@@ -105,11 +117,20 @@ private slots:
         QFETCH(int, impressora);
         QFETCH(QString, comando);
         QFETCH(Parametros, http);
+        QFETCH(QByteArray, linhaHttp);
         const PedidoServidor p = PedidoImprimirSenha(Ana, campos, nome, numero, impressora);
         QCOMPARE(p.comando, comando);
         QCOMPARE(p.acaoHttp, QStringLiteral("imp"));
         QCOMPARE(p.parametrosHttp, http);
         QVERIFY(p.mostrarAtendimento);
+
+        BancadaLigacao b;
+        QVERIFY(b.conectarPronto());
+        b.cliente->servidor().setModoHttp(true);
+        b.servidor->http.linhas.clear();
+        QVERIFY(b.cliente->impressao().ImprimirSenhaServidor(campos, nome, numero, impressora));
+        QCOMPARE(b.servidor->http.linhas, QList<QByteArray> { linhaHttp });
+        QVERIFY(b.mostrou(QStringLiteral(": Comando enviado com sucesso via HTTP.")));
     }
 
     // ImprimirSenhaServidor over TCP: the checks, the write and the record.

@@ -693,6 +693,17 @@ private slots:
         QCOMPARE(
             c->espera().OrigemListaEspera(), "Lista de senhas em espera enviada via \"" + semEsquema + "\".");
 
+        // An error page (a body, but not the list) is a failed fetch too.
+        servidor.status = "404 Not Found";
+        servidor.corpo = entrada("9", "1", "102000").toUtf8();
+        const QString pagina = QStringLiteral("http://127.0.0.1:%1/sumiu").arg(servidor.porta());
+        c->espera().ReceberEsperaTcp("<a>" + pagina + "</a>");
+        QCOMPARE(servidor.caminhos.last(), QStringLiteral("/sumiu"));
+        QCOMPARE(mensagens(*c).at(1), ": Erro ao carregar lista de senhas em espera de \"" + pagina + "\"");
+        QCOMPARE(c->espera().SenhasExibidas(), QStringList { entrada("3", "1", "102000") });
+        QCOMPARE(
+            c->espera().OrigemListaEspera(), "Lista de senhas em espera enviada via \"" + semEsquema + "\".");
+
         // Only HTTP is fetched.
         c->espera().ReceberEsperaTcp("<a>file:///etc/hostname</a><u>http://</u>");
         QCOMPARE(mensagens(*c).at(1),

@@ -3,6 +3,7 @@
 // desk call list with its store, by connection, mode and password setting.
 #include "bancadaligacao.h"
 #include "link/codec.h"
+#include "link/tatendimento.h"
 #include "operations/chamadasenhaescolhida.h"
 #include "operations/pedidossenha.h"
 #include "operations/senhaacesso.h"
@@ -52,8 +53,8 @@ struct Operacao {
     QByteArray enviado;
     QStringList perguntas;
     QStringList registros; // operation words, in order
-    // The records are written only once the server got the operation.
-    bool registraSoEnviada = false;
+    // The request line the HTTP form reaches the server's HTTP port with.
+    QByteArray linhaHttp = {};
 };
 
 QByteArray prx(const char *rem, const char *rtd)
@@ -72,10 +73,14 @@ const QList<Operacao> &Operacoes()
 {
     static const QList<Operacao> lista {
         { "chamar senha", AcaoOperador::ChamarSenha, &TConfiguracao::chamar_senha_fora_ordem, true,
-            Via::Qualquer, false, true, prx("3", "GERAL"), {}, { "chamar" } },
+            Via::Qualquer, false, true, prx("3", "GERAL"), {}, { "chamar" },
+            "GET /quorvel?acao=prx&atd=1&guiche=3&sen=G001&id=" + Id1.toLatin1()
+                + "&rem=3&txtgch=GUICH%C3%8A&ope=ANA& HTTP/1.1" },
         { "duplo clique", AcaoOperador::ChamarSenhaDireto, &TConfiguracao::chamar_senha_fora_ordem, true,
             Via::Qualquer, true, true, prx("3", "GERAL"), { Atencao + "Deseja chamar a senha G001?" },
-            { "chamar direto", "chamar" } },
+            { "chamar direto", "chamar" },
+            "GET /quorvel?acao=prx&atd=1&guiche=3&txtgch=GUICH%C3%8A&rtd=GERAL&id=" + Id1.toLatin1()
+                + "&rem=3& HTTP/1.1" },
         { "sem retirar", AcaoOperador::ChamarSenhaSemRetirarFila, nullptr, false, Via::Tcp, true, false,
             prx("0", nullptr), {}, { "chamar sem retirar da fila" } },
         { "retirar", AcaoOperador::ChamarSenhaRetirarFila, nullptr, false, Via::Tcp, true, false,
@@ -86,13 +91,14 @@ const QList<Operacao> &Operacoes()
             {}, { "chamar especial" } },
         { "repetir", AcaoOperador::RepetirChamada, nullptr, false, Via::Qualquer, true, true,
             "<cmd><des>rep</des><ope>ANA</ope><gch>3</gch><txt_gch>GUICHÊ</txt_gch><atd>GERAL</atd></cmd>",
-            {}, {} },
+            {}, {}, "GET /quorvel?acao=rep&atd=GERAL&guiche=3&txtgch=GUICH%C3%8A&ope=ANA& HTTP/1.1" },
         { "repetir chamada", AcaoOperador::RepetirChamadaNesteGuiche, nullptr, false, Via::Qualquer, true,
             true,
             "<cmd><des>rep</des><ope>ANA</ope><gch>3</gch><txt_gch>GUICHÊ</txt_gch><id>ID9</id><atd>GERAL</"
             "atd>"
             "</cmd>",
-            {}, { "repetir" } },
+            {}, { "repetir" },
+            "GET /quorvel?acao=rep&atd=1&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&id=ID9& HTTP/1.1" },
         { "reiniciar um", AcaoOperador::ReiniciarContador, nullptr, true, Via::Tcp, true, false,
             "<cmd><des>rst</des><ope>ANA</ope><gch>3</gch><atd>GERAL</atd><sen> 7</sen></cmd>",
             { Atencao + "Deseja reinicializar o contador (GERAL)?" }, { "reinicia contador" } },
@@ -105,7 +111,8 @@ const QList<Operacao> &Operacoes()
         { "ausente", AcaoOperador::InformarAusente, nullptr, false, Via::Qualquer, true, true,
             "<cmd><des>aus</des><ope>ANA</ope><gch>3</gch><sen>G009</sen><id>ID9</id><cod_atd>1</cod_atd>"
             "<atd>GERAL</atd></cmd>",
-            { Atencao + "Deseja informar a senha G009 como ausente?" }, { "ausente" }, true },
+            { Atencao + "Deseja informar a senha G009 como ausente?" }, { "ausente" },
+            "GET /quorvel?acao=aus&atd=1&guiche=3&txtgch=GUICH%C3%8A&ope=ANA&id=ID9&sen=G009& HTTP/1.1" },
         { "alterar atendimento", AcaoOperador::AlterarAtendimento, &TConfiguracao::associar_nome_senha, true,
             Via::Tcp, true, false,
             "<cmd><des>alt</des><ope>ANA</ope><gch>3</gch><sen>G001</sen><id>" + Id1.toLatin1()
@@ -114,9 +121,8 @@ const QList<Operacao> &Operacoes()
         { "excluir", AcaoOperador::ExcluirSenha, &TConfiguracao::permitir_excluir_senha, true, Via::Tcp, true,
             false, "QV@CMD;DEL;3;G001;1;" + Id1.toLatin1() + ";MARIA;<ope>ANA</ope>%FDM%",
             { Atencao + "Deseja excluir a senha G001 da fila de atendimento?" }, { "exclusao" } },
-        { "associar", AcaoOperador::AssociarNomeSenha, &TConfiguracao::associar_nome_senha, true,
-            Via::Qualquer, false, false,
-            "QV@CMD;ASC;3;G001;1;" + Id1.toLatin1() + ";JOSE SILVA;<ope>ANA</ope>%FDM%", {},
+        { "associar", AcaoOperador::AssociarNomeSenha, &TConfiguracao::associar_nome_senha, true, Via::Tcp,
+            false, false, "QV@CMD;ASC;3;G001;1;" + Id1.toLatin1() + ";JOSE SILVA;<ope>ANA</ope>%FDM%", {},
             { "associacao" } },
     };
     return lista;
@@ -159,6 +165,7 @@ class TstOperacoesSenha : public QObject {
         b.dialogos.escolhasAtendimento.enqueue({ true, 1 });
         b.dialogos.nomesAssociados.enqueue({ true, QStringLiteral("JOSE SILVA") });
         b.servidor->recebido.clear();
+        b.servidor->http.linhas.clear();
         b.marcarLog();
         return true;
     }
@@ -235,11 +242,19 @@ private slots:
         const bool porTcp = lig == Ligacao::Tcp || (lig == Ligacao::HttpComTcp && !op.formaHttp);
 
         QCOMPARE(recebidoAteMarcador(b), segue && porTcp ? op.enviado : QByteArray());
+        // The HTTP form, whole, on the server's HTTP port; nothing else went there.
+        const bool porHttp
+            = segue && op.formaHttp && (lig == Ligacao::HttpComTcp || lig == Ligacao::HttpSemTcp);
+        QCOMPARE(b.servidor->http.linhas, porHttp ? QList<QByteArray> { op.linhaHttp } : QList<QByteArray>());
+        if (porHttp)
+            QCOMPARE(b.vezes(QStringLiteral(": Comando enviado com sucesso via HTTP.")), 1);
         QCOMPARE(b.dialogos.perguntas, segue ? op.perguntas : QStringList());
-        // The rig's HTTP port answers no request: what logs only what the
-        // server got logs nothing when it goes by HTTP.
-        const bool chegou = segue && (porTcp || !op.registraSoEnviada);
-        QCOMPARE(operacoesLog(b), chegou ? op.registros : QStringList());
+        if (!segue) { // nor any dialog of choice
+            QCOMPARE(b.dialogos.associacoes, QStringList());
+            QCOMPARE(b.dialogos.chamadasEspeciais, QStringList());
+            QCOMPARE(b.dialogos.alteracoesAtendimento, QStringList());
+        }
+        QCOMPARE(operacoesLog(b), segue ? op.registros : QStringList());
         if (!conectado && !(pedeSenha && s == Senhas::Errada)) {
             QCOMPARE(b.vezes(Conectar), 1);
             QCOMPARE(b.dialogos.avisos, op.dialogoConexao ? QStringList { Conectar.mid(2) } : QStringList());
@@ -267,13 +282,16 @@ private slots:
         QTest::addColumn<bool>("removidaAntes");
         QTest::addColumn<QStringList>("legendasDepois");
         QTest::addColumn<bool>("avisoMantida");
-        QTest::newRow("tcp") << int(Ligacao::Tcp) << false << false << QStringList {} << false;
+        QTest::addColumn<bool>("httpResponde");
+        QTest::newRow("tcp") << int(Ligacao::Tcp) << false << false << QStringList {} << false << true;
         QTest::newRow("chm durante a pergunta")
-            << int(Ligacao::Tcp) << true << false << QStringList { "G010" } << false;
+            << int(Ligacao::Tcp) << true << false << QStringList { "G010" } << false << true;
         QTest::newRow("entrada sumiu durante a pergunta")
-            << int(Ligacao::Tcp) << false << true << QStringList {} << false;
+            << int(Ligacao::Tcp) << false << true << QStringList {} << false << true;
         QTest::newRow("http sem resposta")
-            << int(Ligacao::HttpSemTcp) << false << false << QStringList { "G009" } << true;
+            << int(Ligacao::HttpSemTcp) << false << false << QStringList { "G009" } << true << false;
+        QTest::newRow("http aceito") << int(Ligacao::HttpSemTcp) << false << false << QStringList {} << false
+                                     << true;
     }
     void ausente()
     {
@@ -282,9 +300,11 @@ private slots:
         QFETCH(bool, removidaAntes);
         QFETCH(QStringList, legendasDepois);
         QFETCH(bool, avisoMantida);
+        QFETCH(bool, httpResponde);
         BancadaLigacao b;
         Cliente &c = *b.cliente;
         QVERIFY(preparar(b, Ligacao(ligacao)));
+        b.servidor->http.fecharSemResposta = !httpResponde;
         b.dialogos.duranteDialogo = [&] {
             if (chmDuranteDialogo) {
                 b.servidor->enviar(QByteArray("<cmd><des>chm</des><sen>G010</sen><gch>3</gch><atd>GERAL</atd>"
@@ -301,6 +321,12 @@ private slots:
             b.mostrou(QStringLiteral(": A senha G009 continua na lista deste guichê: o servidor não recebeu "
                                      "o aviso de ausência.")),
             avisoMantida);
+        // The notice reached the HTTP port (a connection closed unanswered is
+        // tried again by the HTTP stack).
+        if (Ligacao(ligacao) == Ligacao::HttpSemTcp && httpResponde)
+            QCOMPARE(b.servidor->http.linhasDe("aus").size(), 1);
+        else if (Ligacao(ligacao) == Ligacao::HttpSemTcp)
+            QVERIFY(!b.servidor->http.linhasDe("aus").isEmpty());
         // Logged only when the notice went out; a retry that fails again
         // writes none either.
         QCOMPARE(operacoesLog(b).count(QStringLiteral("ausente")), avisoMantida ? 0 : 1);
@@ -312,9 +338,9 @@ private slots:
             QCOMPARE(operacoesLog(b).count(QStringLiteral("ausente")), 0);
         }
         if (!avisoMantida) {
-            QVERIFY(
-                recebidoAteMarcador(b).endsWith("<sen>G009</sen><id>ID9</id><cod_atd>1</cod_atd><atd>GERAL"
-                                                "</atd></cmd>"));
+            if (Ligacao(ligacao) == Ligacao::Tcp)
+                QVERIFY(recebidoAteMarcador(b).endsWith(
+                    "<sen>G009</sen><id>ID9</id><cod_atd>1</cod_atd><atd>GERAL</atd></cmd>"));
             // Saved at once: the next load of the service list keeps it gone.
             QFile sto(c.DiretorioDados() + QStringLiteral("QuorvelCli.sto"));
             QVERIFY(sto.open(QIODevice::ReadOnly));
@@ -402,6 +428,82 @@ private slots:
         b.dialogos.nomesAssociados.clear();
         b.dialogos.nomesAssociados.enqueue({ true, digitado });
         c.acoes().Executar(AcaoOperador(acao));
+        QVERIFY2(b.mostrou(mensagem), qPrintable(c.mensagens().stringList().join('\n')));
+        QCOMPARE(recebidoAteMarcador(b), QByteArray());
+        QCOMPARE(operacoesLog(b), QStringList());
+        QCOMPARE(b.dialogos.perguntas, QStringList());
+    }
+
+    // What the server sent comes back inside the tagged command (prx, aus,
+    // alt): a value holding "<" is refused with its line, as typed text is,
+    // and nothing is sent or logged.
+    void valoresDoServidorRecusados_data()
+    {
+        QTest::addColumn<int>("acao");
+        QTest::addColumn<QStringList>("linhas"); // the waiting list, row 0 selected
+        QTest::addColumn<QStringList>("servicos"); // the server's services (empty: as connected)
+        QTest::addColumn<QString>("idChamada"); // the desk call's identity
+        QTest::addColumn<QString>("campo");
+        const QStringList comTag { QStringLiteral("G001|1|ID<1|||GERAL|") };
+        const QStringList normal { Linha0 };
+        const std::pair<AcaoOperador, const char *> chamadas[]
+            = { { AcaoOperador::ChamarSenha, "chamar senha" },
+                  { AcaoOperador::ChamarSenhaDireto, "duplo clique" },
+                  { AcaoOperador::ChamarSenhaSemRetirarFila, "sem retirar" },
+                  { AcaoOperador::ChamarSenhaRetirarFila, "retirar" },
+                  { AcaoOperador::ChamarSenhaEspecial, "especial" },
+                  { AcaoOperador::AlterarAtendimento, "alterar" } };
+        for (const auto &[acao, nome] : chamadas) {
+            QTest::addRow("%s: identidade com <", nome) << int(acao) << comTag << QStringList {} << "ID9"
+                                                        << "Identidade";
+        }
+        for (const auto &[acao, nome] : chamadas) {
+            if (acao == AcaoOperador::AlterarAtendimento)
+                continue; // the service it sends is the new one
+            QTest::addRow("%s: atendimento com <", nome)
+                << int(acao) << normal << QStringList { "1=GE<RAL", "2=PREFERENCIAL" } << "ID9"
+                << "Atendimento";
+        }
+        QTest::newRow("especial: outra fila com <")
+            << int(AcaoOperador::ChamarSenhaEspecial)
+            << QStringList { "G001|1|X1|MARIA||GERAL|MARIA", "P001|2<|X1|MARIA||PREFERENCIAL|MARIA" }
+            << QStringList {} << "ID9"
+            << "Atendimento";
+        QTest::newRow("alterar: atendimento novo com <") << int(AcaoOperador::AlterarAtendimento) << normal
+                                                         << QStringList { "1=GERAL", "2=PREF<" } << "ID9"
+                                                         << "Atendimento";
+        QTest::newRow("ausente: identidade com <")
+            << int(AcaoOperador::InformarAusente) << normal << QStringList {} << "ID<9"
+            << "Identidade";
+        QTest::newRow("ausente: atendimento com <") << int(AcaoOperador::InformarAusente) << normal
+                                                    << QStringList { "1=GE<RAL", "2=PREFERENCIAL" } << "ID9"
+                                                    << "Atendimento";
+    }
+    void valoresDoServidorRecusados()
+    {
+        QFETCH(int, acao);
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, servicos);
+        QFETCH(QString, idChamada);
+        QFETCH(QString, campo);
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QVERIFY(preparar(b, Ligacao::Tcp));
+        if (!servicos.isEmpty())
+            c.servidor().setAtendimentosServidor(servicos);
+        c.espera().ReceberEsperaTcp(listaTcp(linhas));
+        c.espera().SelecaoSenha().setCurrentIndex(
+            c.espera().LinhasSenha().index(0), QItemSelectionModel::ClearAndSelect);
+        // The desk call as the server announced it (its service named as the server calls it).
+        const QString atd
+            = servicos.isEmpty() ? QStringLiteral("GERAL") : TAtendimento::Ler(servicos.at(0)).nome;
+        c.chamador().InserirChamadaNesteGuiche("G010", atd, "1", idChamada, "");
+        b.marcarLog();
+
+        c.acoes().Executar(AcaoOperador(acao));
+
+        const QString mensagem = QStringLiteral(": Texto inválido no campo ") + campo
+            + QStringLiteral(": o caractere < não é permitido.");
         QVERIFY2(b.mostrou(mensagem), qPrintable(c.mensagens().stringList().join('\n')));
         QCOMPARE(recebidoAteMarcador(b), QByteArray());
         QCOMPARE(operacoesLog(b), QStringList());

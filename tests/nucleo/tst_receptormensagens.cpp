@@ -3,6 +3,7 @@
 #include "link/receptormensagens.h"
 #include "operations/chamador.h"
 
+#include <QThread>
 #include <QtTest>
 
 using namespace quorvel;
@@ -438,6 +439,38 @@ private slots:
         b.cliente->servidor().setHashSenhaAcesso(QStringLiteral("<antes>"));
         receberQuadro(b, "QV@ATO; ;|3|1|1=A|");
         QCOMPARE(b.cliente->servidor().HashSenhaAcesso(), QStringLiteral("<antes>"));
+    }
+
+    // A window opened by an event that comes between two messages of a long
+    // batch (a menu, a key, a timer) does not hold the batch up: the rest of
+    // it, and what the server sends while the window is up, are handled
+    // before the window closes.
+    void janelaEntreMensagensNaoSeguraOLote()
+    {
+        BancadaLigacao b;
+        Cliente &c = *b.cliente;
+        QVERIFY(b.conectar());
+        bool aberta = false;
+        bool restoDoLote = false;
+        bool durante = false;
+        connect(&c.mensagens(), &ListaMensagens::mensagemExibida, this, [&](const QString &linha) {
+            if (aberta || !linha.endsWith(QLatin1String(": um")))
+                return;
+            aberta = true;
+            // A slow handler: the batch gives the event loop its turn next.
+            QThread::msleep(ReceptorMensagens::IntervaloEventosMs + 5);
+            QTimer::singleShot(0, this, [&] {
+                // The window: its own event loop until it is closed.
+                b.servidor->enviar(msg("tres"));
+                durante = QTest::qWaitFor([&] { return b.mostrou(QStringLiteral(": tres")); }, 5000);
+                restoDoLote = b.mostrou(QStringLiteral(": dois"));
+            });
+        });
+        b.servidor->enviar(msg("um") + msg("dois"));
+        QTRY_VERIFY(aberta);
+        QTRY_VERIFY(b.mostrou(QStringLiteral(": tres")));
+        QVERIFY(durante);
+        QVERIFY(restoDoLote);
     }
 
     // A command handled while the event loop runs between the commands of a

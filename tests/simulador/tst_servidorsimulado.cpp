@@ -311,8 +311,14 @@ private slots:
         const QStringList atual = servidor->central().linhasEspera();
         QCOMPARE(atual.size(), 5);
         QTRY_COMPARE_WITH_TIMEOUT(UltimaEspera(c.texto()), atual, 3000);
-        QTest::qWait(100);
-        QCOMPARE(c.texto().count(QStringLiteral("<espera>")), 2);
+        // One more change after those: had any of the five still been queued,
+        // it would come before this list.
+        emitir(QStringLiteral("1"), QStringLiteral("PESSOA 5"));
+        servidor->enviarEspera();
+        const QStringList depois = servidor->central().linhasEspera();
+        QCOMPARE(depois.size(), 6);
+        QTRY_COMPARE_WITH_TIMEOUT(UltimaEspera(c.texto()), depois, 3000);
+        QCOMPARE(c.texto().count(QStringLiteral("<espera>")), 3);
     }
 
     void listaEmBlocos()
