@@ -1,5 +1,6 @@
 # What keeps the build short: Qt and standard headers compiled once per kind of
-# target instead of in every file (parsing them was most of the build's time).
+# target instead of in every file (parsing them was most of the build's time),
+# and a fast linker for the test programs.
 #
 # Only outside headers are precompiled, never the project's own.
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, which shows a file
@@ -24,7 +25,8 @@ set(QUORVEL_PCH_TESTES_JANELAS ${QUORVEL_PCH_TESTES} ${QUORVEL_PCH_JANELAS})
 
 # The tests' precompiled headers, built once for all the tests that do not
 # link the windows (with the support library, whose options they share) and
-# once for those that do.
+# once for those that do; and lld for the sixty test programs, when the
+# compiler can use it (several times faster than the default linker).
 function(quorvel_apoio_compilacao_testes)
   target_precompile_headers(quorvel-apoio-testes PRIVATE ${QUORVEL_PCH_TESTES})
   if(TARGET quorvel-janelas)
@@ -33,6 +35,11 @@ function(quorvel_apoio_compilacao_testes)
     add_library(quorvel-pch-testes-janelas OBJECT ${CMAKE_CURRENT_BINARY_DIR}/pch_janelas.cpp)
     target_link_libraries(quorvel-pch-testes-janelas PRIVATE quorvel-janelas Qt6::Test)
     target_precompile_headers(quorvel-pch-testes-janelas PRIVATE ${QUORVEL_PCH_TESTES_JANELAS})
+  endif()
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld QUORVEL_LIGA_COM_LLD)
+  if(QUORVEL_LIGA_COM_LLD)
+    target_link_options(quorvel-apoio-testes INTERFACE -fuse-ld=lld)
   endif()
 endfunction()
 

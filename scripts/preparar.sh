@@ -10,7 +10,8 @@ shift || true
 pacotes=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev
          qt6-translations-l10n qt6-qpa-plugins libgl-dev libcups2-dev libgtest-dev libbenchmark-dev
          clang libclang-rt-14-dev libxcb1-dev xvfb xauth x11-apps x11-utils imagemagick fonts-dejavu-core iputils-ping
-         cups-daemon cups-client qt6-charts-dev libqt6opengl6-dev lintian dpkg-dev file iproute2)
+         cups-daemon cups-client qt6-charts-dev libqt6opengl6-dev lintian dpkg-dev file iproute2
+         lld)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltando+=("$p")
