@@ -11,7 +11,7 @@ pacotes=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-ht
          qt6-translations-l10n qt6-qpa-plugins libgl-dev libcups2-dev libgtest-dev libbenchmark-dev
          clang libclang-rt-14-dev libxcb1-dev xvfb xauth x11-apps x11-utils imagemagick fonts-dejavu-core iputils-ping
          cups-daemon cups-client qt6-charts-dev libqt6opengl6-dev lintian dpkg-dev file iproute2
-         lld)
+         ninja-build lld)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltando+=("$p")
@@ -24,5 +24,9 @@ if [ ${#faltando[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${faltando[@]}"
 fi
 
-cmake -S "$raiz" -B "$raiz/$pasta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# A new build folder gets Ninja, which keeps every core busy to the end of the
+# build; a folder configured before keeps its generator.
+gerador=()
+[ -f "$raiz/$pasta/CMakeCache.txt" ] || gerador=(-G Ninja)
+cmake -S "$raiz" -B "$raiz/$pasta" "${gerador[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$raiz/$pasta" -j"$(nproc)"

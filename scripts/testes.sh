@@ -9,9 +9,12 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 cd "$raiz/build"
 ctest --output-on-failure -j2
 
-# Sanitizers: only the core, its tests and the fuzzer (the windows need none).
+# Sanitizers: the core's tests, the two programs some of them start, and the fuzz
+# targets; nothing else.
 san="$raiz/build-sanitizadores"
-CC=clang CXX=clang++ cmake -S "$raiz" -B "$san" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+gerador=()
+[ -f "$san/CMakeCache.txt" ] || gerador=(-G Ninja)
+CC=clang CXX=clang++ cmake -S "$raiz" -B "$san" "${gerador[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON >/dev/null
 fuzzers=(fuzz_receptor fuzz_configuracao fuzz_log fuzz_listaespera fuzz_http fuzz_modeloimpressao fuzz_listanomes)
 testes=()
