@@ -5,7 +5,11 @@
 # each other reader of outside input for a few seconds.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-"$raiz/scripts/preparar.sh" build -DQUORVEL_WERROR=ON
+# Line tables are all the debug information a failure report needs (stack
+# traces with file and line, in the sanitizers' reports too); full debug
+# information made the objects ten times larger and the build a quarter slower.
+linhas=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+"$raiz/scripts/preparar.sh" build -DQUORVEL_WERROR=ON "${linhas[@]}"
 cd "$raiz/build"
 ctest --output-on-failure -j2
 
@@ -14,7 +18,7 @@ ctest --output-on-failure -j2
 san="$raiz/build-sanitizadores"
 gerador=()
 [ -f "$san/CMakeCache.txt" ] || gerador=(-G Ninja)
-CC=clang CXX=clang++ cmake -S "$raiz" -B "$san" "${gerador[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S "$raiz" -B "$san" "${gerador[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${linhas[@]}" \
   -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON >/dev/null
 fuzzers=(fuzz_receptor fuzz_configuracao fuzz_log fuzz_listaespera fuzz_http fuzz_modeloimpressao fuzz_listanomes)
 testes=()
