@@ -43,13 +43,18 @@ function(quorvel_apoio_compilacao_testes)
   endif()
 endfunction()
 
-# One test program (its target, then the libraries it links).
+# One test program (its target, then the libraries it links). Tests of the
+# core or the simulator take the core's set; any other library may bring Qt
+# modules that QtTest's headers look at (Gui, Widgets), so the windows' set,
+# which has them all, goes with the rest.
 function(quorvel_preparar_teste alvo)
-  if(quorvel-janelas IN_LIST ARGN)
-    target_precompile_headers(${alvo} REUSE_FROM quorvel-pch-testes-janelas)
-  else()
-    target_precompile_headers(${alvo} REUSE_FROM quorvel-apoio-testes)
-  endif()
+  set(pch quorvel-apoio-testes)
+  foreach(biblioteca ${ARGN})
+    if(NOT biblioteca MATCHES "^(quorvel-nucleo|quorvel-simulador-lib)$")
+      set(pch quorvel-pch-testes-janelas)
+    endif()
+  endforeach()
+  target_precompile_headers(${alvo} REUSE_FROM ${pch})
   # A test includes its own moc output, which leaves the file AUTOMOC adds
   # empty: loading the precompiled headers there would cost more than it.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${alvo}_autogen/mocs_compilation.cpp
