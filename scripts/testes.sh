@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite; then builds the core with
 # clang, AddressSanitizer and UndefinedBehaviorSanitizer, runs the core's tests
-# once under them, fuzzes the server-message handling for about a minute and
-# each other reader of outside input for a few seconds.
+# once under them, fuzzes the server-message handling for about a minute and,
+# beside it, each other reader of outside input for a few seconds.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 # Line tables are all the debug information a failure report needs (stack
@@ -32,14 +32,33 @@ cd "$san"
 regex="^($(IFS='|'; echo "${testes[*]}"))\$"
 ctest --output-on-failure -j2 -R "$regex"
 # Each fuzz target starts from its committed corpus, with its dictionary.
-for alvo in "${fuzzers[@]}"; do
-  corpus="$san/fuzz/corpus/$alvo"
+fuzzar() {
+  local alvo=$1 tempo=$2 corpus="$san/fuzz/corpus/$1" dicionario=()
   mkdir -p "$corpus"
   cp -n "$raiz/fuzz/corpus/$alvo"/* "$corpus/" 2>/dev/null || true
-  dicionario=()
   [ -f "$raiz/fuzz/$alvo.dict" ] && dicionario=(-dict="$raiz/fuzz/$alvo.dict")
-  tempo=${QUORVEL_TEMPO_FUZZ:-60}
-  [ "$alvo" = fuzz_receptor ] || tempo=${QUORVEL_TEMPO_FUZZ_LEITORES:-10}
   "$san/fuzz/$alvo" -max_total_time="$tempo" -detect_leaks=0 -rss_limit_mb=2048 -print_final_stats=1 \
     "${dicionario[@]}" "$corpus"
+}
+# With a second core, the server-message target has its minute on one core
+# while the other targets take their turns on the other; each still runs for
+# its whole time. Its report is printed once it has ended.
+receptor=""
+saida_receptor="$san/fuzz_receptor.saida"
+if [ "$(nproc)" -ge 2 ]; then
+  fuzzar fuzz_receptor "${QUORVEL_TEMPO_FUZZ:-60}" > "$saida_receptor" 2>&1 &
+  receptor=$!
+  trap 'kill "$receptor" 2>/dev/null || true; wait "$receptor" || true; cat "$saida_receptor" || true' EXIT
+else
+  fuzzar fuzz_receptor "${QUORVEL_TEMPO_FUZZ:-60}"
+fi
+for alvo in "${fuzzers[@]}"; do
+  [ "$alvo" = fuzz_receptor ] || fuzzar "$alvo" "${QUORVEL_TEMPO_FUZZ_LEITORES:-10}"
 done
+if [ -n "$receptor" ]; then
+  trap - EXIT
+  estado=0
+  wait "$receptor" || estado=$?
+  cat "$saida_receptor"
+  exit "$estado"
+fi
