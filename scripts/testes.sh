@@ -32,28 +32,31 @@ cd "$san"
 regex="^($(IFS='|'; echo "${testes[*]}"))\$"
 ctest --output-on-failure -j2 -R "$regex"
 # Each fuzz target starts from its committed corpus, with its dictionary.
-fuzzar() {
-  local alvo=$1 tempo=$2 corpus="$san/fuzz/corpus/$1" dicionario=()
+comando_fuzz() {
+  local alvo=$1 corpus="$san/fuzz/corpus/$1"
   mkdir -p "$corpus"
   cp -n "$raiz/fuzz/corpus/$alvo"/* "$corpus/" 2>/dev/null || true
-  [ -f "$raiz/fuzz/$alvo.dict" ] && dicionario=(-dict="$raiz/fuzz/$alvo.dict")
-  "$san/fuzz/$alvo" -max_total_time="$tempo" -detect_leaks=0 -rss_limit_mb=2048 -print_final_stats=1 \
-    "${dicionario[@]}" "$corpus"
+  comando=("$san/fuzz/$alvo" -max_total_time="$2" -detect_leaks=0 -rss_limit_mb=2048 -print_final_stats=1)
+  [ ! -f "$raiz/fuzz/$alvo.dict" ] || comando+=(-dict="$raiz/fuzz/$alvo.dict")
+  comando+=("$corpus")
 }
 # With a second core, the server-message target has its minute on one core
 # while the other targets take their turns on the other; each still runs for
 # its whole time. Its report is printed once it has ended.
 receptor=""
 saida_receptor="$san/fuzz_receptor.saida"
+comando_fuzz fuzz_receptor "${QUORVEL_TEMPO_FUZZ:-60}"
 if [ "$(nproc)" -ge 2 ]; then
-  fuzzar fuzz_receptor "${QUORVEL_TEMPO_FUZZ:-60}" > "$saida_receptor" 2>&1 &
+  "${comando[@]}" > "$saida_receptor" 2>&1 &
   receptor=$!
   trap 'kill "$receptor" 2>/dev/null || true; wait "$receptor" || true; cat "$saida_receptor" || true' EXIT
 else
-  fuzzar fuzz_receptor "${QUORVEL_TEMPO_FUZZ:-60}"
+  "${comando[@]}"
 fi
 for alvo in "${fuzzers[@]}"; do
-  [ "$alvo" = fuzz_receptor ] || fuzzar "$alvo" "${QUORVEL_TEMPO_FUZZ_LEITORES:-10}"
+  [ "$alvo" = fuzz_receptor ] && continue
+  comando_fuzz "$alvo" "${QUORVEL_TEMPO_FUZZ_LEITORES:-10}"
+  "${comando[@]}"
 done
 if [ -n "$receptor" ]; then
   trap - EXIT
