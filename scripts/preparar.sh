@@ -12,7 +12,7 @@ pacotes=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-ht
          clang libclang-rt-14-dev libxcb1-dev xvfb xauth x11-apps x11-utils imagemagick fonts-dejavu-core iputils-ping
          cups-daemon cups-client qt6-charts-dev libqt6opengl6-dev lintian dpkg-dev file iproute2
          sox desktop-file-utils appstream man-db binutils
-         at-spi2-core dbus-daemon libglib2.0-bin xdotool)
+         at-spi2-core dbus-daemon libglib2.0-bin xdotool ninja-build lld)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltando+=("$p")
@@ -25,5 +25,9 @@ if [ ${#faltando[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${faltando[@]}"
 fi
 
-cmake -S "$raiz" -B "$raiz/$pasta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# A new build folder gets Ninja, which keeps every core busy to the end of the
+# build; a folder configured before keeps its generator.
+gerador=()
+[ -f "$raiz/$pasta/CMakeCache.txt" ] || gerador=(-G Ninja)
+cmake -S "$raiz" -B "$raiz/$pasta" "${gerador[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$raiz/$pasta" -j"$(nproc)"
