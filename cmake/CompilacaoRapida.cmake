@@ -44,13 +44,14 @@ function(quorvel_apoio_compilacao_testes)
 endfunction()
 
 # One test program (its target, then the libraries it links). Tests of the
-# core or the simulator take the core's set; any other library may bring Qt
+# core, the simulator or the desktop session (QtDBus, no widgets) take the
+# core's set; any other library may bring Qt
 # modules that QtTest's headers look at (Gui, Widgets), so the windows' set,
 # which has them all, goes with the rest.
 function(quorvel_preparar_teste alvo)
   set(pch quorvel-apoio-testes)
   foreach(biblioteca ${ARGN})
-    if(NOT biblioteca MATCHES "^(quorvel-nucleo|quorvel-simulador-lib)$")
+    if(NOT biblioteca MATCHES "^(quorvel-nucleo|quorvel-simulador-lib|quorvel-desktop)$")
       set(pch quorvel-pch-testes-janelas)
     endif()
   endforeach()
