@@ -195,6 +195,12 @@ private slots:
         g.executar(AcaoOperador::ConectarDesconectar);
         QVERIFY(g.esperarServicos(0, 20000));
 
+        // The captions the connect button takes from the fall on: the
+        // reconnection timer (every second) may already be trying again by
+        // the time the disconnection line has been seen.
+        QStringList legendas;
+        QObject::connect(&g.cliente->painel(), &EstadoPainel::legendaConectarMudou, &g.cliente->painel(),
+            [&legendas](const QString &legenda) { legendas << legenda; });
         QVERIFY(m_servidor->derrubar());
         const qsizetype queda = g.linhas.size();
         if (comComando) {
@@ -206,9 +212,12 @@ private slots:
         QVERIFY2(g.esperarLinha(QStringLiteral(": Desconectado do host."), queda, 20000),
             qPrintable(g.linhas.mid(queda).join(QLatin1Char('\n'))));
         QCOMPARE(g.vezes(QStringLiteral(": Conexão - ERRO."), queda), 0);
-        QCOMPARE(g.cliente->painel().legendaConectar(), QStringLiteral("Conectar   "));
-        QVERIFY(g.cliente->registro().LogPendente().last().contains(
-            QStringLiteral("<operacao>desconectado</operacao>")));
+        QVERIFY2(
+            legendas.contains(QStringLiteral("Conectar   ")), qPrintable(legendas.join(QLatin1Char('|'))));
+        QVERIFY(!g.cliente->registro()
+                     .LogPendente()
+                     .filter(QStringLiteral("<operacao>desconectado</operacao>"))
+                     .isEmpty());
 
         QVERIFY(m_servidor->levantar());
         QVERIFY2(g.esperarServicos(queda, 60000), qPrintable(g.linhas.mid(queda).join(QLatin1Char('\n'))));
