@@ -15,15 +15,7 @@ using Parametros = QList<std::pair<QString, QString>>;
 
 namespace {
 
-const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
 const IdentificacaoGuiche Ana { QStringLiteral("ANA"), QStringLiteral("3"), QStringLiteral("GUICHÊ") };
-
-bool enviarMarcador(BancadaLigacao &b)
-{
-    if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
-        return false;
-    return QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000);
-}
 
 bool preparar(BancadaLigacao &b)
 {
