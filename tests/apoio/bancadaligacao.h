@@ -93,4 +93,25 @@ struct BancadaLigacao {
     }
 };
 
+// A command written on the link after an operation: once the server has it,
+// whatever the operation wrote arrived before it.
+inline const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
+
+// Writes the marker and waits until the server has it.
+inline bool enviarMarcador(BancadaLigacao &b)
+{
+    if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
+        return false;
+    return QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000);
+}
+
+// What the server got before a marker written now ("sem marcador" when the
+// marker did not arrive).
+inline QByteArray recebidoAteMarcador(BancadaLigacao &b)
+{
+    if (!enviarMarcador(b))
+        return "sem marcador";
+    return b.servidor->recebido.chopped(Marcador.size());
+}
+
 } // namespace quorvel

@@ -25,6 +25,8 @@ public:
             return falhar(erro, QStringLiteral("Xvfb não encontrado (pacote xvfb)"));
         if (m_xprop.isEmpty() || m_xwininfo.isEmpty())
             return falhar(erro, QStringLiteral("xprop ou xwininfo não encontrado (pacote x11-utils)"));
+        // The server takes the first free display number and writes it on
+        // its standard output once it accepts connections.
         m_xvfb.start(xvfb,
             { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                 QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
@@ -51,8 +53,18 @@ public:
                         .contains(QStringLiteral("Window id"));
                 },
                 10000))
-            return falhar(erro, QStringLiteral("o display %1 não responde").arg(display));
+            return falhar(erro, QStringLiteral("o display %1 não responde: ").arg(display) + relato());
         return true;
+    }
+
+    // For a failure message: whether the server still runs, and what it has
+    // written on its standard error since the last time.
+    QString relato()
+    {
+        return QStringLiteral("Xvfb %1: ")
+                   .arg(m_xvfb.state() == QProcess::Running ? QStringLiteral("rodando")
+                                                            : QStringLiteral("encerrado"))
+            + QString::fromLocal8Bit(m_xvfb.readAllStandardError());
     }
 
     void parar()

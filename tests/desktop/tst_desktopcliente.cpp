@@ -4,6 +4,7 @@
 // desktop (--acao, gapplication), the refusal while a question is up, the
 // exit statuses, the window minimised instead of hidden, the second start
 // and the notice through the desktop's notification service.
+#include "arquivos.h"
 #include "barramentoprivado.h"
 #include "displayxvfb.h"
 #include "servidornotificacoes.h"
@@ -27,12 +28,6 @@ using namespace quorvel;
 namespace {
 
 const QString Titulo = QStringLiteral("Quorvel Cliente 3.9.1 - ");
-
-QByteArray ler(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct Saida {
     int status = -1;

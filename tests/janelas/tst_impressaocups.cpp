@@ -3,6 +3,7 @@
 // raw queues hand each job to a backend that writes the bytes to a file, and
 // the client reaches it through CUPS_SERVER. Nothing of the machine's own
 // printing is read or written.
+#include "arquivos.h"
 #include "operations/impressaoconfirmacao.h"
 #include "ports/relogio.h"
 #include "records/impressoraescolhida.h"
@@ -26,18 +27,6 @@ using namespace quorvel;
 namespace {
 
 const QStringList Filas { "a_fila", "b_fila", "c_fila" };
-
-bool escrever(const QString &caminho, const QByteArray &conteudo)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size();
-}
-
-QByteArray ler(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -108,7 +97,7 @@ private slots:
         // The backend of the test's queues: the job's bytes, unchanged, into
         // the file its device names. Run as the server's user (0700).
         const QString backend = caminho(QStringLiteral("bin/backend/saida"));
-        QVERIFY(escrever(backend,
+        QVERIFY(gravar(backend,
             "#!/bin/sh\n"
             "[ $# -eq 0 ] && { echo 'direct saida \"Unknown\" \"saida\"'; exit 0; }\n"
             "f=\"${DEVICE_URI#saida:}\"\n"
@@ -116,12 +105,12 @@ private slots:
         QVERIFY(QFile::setPermissions(backend, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         const QByteArray raiz = d.toUtf8();
-        QVERIFY(escrever(caminho(QStringLiteral("etc/cups-files.conf")),
+        QVERIFY(gravar(caminho(QStringLiteral("etc/cups-files.conf")),
             "ServerRoot " + raiz + "/etc\nServerBin " + raiz + "/bin\nRequestRoot " + raiz
                 + "/spool\nCacheDir " + raiz + "/cache\nStateDir " + raiz + "/state\nTempDir " + raiz
                 + "/tmp\nErrorLog " + raiz + "/log/error_log\nAccessLog " + raiz + "/log/access_log\nPageLog "
                 + raiz + "/log/page_log\nPrintcap " + raiz + "/printcap\nSystemGroup root\n"));
-        QVERIFY(escrever(caminho(QStringLiteral("etc/cupsd.conf")),
+        QVERIFY(gravar(caminho(QStringLiteral("etc/cupsd.conf")),
             "Listen " + raiz
                 + "/cups.sock\nBrowsing No\nWebInterface No\nDefaultShared No\n"
                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"));
@@ -130,7 +119,7 @@ private slots:
         for (const QString &fila : { Filas.at(2), Filas.at(0), Filas.at(1) })
             impressoras += "<Printer " + fila.toUtf8() + ">\nInfo " + fila.toUtf8() + "\nDeviceURI saida:"
                 + saida(fila).toUtf8() + "\nState Idle\nAccepting Yes\nShared No\n</Printer>\n";
-        QVERIFY(escrever(caminho(QStringLiteral("etc/printers.conf")), impressoras));
+        QVERIFY(gravar(caminho(QStringLiteral("etc/printers.conf")), impressoras));
 
         // Before libcups is first asked anything: it keeps the server it found.
         qputenv("CUPS_SERVER", caminho(QStringLiteral("cups.sock")).toUtf8());

@@ -17,15 +17,6 @@ using namespace quorvel;
 
 namespace {
 
-const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
-
-bool enviarMarcador(BancadaLigacao &b)
-{
-    if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
-        return false;
-    return QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000);
-}
-
 QByteArray ler(const QString &caminho)
 {
     QFile f(caminho);

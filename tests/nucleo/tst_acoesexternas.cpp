@@ -11,8 +11,6 @@ using namespace quorvel;
 
 namespace {
 
-const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
-
 // A call for this desk as the server announces it.
 QString chamada(const char *sen, const char *id)
 {
@@ -38,14 +36,6 @@ class TstAcoesExternas : public QObject {
             return false;
         b.servidor->recebido.clear();
         return true;
-    }
-
-    // Whatever the action wrote reached the server before this marker.
-    static bool enviarMarcador(BancadaLigacao &b)
-    {
-        if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
-            return false;
-        return QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000);
     }
 
 private slots:

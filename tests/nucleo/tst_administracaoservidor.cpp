@@ -10,7 +10,6 @@ using namespace quorvel;
 
 namespace {
 
-const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
 const QString Senha = QStringLiteral("s3nh@");
 const QString Conectar = QStringLiteral("É necessário conectar-se ao servidor primeiro.");
 const QString GuicheInvalido = QStringLiteral(": Identificação do guichê inválido. Comando cancelado.");
@@ -70,14 +69,6 @@ bool preparar(BancadaLigacao &b, bool conectado, const QString &guiche)
     b.servidor->recebido.clear();
     b.marcarLog();
     return true;
-}
-
-// Once the marker arrived, anything the operation wrote arrived before it.
-bool enviarMarcador(BancadaLigacao &b)
-{
-    if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
-        return false;
-    return QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000);
 }
 
 QString campo(const QString &registro, const char *tag)

@@ -3,6 +3,9 @@
 // accessibility bus launcher says a screen reader is running (as Orca does);
 // the test reads the tree the program publishes through AT-SPI, as a screen
 // reader does, from the registry down.
+#include "barramentoprivado.h"
+#include "displayxvfb.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -13,12 +16,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <optional>
+
+using namespace quorvel;
 
 namespace {
 
@@ -79,9 +83,6 @@ private slots:
     void arvoreDaJanelaPrincipal();
 
 private:
-    // Starts `programa` and waits for the first line of its standard output.
-    QString iniciarELerLinha(QProcess &processo, const QString &programa, const QStringList &argumentos,
-        const QProcessEnvironment &ambiente);
     QDBusMessage chamar(
         const No &no, const QString &interface, const QString &metodo, const QVariantList &argumentos = {});
     Leitura ler(const No &no);
@@ -90,50 +91,23 @@ private:
     std::optional<No> aplicacao(const QString &nomeAplicacao);
     void percorrer(
         const No &no, const QString &caminho, QStringList &falhas, QStringList &lidos, int profundidade);
-    static void encerrar(QProcess &processo);
 
     QTemporaryDir m_pasta; // program and portable data
-    QTemporaryDir m_runtime; // the user's runtime directory (the buses' sockets)
+    QTemporaryDir m_runtime; // the user's runtime directory (the accessibility bus's socket)
     QTemporaryDir m_casa; // HOME
     QString m_programa;
-    QProcess m_xvfb;
-    QProcess m_sessao; // the private session bus
+    QProcessEnvironment m_ambiente; // the desktop session's: the buses, no display yet
+    DisplayXvfb m_x;
+    BarramentoPrivado m_sessao; // the private session bus
     QProcess m_lancador; // the accessibility bus launcher
-    QString m_display;
-    QString m_enderecoSessao;
     QDBusConnection m_a11y { QString() };
 };
-
-QString TstAtspiXvfb::iniciarELerLinha(QProcess &processo, const QString &programa,
-    const QStringList &argumentos, const QProcessEnvironment &ambiente)
-{
-    processo.setProcessEnvironment(ambiente);
-    processo.start(programa, argumentos);
-    if (!processo.waitForStarted(10000))
-        return {};
-    QByteArray saida;
-    // Without a line in time the caller reports what the program said.
-    (void)QTest::qWaitFor(
-        [&] {
-            saida += processo.readAllStandardOutput();
-            return saida.contains('\n') || processo.state() == QProcess::NotRunning;
-        },
-        15000);
-    return QString::fromLocal8Bit(saida.left(saida.indexOf('\n'))).trimmed();
-}
 
 void TstAtspiXvfb::initTestCase()
 {
     const QString original = qEnvironmentVariable("QUORVEL_CLIENTE");
     if (original.isEmpty())
         QFAIL("QUORVEL_CLIENTE não definido: o teste precisa do programa quorvel-cliente");
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
-        QFAIL("Xvfb não encontrado (pacote xvfb): o teste precisa de um display X próprio");
-    const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (dbus.isEmpty())
-        QFAIL("dbus-daemon não encontrado (pacote dbus-daemon): o teste precisa de um barramento de sessão "
-              "próprio");
     const QString lancador = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
     if (!QFile::exists(lancador))
         QFAIL("at-spi-bus-launcher não encontrado (pacote at-spi2-core): o teste precisa do barramento de "
@@ -144,29 +118,26 @@ void TstAtspiXvfb::initTestCase()
     QVERIFY(QFile::copy(original, m_programa));
 
     // Nothing of the machine's own desktop session reaches the buses.
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    m_ambiente = QProcessEnvironment::systemEnvironment();
     for (const char *variavel : { "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
              "AT_SPI_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY" })
-        ambiente.remove(QString::fromLatin1(variavel));
-    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    ambiente.insert(QStringLiteral("HOME"), m_casa.path());
+        m_ambiente.remove(QString::fromLatin1(variavel));
+    m_ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    m_ambiente.insert(QStringLiteral("HOME"), m_casa.path());
 
-    m_enderecoSessao = iniciarELerLinha(m_sessao, dbus,
-        { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") },
-        ambiente);
-    QVERIFY2(!m_enderecoSessao.isEmpty(),
-        qPrintable(QStringLiteral("dbus-daemon não informou o endereço: ")
-            + QString::fromLocal8Bit(m_sessao.readAllStandardError())));
-    ambiente.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_enderecoSessao);
+    QString erro;
+    QVERIFY2(m_sessao.iniciar(&erro),
+        qPrintable(QStringLiteral("o teste precisa de um barramento de sessão próprio: ") + erro));
+    m_ambiente.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessao.endereco);
 
     // The launcher owns org.a11y.Bus on the session bus, starts the
     // accessibility bus and says that a screen reader is running.
-    m_lancador.setProcessEnvironment(ambiente);
+    m_lancador.setProcessEnvironment(m_ambiente);
     m_lancador.start(lancador,
         { QStringLiteral("--launch-immediately"), QStringLiteral("--a11y=1"),
             QStringLiteral("--screen-reader=1") });
     QVERIFY2(m_lancador.waitForStarted(10000), qPrintable(m_lancador.errorString()));
-    QDBusConnection sessao = QDBusConnection::connectToBus(m_enderecoSessao, QStringLiteral("sessao"));
+    QDBusConnection sessao = QDBusConnection::connectToBus(m_sessao.endereco, QStringLiteral("sessao"));
     QVERIFY2(sessao.isConnected(), qPrintable(sessao.lastError().message()));
     QTRY_VERIFY2_WITH_TIMEOUT(sessao.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")),
         "o lançador não registrou org.a11y.Bus", 15000);
@@ -178,39 +149,24 @@ void TstAtspiXvfb::initTestCase()
         = QDBusConnection::connectToBus(endereco.arguments().constFirst().toString(), QStringLiteral("a11y"));
     QVERIFY2(m_a11y.isConnected(), qPrintable(m_a11y.lastError().message()));
 
-    // The X server takes the first free display number and writes it once it
-    // accepts connections.
-    const QString numero = iniciarELerLinha(m_xvfb, xvfb,
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1024x768x24") },
-        ambiente);
-    bool ok = false;
-    numero.toInt(&ok);
-    QVERIFY2(ok,
-        qPrintable(QStringLiteral("Xvfb não informou o display: ") + numero
-            + QString::fromLocal8Bit(m_xvfb.readAllStandardError())));
-    m_display = QLatin1Char(':') + numero;
-}
-
-void TstAtspiXvfb::encerrar(QProcess &processo)
-{
-    if (processo.state() == QProcess::NotRunning)
-        return;
-    processo.terminate();
-    if (!processo.waitForFinished(5000)) {
-        processo.kill();
-        processo.waitForFinished(5000);
-    }
+    QVERIFY2(
+        m_x.iniciar(&erro), qPrintable(QStringLiteral("o teste precisa de um display X próprio: ") + erro));
 }
 
 void TstAtspiXvfb::cleanupTestCase()
 {
     QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
     QDBusConnection::disconnectFromBus(QStringLiteral("sessao"));
-    encerrar(m_xvfb);
-    encerrar(m_lancador); // takes the accessibility bus and the registry with it
-    encerrar(m_sessao);
+    m_x.parar();
+    // The launcher takes the accessibility bus and the registry with it.
+    if (m_lancador.state() != QProcess::NotRunning) {
+        m_lancador.terminate();
+        if (!m_lancador.waitForFinished(5000)) {
+            m_lancador.kill();
+            m_lancador.waitForFinished(5000);
+        }
+    }
+    m_sessao.parar();
 }
 
 QDBusMessage TstAtspiXvfb::chamar(
@@ -335,9 +291,8 @@ void TstAtspiXvfb::arvoreDaJanelaPrincipal()
     ini.close();
 
     QProcess cliente;
-    QProcessEnvironment ambiente = m_sessao.processEnvironment();
-    ambiente.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_enderecoSessao);
-    ambiente.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment ambiente = m_ambiente;
+    ambiente.insert(QStringLiteral("DISPLAY"), m_x.display);
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     cliente.setProcessEnvironment(ambiente);
     cliente.setWorkingDirectory(m_pasta.path());

@@ -10,7 +10,6 @@ using namespace quorvel;
 namespace {
 const QString Servicos = QStringLiteral("4|1=GERAL|2=PREFERENCIAL| =SEMCODIGO|3=CAIXA|");
 const QStringList Guiche { "GERAL", "PREFERENCIAL", "SEMCODIGO", "CAIXA" };
-const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
 
 QByteArray prx(const char *gch, const QByteArray &atds)
 {
@@ -37,15 +36,6 @@ class TstChamarProxima : public QObject {
         b.servidor->recebido.clear();
         b.marcarLog();
         return true;
-    }
-
-    // Writes a marker on the link after whatever the call wrote and waits for
-    // it: once the server has it, anything the call sent arrived before it.
-    static bool enviarMarcador(BancadaLigacao &b)
-    {
-        if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
-            return false;
-        return QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000);
     }
 
 private slots:

@@ -2,6 +2,7 @@
 // first showing starts it, connected to the real queue-server simulator,
 // calling a ticket, and closed as the main window's close closes it.
 #include "app/cliente.h"
+#include "arquivos.h"
 #include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "link/codec.h"
@@ -17,12 +18,6 @@
 using namespace quorvel;
 
 namespace {
-
-QByteArray ler(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The operations of the log's records, in the order written.
 QStringList operacoes(const QString &texto)

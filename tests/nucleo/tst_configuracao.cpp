@@ -1,5 +1,6 @@
 #include "app/cliente.h"
 #include "app/diretorios.h"
+#include "arquivos.h"
 #include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "operations/senhaacesso.h"
@@ -48,12 +49,6 @@ QByteArray lerArquivo(const QString &caminho)
     if (!f.open(QIODevice::ReadOnly))
         return "<ausente>";
     return f.readAll();
-}
-
-bool gravarArquivo(const QString &caminho, const QByteArray &conteudo)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size();
 }
 
 TConfiguracao registroConhecido()
@@ -282,7 +277,7 @@ class TstConfiguracao : public QObject {
         {
         }
         QString ini() const { return cliente.configuracao().Arquivo(); }
-        bool escrever(const QByteArray &conteudo) const { return gravarArquivo(ini(), conteudo); }
+        bool escrever(const QByteArray &conteudo) const { return gravar(ini(), conteudo); }
     };
 
 private slots:
@@ -522,7 +517,7 @@ private slots:
     {
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(QStringLiteral("QuorvelCli.ini"));
-        QVERIFY(gravarArquivo(caminho, QByteArray(4096, 'x')));
+        QVERIFY(gravar(caminho, QByteArray(4096, 'x')));
         QVERIFY(ArquivoConfiguracao::Salvar(caminho, "novo\n"));
         QCOMPARE(lerArquivo(caminho), QByteArray("novo\n"));
         QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -600,7 +595,7 @@ private slots:
     {
         // A first-run file that cannot be written is ignored without a message.
         Ambiente a(QStringLiteral("arquivo/dados/"));
-        QVERIFY(gravarArquivo(a.pasta.filePath(QStringLiteral("arquivo")), "x"));
+        QVERIFY(gravar(a.pasta.filePath(QStringLiteral("arquivo")), "x"));
         a.cliente.configuracao().Carregar({});
         QVERIFY(a.dialogos.avisos.isEmpty());
         QCOMPARE(a.cliente.atendimentosGuiche().Quantidade(), 2);
@@ -641,10 +636,10 @@ private slots:
         if (pasta)
             QVERIFY(QDir(configuracao.path()).mkdir(QStringLiteral("QuorvelCli.ini")));
         else
-            QVERIFY(gravarArquivo(arquivoAdministrador, administrador));
+            QVERIFY(gravar(arquivoAdministrador, administrador));
         const QString arquivoUsuario = dados.filePath(QStringLiteral("QuorvelCli.ini"));
         if (!usuario.isEmpty())
-            QVERIFY(gravarArquivo(arquivoUsuario, usuario));
+            QVERIFY(gravar(arquivoUsuario, usuario));
         Execucao execucao = ExecucaoTeste(dados.path(), QStringLiteral("ana"));
         execucao.diretorios.DiretorioConfiguracao = configuracao.path() + QLatin1Char('/');
         DialogosRoteirizados dialogos;
@@ -870,7 +865,7 @@ private slots:
         DialogosRoteirizados dialogos;
         RelogioAjustavel relogio;
         Cliente cliente(Portas { &dialogos, &relogio, nullptr }, execucao);
-        QVERIFY(gravarArquivo(cliente.configuracao().Arquivo(), "operador_nome = %username%\n"));
+        QVERIFY(gravar(cliente.configuracao().Arquivo(), "operador_nome = %username%\n"));
         cliente.configuracao().Carregar({});
         QCOMPARE(cliente.configuracao().NomeOperador(), usuario);
         cliente.configuracao().AplicarEdicao(
@@ -893,7 +888,7 @@ private slots:
         // (root ignores permissions, so a read-only directory would not make
         // the save fail).
         QVERIFY(QDir(a.pasta.path()).rename(QStringLiteral("dados"), QStringLiteral("guardado")));
-        QVERIFY(gravarArquivo(a.pasta.filePath(QStringLiteral("dados")), "x"));
+        QVERIFY(gravar(a.pasta.filePath(QStringLiteral("dados")), "x"));
         Ajustar(a.cliente, [&](TConfiguracao &v) { v.guiche_id = QStringLiteral("9"); });
         Ajustar(a.cliente, [&](TConfiguracao &v) { v.conectar_iniciar = true; });
         QVERIFY(!a.cliente.configuracao().Salvar());
@@ -1009,10 +1004,10 @@ private slots:
         QTemporaryDir programa;
         QTemporaryDir pasta;
         QTemporaryDir outro;
-        QVERIFY(gravarArquivo(pasta.filePath(QStringLiteral("QuorvelCli.xml")),
+        QVERIFY(gravar(pasta.filePath(QStringLiteral("QuorvelCli.xml")),
             QByteArray(configuracao).replace("%DIR%", outro.path().toUtf8())));
         if (!aoLado.isEmpty())
-            QVERIFY(gravarArquivo(programa.filePath(QStringLiteral("QuorvelCli.xml")), aoLado));
+            QVERIFY(gravar(programa.filePath(QStringLiteral("QuorvelCli.xml")), aoLado));
         QProcessEnvironment ambiente;
         ambiente.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
         ambiente.insert(QStringLiteral("QUORVEL_PASTA_CONFIGURACAO"), pasta.path());
@@ -1087,7 +1082,7 @@ private slots:
         QFETCH(QString, hash);
         QTemporaryDir programa;
         QTemporaryDir outro;
-        QVERIFY(gravarArquivo(programa.filePath(QStringLiteral("QuorvelCli.xml")),
+        QVERIFY(gravar(programa.filePath(QStringLiteral("QuorvelCli.xml")),
             QByteArray(xml).replace("%DIR%", outro.path().toUtf8())));
         QTemporaryDir configuracao; // empty: nothing of the machine's own folder
         QProcessEnvironment ambiente;

@@ -15,7 +15,6 @@ using namespace quorvel;
 
 namespace {
 
-const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
 const QString Modelo
     = QStringLiteral("%SENHA%|%CONFIRMACAO%|%ATENDIMENTO%|%CLASSIFICADO%|%DATAHORA%|%NOME_ASSOCIADO%");
 
@@ -97,11 +96,7 @@ class TstConfirmacaoAtendimento : public QObject {
     {
         if (!b.cliente->transporte().ConectadoTcp())
             return b.servidor->recebido;
-        if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
-            return "sem marcador";
-        if (!QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000))
-            return "sem marcador";
-        return b.servidor->recebido.chopped(Marcador.size());
+        return quorvel::recebidoAteMarcador(b);
     }
 
     static QStringList operacoesLog(const BancadaLigacao &b)

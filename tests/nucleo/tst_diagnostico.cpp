@@ -5,6 +5,7 @@
 // process's own standard error with Qt's default output.
 #include "app/cliente.h"
 #include "app/diretorios.h"
+#include "arquivos.h"
 #include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "relogioajustavel.h"
@@ -107,12 +108,6 @@ QStringList linhasQuorvel(const QString &saida)
         if (linha.startsWith(QLatin1String("quorvel.")))
             r << linha;
     return r;
-}
-
-bool gravar(const QString &caminho, const QByteArray &conteudo)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size();
 }
 
 // True once the process has its SIGTERM handler: the start is behind it.

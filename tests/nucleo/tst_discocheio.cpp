@@ -6,6 +6,7 @@
 // process first, then the real program.
 //
 // Needs root (mount); skipped without it.
+#include "arquivos.h"
 #include "guicheensaio.h"
 #include "records/gravacoespendentes.h"
 #include "servidorroteirizado.h"
@@ -62,12 +63,6 @@ private:
     QTemporaryDir m_ponto;
     bool m_montado = false;
 };
-
-QByteArray ler(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray chamada(const char *sen, const char *id)
 {

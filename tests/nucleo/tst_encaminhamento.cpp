@@ -23,7 +23,6 @@ Q_DECLARE_METATYPE(quorvel::PedidoServidor)
 
 namespace {
 
-const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
 const QString Sucesso = QStringLiteral(": Comando enviado com sucesso p/ servidor secundário.");
 
 QString comandoEnc(const QString &sen, const QString &id, const QString &nme, const QString &con,
@@ -80,16 +79,6 @@ class TstEncaminhamento : public QObject {
     static QString proprio(const BancadaLigacao &b)
     {
         return "127.0.0.1:" + QString::number(b.cliente->configuracao().Valores().porta_tcp);
-    }
-
-    // What the primary server got, up to a marker written after the operation.
-    static QByteArray recebidoAteMarcador(BancadaLigacao &b)
-    {
-        if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
-            return "sem marcador";
-        if (!QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000))
-            return "sem marcador";
-        return b.servidor->recebido.chopped(Marcador.size());
     }
 
     static QStringList registros(const BancadaLigacao &b)

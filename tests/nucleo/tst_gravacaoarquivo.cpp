@@ -3,6 +3,7 @@
 // write, a full disk at sync or at close, a failed rename); the activity log,
 // its journal and the desk call list on top of it; the pending writes that
 // retry them and tell the operator once.
+#include "arquivos.h"
 #include "records/gravacaoarquivo.h"
 #include "records/gravacoespendentes.h"
 #include "records/registroatividades.h"
@@ -94,12 +95,6 @@ int renomear(const char *de, const char *para)
         return -1;
     }
     return ::rename(de, para);
-}
-
-QByteArray ler(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void escreverArquivo(const QString &caminho, const QByteArray &dados)

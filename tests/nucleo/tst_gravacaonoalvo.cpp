@@ -3,6 +3,7 @@
 // spooler, a printer's device node, a file in a folder that takes no new
 // file. They are written into and stay what they are; a plain file in a
 // writable folder is still replaced whole.
+#include "arquivos.h"
 #include "operations/impressaoconfirmacao.h"
 #include "ports/impressaobruta.h"
 #include "ports/impressoras.h"
@@ -32,18 +33,6 @@
 using namespace quorvel;
 
 namespace {
-
-QByteArray ler(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool escrever(const QString &caminho, const QByteArray &dados)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
-}
 
 mode_t tipo(const QString &caminho)
 {
@@ -266,7 +255,7 @@ private slots:
         const QString pasta = raiz.filePath(QStringLiteral("recibos"));
         QVERIFY(QDir().mkpath(pasta));
         const QString arquivo = pasta + QStringLiteral("/impressao_cliente.txt");
-        QVERIFY(escrever(arquivo, QByteArray(5000, 'a')));
+        QVERIFY(gravar(arquivo, QByteArray(5000, 'a')));
         const auto chattr = [&pasta](const char *opcao) {
             return QProcess::execute(QStringLiteral("chattr"), { QLatin1String(opcao), pasta }) == 0;
         };
@@ -280,7 +269,7 @@ private slots:
             if (!chattr("+i"))
                 QSKIP("Este sistema de arquivos não aceita pastas imutáveis (chattr +i).");
             // Proof that the folder refuses a new file here.
-            QVERIFY(!escrever(pasta + QStringLiteral("/outro"), "x"));
+            QVERIFY(!gravar(pasta + QStringLiteral("/outro"), "x"));
         } else {
             recusarCriar = true;
         }
@@ -298,7 +287,7 @@ private slots:
     {
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("impressao_cliente.txt"));
-        QVERIFY(escrever(arquivo, "anterior\n"));
+        QVERIFY(gravar(arquivo, "anterior\n"));
         QFile aberto(arquivo);
         QVERIFY(aberto.open(QIODevice::ReadOnly));
         QVERIFY(GravacaoArquivo::Gravar(arquivo, "novo\n").ok());

@@ -3,6 +3,7 @@
 // first-run file's values and connects by itself, the close keeps them, the
 // next start connects again; the operator is named by the login name.
 #include "app/cliente.h"
+#include "arquivos.h"
 #include "clienteteste.h"
 #include "dialogosroteirizados.h"
 #include "link/codec.h"
@@ -20,18 +21,6 @@
 using namespace quorvel;
 
 namespace {
-
-QByteArray ler(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool gravar(const QString &caminho, const QByteArray &conteudo)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size();
-}
 
 bool mostrou(const Cliente &c, const QString &linha)
 {

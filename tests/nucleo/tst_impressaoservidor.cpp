@@ -1,5 +1,6 @@
 // Printing tickets at the server and importing a name list, against a
 // scripted server that keeps what the client wrote.
+#include "arquivos.h"
 #include "bancadaligacao.h"
 #include "link/codec.h"
 #include "link/comandos.h"
@@ -15,15 +16,7 @@ using Parametros = QList<std::pair<QString, QString>>;
 
 namespace {
 
-const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
 const IdentificacaoGuiche Ana { QStringLiteral("ANA"), QStringLiteral("3"), QStringLiteral("GUICHÊ") };
-
-bool enviarMarcador(BancadaLigacao &b)
-{
-    if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
-        return false;
-    return QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000);
-}
 
 bool preparar(BancadaLigacao &b)
 {
@@ -39,12 +32,6 @@ QByteArray lerArquivo(const QString &caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)");
-}
-
-bool gravarArquivo(const QString &caminho, const QByteArray &dados)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
 }
 
 QByteArray imp(const QByteArray &atd, const QByteArray &nme)
@@ -252,7 +239,7 @@ private slots:
             QVERIFY(preparar(b));
         ImpressaoServidor &i = b.cliente->impressao();
         if (arquivoExiste)
-            QVERIFY(gravarArquivo(i.ArquivoSenhaImpressa(), QByteArray::number(numero) + "\n"));
+            QVERIFY(gravar(i.ArquivoSenhaImpressa(), QByteArray::number(numero) + "\n"));
         QCOMPARE(i.CarregarArquivos(), arquivoExiste ? numero : 0);
         const auto r = i.ImprimirDaJanela({ "2" }, false, nome, numero, 0, autoIncrementar);
         QCOMPARE(r.numero, depois);
@@ -273,7 +260,7 @@ private slots:
         BancadaLigacao b;
         QVERIFY(preparar(b));
         ImpressaoServidor &i = b.cliente->impressao();
-        QVERIFY(gravarArquivo(i.ArquivoNomes(), "Maria\r\nJOSÉ\n\n"));
+        QVERIFY(gravar(i.ArquivoNomes(), "Maria\r\nJOSÉ\n\n"));
         i.CarregarArquivos();
         QCOMPARE(i.NomesAssociados.stringList(), QStringList({ "Maria", "JOSÉ" }));
 
@@ -365,7 +352,7 @@ private slots:
         BancadaLigacao b;
         QVERIFY(preparar(b));
         const QString caminho = b.pasta.filePath(QStringLiteral("lista.txt"));
-        QVERIFY(gravarArquivo(caminho, arquivo));
+        QVERIFY(gravar(caminho, arquivo));
         const LeituraListaNomes leitura = LerListaNomes(caminho);
         QVERIFY(leitura.lida);
         b.dialogos.listasNomes.enqueue({ leitura.linhas, true });

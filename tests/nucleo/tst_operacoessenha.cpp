@@ -19,7 +19,6 @@ Q_DECLARE_METATYPE(quorvel::PedidoServidor)
 
 namespace {
 
-const QByteArray Marcador("<cmd><des>marcador</des></cmd>");
 const QString Senha = QStringLiteral("abc");
 const QString Id1 = QStringLiteral("202612140900000001");
 // Two queues of one named ticket, and a ticket without a name.
@@ -175,11 +174,7 @@ class TstOperacoesSenha : public QObject {
     {
         if (!b.cliente->transporte().ConectadoTcp())
             return b.servidor->recebido;
-        if (!b.cliente->transporte().EnviarComando(QString::fromLatin1(Marcador), false))
-            return "sem marcador";
-        if (!QTest::qWaitFor([&b] { return b.servidor->recebido.endsWith(Marcador); }, 5000))
-            return "sem marcador";
-        return b.servidor->recebido.chopped(Marcador.size());
+        return quorvel::recebidoAteMarcador(b);
     }
 
     static QStringList operacoesLog(const BancadaLigacao &b)

@@ -2,12 +2,16 @@
 // from the build folder (quorvel-cliente and quorvel-simulador), checked by
 // lintian, desktop-file-validate and appstreamcli, unpacked with dpkg -x into
 // throw-away roots, and the programs run from there.
+#include "arquivos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using quorvel::ler;
 
 namespace {
 
@@ -33,12 +37,6 @@ Saida executar(
     s.texto = QString::fromUtf8(p.readAll());
     s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return s;
-}
-
-QByteArray lerArquivo(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 const QString Versao = QStringLiteral(QUORVEL_VERSAO "-1");
@@ -179,8 +177,7 @@ private slots:
     // the program (the resource tree names its files in UTF-16).
     void imagensDosBotoesEmbutidas()
     {
-        const QByteArray programa
-            = lerArquivo(raiz(QStringLiteral("quorvel-cliente")) + "/usr/bin/quorvel-cliente");
+        const QByteArray programa = ler(raiz(QStringLiteral("quorvel-cliente")) + "/usr/bin/quorvel-cliente");
         QVERIFY(!programa.isEmpty());
         for (const QString &nome : { QStringLiteral("BotaoLiga.bmp"), QStringLiteral("BotaoDesliga.bmp") }) {
             QByteArray utf16;
@@ -237,7 +234,7 @@ private slots:
             + "/usr/share/applications/br.com.quorvel.Cliente.desktop";
         const Saida v = executar(QStringLiteral("desktop-file-validate"), { arquivo });
         QVERIFY2(v.codigo == 0 && v.texto.trimmed().isEmpty(), qPrintable(v.texto));
-        const QString texto = QString::fromUtf8(lerArquivo(arquivo));
+        const QString texto = QString::fromUtf8(ler(arquivo));
         QVERIFY2(texto.contains(QStringLiteral("\nExec=quorvel-cliente")), qPrintable(texto));
         QVERIFY2(texto.contains(QStringLiteral("\nIcon=quorvel-cliente\n")), qPrintable(texto));
     }
@@ -257,7 +254,7 @@ private slots:
         QVERIFY2(arvore.codigo == 0, qPrintable(arvore.texto));
         QVERIFY2(!ruim.match(arvore.texto).hasMatch(), qPrintable(arvore.texto));
         const QString metainfo
-            = QString::fromUtf8(lerArquivo(r + "/usr/share/metainfo/br.com.quorvel.Cliente.metainfo.xml"));
+            = QString::fromUtf8(ler(r + "/usr/share/metainfo/br.com.quorvel.Cliente.metainfo.xml"));
         QVERIFY(metainfo.contains(QStringLiteral("<id>br.com.quorvel.Cliente</id>")));
         QVERIFY(metainfo.contains(
             QStringLiteral("<launchable type=\"desktop-id\">br.com.quorvel.Cliente.desktop</launchable>")));
@@ -275,7 +272,7 @@ private slots:
         QFETCH(int, tamanho);
         const QString caminho = raiz(QStringLiteral("quorvel-cliente"))
             + QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/quorvel-cliente.png").arg(tamanho);
-        const QByteArray png = lerArquivo(caminho);
+        const QByteArray png = ler(caminho);
         QVERIFY2(png.startsWith("\x89PNG\r\n\x1a\n") && png.mid(12, 4) == "IHDR", qPrintable(caminho));
         const auto numero = [&png](int i) {
             return (uchar(png[i]) << 24) | (uchar(png[i + 1]) << 16) | (uchar(png[i + 2]) << 8)
@@ -295,7 +292,7 @@ private slots:
     void sons()
     {
         QFETCH(QString, nome);
-        const QByteArray wav = lerArquivo(
+        const QByteArray wav = ler(
             raiz(QStringLiteral("quorvel-cliente")) + QStringLiteral("/usr/share/quorvel-cliente/") + nome);
         QVERIFY2(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE", qPrintable(nome));
         QVERIFY2(wav.size() > 4000, qPrintable(nome)); // some tenths of a second of sound
@@ -398,8 +395,7 @@ private slots:
 
         const QString esperado = QDir(raiz(QStringLiteral("quorvel-cliente"))).canonicalPath()
             + QStringLiteral("/usr/share/quorvel-cliente/alerta.wav\n");
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            lerArquivo(tocados).contains(esperado.toUtf8()), qPrintable(esperado), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(ler(tocados).contains(esperado.toUtf8()), qPrintable(esperado), 30000);
 
         cliente.terminate();
         QVERIFY(cliente.waitForFinished(15000));
