@@ -133,11 +133,10 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
             % QLatin1String(" senhas com mais de ") % QString::number(p.tempoAlerta)
             % QLatin1String(" min de espera."));
 
-    // An unchanged list leaves the view alone, so its selected line stays.
-    if (r.linhas != m_linhas.linhas())
-        m_linhas.substituir(r.linhas, r.entradas);
-    else if (r.entradas != m_linhas.entradas())
-        m_linhas.atualizarEntradas(r.entradas);
+    // An unchanged list leaves the view alone, so its selected line stays; so
+    // does a list that goes on from the one shown (tickets called from the
+    // front, issued at the end) for the rows it keeps.
+    m_linhas.aplicar(r);
 
     definirContagens(contagens);
 }
@@ -157,9 +156,7 @@ ResultadoEspera ListaEspera::calcular(const ParametrosEspera &p)
     }
     ParametrosEspera completos = p;
     completos.descricoes = DescricoesAtendimento(servidor);
-    // A changed list under the same settings: the lines of unchanged entries are kept.
-    ResultadoEspera r
-        = CalcularListaEspera(m_recebidas, completos, mesmosParametros ? &m.resultado : nullptr);
+    ResultadoEspera r = CalcularListaEspera(m_recebidas, completos);
     m.valida = p.variante == VarianteEspera::Tcp;
     if (m.valida) {
         m.recebidas = m_recebidas;
