@@ -164,7 +164,6 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
     ResultadoEspera r;
     r.forma = { p.variante, p.ocultarSenha };
     r.contagens.fill(0, p.atendimentosGuiche.size());
-    r.entradas.reserve(recebidas.size());
     r.linhas.reserve(recebidas.size());
     r.emissoes.reserve(recebidas.size());
 
@@ -220,8 +219,12 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
     const bool relogioValido = p.agora.isValid();
     const QTime agora = relogioValido ? p.agora.time() : QTime();
 
+    // While every entry is shown, the shown entries are the list received
+    // itself (shared at the end, not copied one by one).
+    bool todasExibidas = true;
     int minutosMaisAntigo = -1;
-    for (const QString &entrada : recebidas) {
+    for (qsizetype k = 0; k < recebidas.size(); ++k) {
+        const QString &entrada = recebidas.at(k);
         const Campos campos = dividir(entrada);
         const Servico &s = servicoDoCodigo(campos[2]);
         const QString &nome = s.nome;
@@ -245,11 +248,19 @@ ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const Parametr
 
         if (!associado.isEmpty())
             r.emAtendimento << entrada;
-        if (!exibida)
+        if (!exibida) {
+            if (todasExibidas) {
+                r.entradas = recebidas.first(k);
+                todasExibidas = false;
+            }
             continue;
-        r.entradas << entrada;
+        }
+        if (!todasExibidas)
+            r.entradas << entrada;
         r.linhas << LinhaEspera { s.nomeLinha, http ? minutos : 0 };
     }
+    if (todasExibidas)
+        r.entradas = recebidas;
     return r;
 }
 

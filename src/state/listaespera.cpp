@@ -231,9 +231,14 @@ void ListaEspera::processarTcp(const QString &valor)
     // with the receiver) is recognised before any search or reading.
     const bool mesmaLista = valor.size() == m_ultimaListaTcp.size()
         && (valor.constData() == m_ultimaListaTcp.constData() || valor == m_ultimaListaTcp);
-    if (mesmaLista || (ContemMarca(valor, u"<l>") && ContemMarca(valor, u"</l>"))) {
+    // "<l>" and, usually after it, "</l>", found in one pass over a long list.
+    const qsizetype abre = mesmaLista ? -1 : IndiceMarca(valor, u"<l>");
+    const qsizetype fecha = abre < 0 ? -1 : IndiceMarca(valor, u"</l>", abre + 3);
+    if (mesmaLista || (abre >= 0 && (fecha >= 0 || ContemMarca(QStringView(valor).first(abre), u"</l>")))) {
         if (!mesmaLista) {
-            m_listaTcp = semVazias(LerTextoVirgulas(ValorTag(u"l", valor), m_listaTcp));
+            const QStringView lista = fecha >= 0 ? QStringView(valor).sliced(abre + 3, fecha - abre - 3)
+                                                 : QStringView(valor).sliced(abre + 3);
+            m_listaTcp = semVazias(LerTextoVirgulas(lista, m_listaTcp));
             m_ultimaListaTcp = valor;
         }
         m_recebidas = m_listaTcp;

@@ -24,6 +24,13 @@ int ModeloListaSenha::rowCount(const QModelIndex &parent) const
     return int(m_escritasDadas ? m_escritas.size() : m_entradas.size());
 }
 
+QModelIndex ModeloListaSenha::index(int row, int column, const QModelIndex &parent) const
+{
+    const qsizetype linhas = m_escritasDadas ? m_escritas.size() : m_entradas.size();
+    return row >= 0 && row < linhas && column == 0 && !parent.isValid() ? createIndex(row, column)
+                                                                        : QModelIndex();
+}
+
 QVariant ModeloListaSenha::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))

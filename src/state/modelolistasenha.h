@@ -33,10 +33,14 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;
+    // A view lays out every row of a long list on each change: an index is
+    // made here without the two virtual calls of the base class.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The line of row `linha` (empty outside the rows).
+    // The line of row `linha` (empty outside the rows), whole; the view's
+    // DisplayRole is that line as TextoParaExibir gives it.
     QString linha(int linha) const;
     // Every line, written now.
     QStringList linhas() const;
