@@ -1,6 +1,7 @@
 #include "app/tratadormensagens.h"
 
 #include "link/codec.h"
+#include "link/textoexibicao.h"
 #include "operations/chamador.h"
 #include "ports/dialogos.h"
 #include "ports/versao.h"
@@ -79,7 +80,7 @@ void TratadorMensagens::ConferirVersaoServidor(bool avisar)
         return;
     m_ctx.ExibirMensagem(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão."));
     if (avisar)
-        m_ctx.dialogos.avisar(QLatin1String("O servidor (") + m_servidor.VersaoServidor()
+        m_ctx.dialogos.avisar(QLatin1String("O servidor (") + TextoParaExibir(m_servidor.VersaoServidor())
             + QStringLiteral(") está em versão diferente do cliente (") + versaoCliente
             + QLatin1String(")."));
 }

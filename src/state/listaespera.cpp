@@ -4,6 +4,7 @@
 #include "link/elementos.h"
 #include "link/requisitarhttp.h"
 #include "link/senhaespera.h"
+#include "link/textoexibicao.h"
 #include "link/textolista.h"
 #include "ports/relogio.h"
 #include "state/atendimentosguiche.h"
@@ -68,7 +69,7 @@ int ListaEspera::SenhaSelecionada() const
 QString ListaEspera::DicaSenhaSelecionada() const
 {
     const int linha = SenhaSelecionada();
-    return linha < 0 ? QString() : DicaListBoxSenha(SenhasExibidas().value(linha));
+    return linha < 0 ? QString() : TextoParaExibir(DicaListBoxSenha(SenhasExibidas().value(linha)));
 }
 
 int ListaEspera::ContagemAtendimento(int linha) const
@@ -85,7 +86,7 @@ int ListaEspera::ContagemAtendimento(int linha) const
 QString ListaEspera::LegendaAtendimento(int linha) const
 {
     const QString nome = m_fontes.atendimentosGuiche.Nomes().value(linha);
-    return quorvel::LegendaAtendimento(nome, ContagemAtendimento(linha));
+    return TextoParaExibir(quorvel::LegendaAtendimento(nome, ContagemAtendimento(linha)));
 }
 
 void ListaEspera::definirContagens(const QHash<QString, int> &contagens)

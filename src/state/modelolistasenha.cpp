@@ -1,6 +1,7 @@
 #include "state/modelolistasenha.h"
 
 #include "link/senhaespera.h"
+#include "link/textoexibicao.h"
 
 #include <QHash>
 
@@ -38,7 +39,7 @@ QVariant ModeloListaSenha::data(const QModelIndex &index, int role) const
     const int linha = index.row();
     switch (role) {
     case Qt::DisplayRole:
-        return this->linha(linha);
+        return TextoParaExibir(this->linha(linha));
     case PapelEstado:
         return EstadoSenhaEspera(m_entradas.value(linha));
     case PapelEntrada:
