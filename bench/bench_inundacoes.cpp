@@ -77,6 +77,9 @@ struct Bancada {
 
     bool iniciar(const QString &programa, const QString &barramento, bool acessibilidade)
     {
+        // Kept afterwards when asked (QUORVEL_MANTER_PASTA=1), so that a
+        // profile taken of the client can still find its program file.
+        pasta.setAutoRemove(qEnvironmentVariableIntValue("QUORVEL_MANTER_PASTA") == 0);
         if (!servidor.listen(QHostAddress::LocalHost))
             return false;
         const QString copia = pasta.filePath(QStringLiteral("quorvel-cliente"));
