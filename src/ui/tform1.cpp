@@ -177,15 +177,29 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
 void TForm1::definirFormularios(const Formularios &formularios)
 {
     m_formularios = formularios;
-    // TForm8's position is kept in the settings as it moves, so any save
-    // writes where it is now.
-    if (m_formularios.Form8)
-        m_formularios.Form8->installEventFilter(this);
-    for (QWidget *janela : std::initializer_list<QWidget *> { m_formularios.Form2, m_formularios.Form3,
-             m_formularios.Form4, m_formularios.Form5, m_formularios.Form6, m_formularios.Form7,
-             m_formularios.Form8, m_formularios.Form9, m_formularios.Form10, m_formularios.Form11,
-             m_formularios.Form12, m_formularios.Form13 })
-        NomearParaAcessibilidade(janela);
+    // TForm8 starts where the settings put it, and its position is kept in
+    // the settings as it moves, so any save writes where it is now.
+    m_formularios.Form8.quandoCriado([this](TForm8 *form8) {
+        if (!m_primeiraExibicaoPendente) {
+            const TConfiguracao &cfg = m_cliente.configuracao().Valores();
+            form8->move(cfg.form_imprimir_left, cfg.form_imprimir_top);
+        }
+        form8->installEventFilter(this);
+    });
+    // Each window, as it is built (the program builds them at first use).
+    const auto nomear = [](QWidget *janela) { NomearParaAcessibilidade(janela); };
+    m_formularios.Form2.quandoCriado(nomear);
+    m_formularios.Form3.quandoCriado(nomear);
+    m_formularios.Form4.quandoCriado(nomear);
+    m_formularios.Form5.quandoCriado(nomear);
+    m_formularios.Form6.quandoCriado(nomear);
+    m_formularios.Form7.quandoCriado(nomear);
+    m_formularios.Form8.quandoCriado(nomear);
+    m_formularios.Form9.quandoCriado(nomear);
+    m_formularios.Form10.quandoCriado(nomear);
+    m_formularios.Form11.quandoCriado(nomear);
+    m_formularios.Form12.quandoCriado(nomear);
+    m_formularios.Form13.quandoCriado(nomear);
 }
 
 // Copies what the core decides (captions, enabled states, hints, field
@@ -257,8 +271,8 @@ void TForm1::AplicarGeometriaCarregada()
     const TConfiguracao &cfg = m_cliente.configuracao().Valores();
     move(cfg.form_left, cfg.form_top);
     resize(cfg.form_width, cfg.form_height);
-    if (m_formularios.Form8)
-        m_formularios.Form8->move(cfg.form_imprimir_left, cfg.form_imprimir_top);
+    if (TForm8 *form8 = m_formularios.Form8.existente())
+        form8->move(cfg.form_imprimir_left, cfg.form_imprimir_top);
 }
 
 TForm1::~TForm1() = default;
@@ -634,8 +648,8 @@ void TForm1::rotearTeclas()
 
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_formularios.Form8 && evento->type() == QEvent::Move) {
-        m_cliente.configuracao().GuardarPosicaoImprimir(m_formularios.Form8->pos());
+    if (evento->type() == QEvent::Move && objeto && objeto == m_formularios.Form8.existente()) {
+        m_cliente.configuracao().GuardarPosicaoImprimir(m_formularios.Form8.existente()->pos());
         return false;
     }
     if (evento->type() == QEvent::KeyPress && ehTeclaMenu(static_cast<QKeyEvent *>(evento))) {
@@ -779,8 +793,9 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     inicio.janela = QRect(x(), y(), m_tamanhoOriginal.width(), m_tamanhoOriginal.height());
     if (const QScreen *tela = QGuiApplication::primaryScreen())
         inicio.tela = tela->geometry().size();
-    if (m_formularios.Form8)
-        inicio.janelaImprimir = m_formularios.Form8->size();
+    // TForm8's size centres it at start, whether or not it is built yet.
+    const TForm8 *form8 = m_formularios.Form8.existente();
+    inicio.janelaImprimir = form8 ? form8->size() : TForm8::TamanhoInicial;
     m_cliente.PrimeiraExibicao(inicio);
     m_dentroDeShowEvent = false;
 }
@@ -824,14 +839,14 @@ void TForm1::SairMenuItemClick()
 
 void TForm1::SobreMenuItemClick()
 {
-    if (m_formularios.Form3)
-        m_cliente.ExibirJanelaModal([this] { m_formularios.Form3->exec(); });
+    if (m_formularios.Form3.disponivel())
+        m_cliente.ExibirJanelaModal([this] { m_formularios.Form3.obter()->exec(); });
 }
 
 void TForm1::MenuItemNovidadesClick()
 {
-    if (m_formularios.Form6)
-        m_cliente.ExibirJanelaModal([this] { m_formularios.Form6->exec(); });
+    if (m_formularios.Form6.disponivel())
+        m_cliente.ExibirJanelaModal([this] { m_formularios.Form6.obter()->exec(); });
 }
 
 void TForm1::MenuItemOcultarJanela2Click()
@@ -959,8 +974,8 @@ void TForm1::SpeedButtonSalvarClick()
 
 void TForm1::ConfiguracaoMenuItemClick()
 {
-    if (m_formularios.Form2)
-        m_cliente.AbrirConfiguracao([this] { return m_formularios.Form2->Executar(); });
+    if (m_formularios.Form2.disponivel())
+        m_cliente.AbrirConfiguracao([this] { return m_formularios.Form2.obter()->Executar(); });
 }
 
 // What the window shows of the settings: the desk field, the title and the
@@ -986,8 +1001,8 @@ void TForm1::AplicarOcultarJanela()
 
 void TForm1::MenuItemLogClick()
 {
-    if (m_formularios.Form5)
-        m_cliente.AbrirVisualizadorLog([this] { m_formularios.Form5->exec(); });
+    if (m_formularios.Form5.disponivel())
+        m_cliente.AbrirVisualizadorLog([this] { m_formularios.Form5.obter()->exec(); });
 }
 
 void TForm1::ButtonGuicheDecrementaClick()
@@ -1052,20 +1067,22 @@ void TForm1::MenuItemAcessoRemotoClick()
 
 void TForm1::MenuItemMsgComunicServidorClick()
 {
-    if (!m_formularios.Form13)
+    TForm13 *form13 = m_formularios.Form13.obter();
+    if (!form13)
         return;
-    m_formularios.Form13->show();
-    m_formularios.Form13->raise();
-    m_formularios.Form13->activateWindow();
+    form13->show();
+    form13->raise();
+    form13->activateWindow();
 }
 
 void TForm1::MostrarImpressaoServidor()
 {
-    if (!m_formularios.Form8)
+    TForm8 *form8 = m_formularios.Form8.obter();
+    if (!form8)
         return;
-    m_formularios.Form8->show();
-    m_formularios.Form8->raise();
-    m_formularios.Form8->activateWindow();
+    form8->show();
+    form8->raise();
+    form8->activateWindow();
 }
 
 } // namespace quorvel
