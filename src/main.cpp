@@ -101,7 +101,6 @@ int main(int argc, char **argv)
     // The main window now; each of the other twelve the first time it is
     // needed.
     TForm1 Form1(cliente);
-    QApplication::setWindowIcon(Form1.windowIcon());
     const Formularios f = FormulariosDoPrograma(Form1, cliente, impressoras);
     Form1.definirFormularios(f);
     dialogos.definirPai(&Form1);

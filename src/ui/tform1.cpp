@@ -15,6 +15,7 @@
 #include "ui/delegatelistboxatendimento.h"
 #include "ui/delegatelistboxsenha.h"
 #include "ui/delegatemsglistbox.h"
+#include "ui/icones.h"
 #include "ui/tform10.h"
 #include "ui/tform11.h"
 #include "ui/tform12.h"
@@ -34,7 +35,6 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,11 +64,14 @@ const QString DicaInicial = QStringLiteral("Dica: pressione o botão direito do 
 constexpr int TamanhoFonte = 13; // pixels
 constexpr int TamanhoFonteGrande = 19;
 
+// Courier New, or the system's fixed-pitch font when it is missing: the font
+// matching answers the typewriter hint with a monospace font. (Listing the
+// system's families to ask would read every font before the first showing.)
 QFont fonteFixa()
 {
-    QFont fonte = QFontDatabase::families().contains(QStringLiteral("Courier New"))
-        ? QFont(QStringLiteral("Courier New"))
-        : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fonte(QStringLiteral("Courier New"));
+    fonte.setStyleHint(QFont::TypeWriter);
+    fonte.setFixedPitch(true);
     fonte.setPixelSize(TamanhoFonte);
     return fonte;
 }
@@ -129,7 +132,6 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
     registrarRecursosJanelas();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(TituloAplicacao);
-    setWindowIcon(QIcon(QStringLiteral(":/quorvel/quorvel-cliente.png")));
     setFont(fonteFixa());
 
     m_fundo = new QWidget(this);
@@ -301,7 +303,7 @@ void TForm1::criarControles()
     QFont negrito = grande;
     negrito.setBold(true);
     ChamarBitBtn->setFont(negrito);
-    ChamarBitBtn->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    ChamarBitBtn->setIcon(IconeChamar());
     ButtonRepetir = criar<QPushButton>(f, "ButtonRepetir");
     ButtonRepetir->setText(QStringLiteral("R"));
     ButtonRepetir->setToolTip(QStringLiteral("Repetir última senha chamada"));
@@ -333,11 +335,11 @@ void TForm1::criarControles()
     new DelegateListBoxAtendimento(m_cliente.espera(), ListBoxAtendimento);
 
     SpeedButtonSalvar = criar<QToolButton>(f, "SpeedButtonSalvar");
-    SpeedButtonSalvar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    SpeedButtonSalvar->setIcon(IconeSalvar());
     SpeedButtonMoverAcima = criar<QToolButton>(f, "SpeedButtonMoverAcima");
-    SpeedButtonMoverAcima->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    SpeedButtonMoverAcima->setIcon(IconeAcima());
     SpeedButtonMoverAbaixo = criar<QToolButton>(f, "SpeedButtonMoverAbaixo");
-    SpeedButtonMoverAbaixo->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    SpeedButtonMoverAbaixo->setIcon(IconeAbaixo());
 
     LabelNesteGuiche = criar<QLabel>(f, "LabelNesteGuiche");
     LabelNesteGuiche->setText(QStringLiteral("Neste guichê:"));
@@ -553,12 +555,12 @@ void TForm1::criarPopup()
 
 void TForm1::criarBandeja()
 {
-    IconeBandeja = new QSystemTrayIcon(QIcon(QStringLiteral(":/quorvel/quorvel-cliente.png")), this);
+    // Its icon and its showing follow the first showing (MostrarIcones).
+    IconeBandeja = new QSystemTrayIcon(this);
     IconeBandeja->setObjectName(QStringLiteral("IconeBandeja"));
     IconeBandeja->setToolTip(TituloAplicacao);
     IconeBandeja->setContextMenu(QuorvelPopupMenu);
     connect(IconeBandeja, &QSystemTrayIcon::messageClicked, this, &TForm1::MenuItemExibirJanelaClick);
-    IconeBandeja->show();
 }
 
 void TForm1::MostrarAvisoBandeja(const QString &titulo, const QString &texto)
@@ -798,6 +800,22 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     inicio.janelaImprimir = form8 ? form8->size() : TForm8::TamanhoInicial;
     m_cliente.PrimeiraExibicao(inicio);
     m_dentroDeShowEvent = false;
+    // The program's icon on the window and in the tray as soon as the window
+    // is up: reading an image is the first use of the image readers, which
+    // would hold the first showing.
+    QTimer::singleShot(0, this, &TForm1::MostrarIcones);
+}
+
+void TForm1::MostrarIcones()
+{
+    if (m_iconesMostrados)
+        return;
+    m_iconesMostrados = true;
+    const QIcon icone(QStringLiteral(":/quorvel/quorvel-cliente.png"));
+    setWindowIcon(icone);
+    QApplication::setWindowIcon(icone);
+    IconeBandeja->setIcon(icone);
+    IconeBandeja->show();
 }
 
 // The first showing decided: the window shows, or only the tray icon stays.

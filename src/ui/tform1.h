@@ -154,6 +154,9 @@ public:
     void abrirPopupPeloTeclado(QWidget *controle);
     // Tickets waiting too long while the window is out of sight.
     void MostrarAvisoBandeja(const QString &titulo, const QString &texto);
+    // The program's icon on the window and the application, and the tray
+    // icon shown with it: right after the first showing (once).
+    void MostrarIcones();
 
 signals:
     // The close sequence has run; the process may end.
@@ -195,6 +198,7 @@ private:
     QSet<QObject *> m_controlesComPopup;
     bool m_primeiraExibicaoPendente = true;
     bool m_dentroDeShowEvent = false;
+    bool m_iconesMostrados = false;
 };
 
 } // namespace quorvel
