@@ -541,10 +541,10 @@ int main(int argc, char **argv)
             std::printf(" | %d: %s", p + 1, qPrintable(programas.at(p)));
         std::printf("\n");
         for (const QString &caso : tabela.casos) {
-            std::printf("%s\n", qPrintable(caso));
+            std::printf("%s\n", caso.toUtf8().constData());
             const auto &linha = tabela.valores[caso];
             for (size_t p = 0; p < linha.size(); ++p)
-                std::printf("  %zu: %s\n", p + 1, qPrintable(linha[p]));
+                std::printf("  %zu: %s\n", p + 1, linha[p].toUtf8().constData());
         }
     }
     return 0;

@@ -140,7 +140,6 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
 
     criarControles();
     criarPopup();
-    criarBandeja();
     rotearTeclas();
     ordenarTabulacao();
     NomearParaAcessibilidade(this);
@@ -212,10 +211,10 @@ void TForm1::ligarPainel()
     EstadoPainel &p = m_cliente.painel();
     const auto legenda = [this](const QString &texto) { ConectarDesconectarBitBtn->setText(texto); };
     const auto legendaMenu = [this](const QString &texto) { MenuItemConectarDesconectar->setText(texto); };
+    // The button's image is first read once the window is up (MostrarIcones).
     const auto imagem = [this](const QString &nome) {
-        const QIcon icone(EstadoPainel::CaminhoImagem(m_cliente.DiretorioPrograma(), nome));
-        if (!icone.isNull())
-            ConectarDesconectarBitBtn->setIcon(icone);
+        if (m_iconesMostrados)
+            AplicarImagemConectar(nome);
     };
     const auto botoes = [this](bool habilitados) {
         for (QPushButton *b :
@@ -236,7 +235,6 @@ void TForm1::ligarPainel()
 
     legenda(p.legendaConectar());
     legendaMenu(p.legendaMenuConectar());
-    imagem(p.imagemConectar());
     botoes(p.botoesOperacao());
     confirmar(p.confirmarAtendimentoHabilitado());
     chamar(p.editChamar());
@@ -370,6 +368,10 @@ void TForm1::criarControles()
     MsgListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MsgListBox->setModel(&m_cliente.mensagens());
     MsgListBox->setItemDelegate(new DelegateMsgListBox(MsgListBox));
+    // A line longer than the list is read in its hint (a click), as in a
+    // plain list box: no horizontal scroll bar, which every new message laid
+    // out and repainted with the window behind it.
+    MsgListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont fonteMensagens = font();
     fonteMensagens.setBold(true);
     MsgListBox->setFont(fonteMensagens);
@@ -553,19 +555,20 @@ void TForm1::criarPopup()
     executar(MenuItemDesbloquearImpressao, AcaoOperador::DesbloquearImpressao);
 }
 
-void TForm1::criarBandeja()
+void TForm1::criarBandeja(const QIcon &icone)
 {
-    // Its icon and its showing follow the first showing (MostrarIcones).
-    IconeBandeja = new QSystemTrayIcon(this);
+    IconeBandeja = new QSystemTrayIcon(icone, this);
     IconeBandeja->setObjectName(QStringLiteral("IconeBandeja"));
     IconeBandeja->setToolTip(TituloAplicacao);
     IconeBandeja->setContextMenu(QuorvelPopupMenu);
     connect(IconeBandeja, &QSystemTrayIcon::messageClicked, this, &TForm1::MenuItemExibirJanelaClick);
+    IconeBandeja->show();
 }
 
 void TForm1::MostrarAvisoBandeja(const QString &titulo, const QString &texto)
 {
-    IconeBandeja->showMessage(titulo, texto, QSystemTrayIcon::Information);
+    if (IconeBandeja)
+        IconeBandeja->showMessage(titulo, texto, QSystemTrayIcon::Information);
 }
 
 // The order Tab follows: the top row from left to right, the two lists and
@@ -800,12 +803,12 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     inicio.janelaImprimir = form8 ? form8->size() : TForm8::TamanhoInicial;
     m_cliente.PrimeiraExibicao(inicio);
     m_dentroDeShowEvent = false;
-    // The program's icon on the window and in the tray as soon as the window
-    // is up: reading an image is the first use of the image readers, which
-    // would hold the first showing.
-    QTimer::singleShot(0, this, &TForm1::MostrarIcones);
+    MostrarIcones();
 }
 
+// Once the first showing has shown the window (or left it in the tray): the
+// images, the first of which loads the image readers, and the tray icon, so
+// that neither holds the window's first appearance.
 void TForm1::MostrarIcones()
 {
     if (m_iconesMostrados)
@@ -814,8 +817,15 @@ void TForm1::MostrarIcones()
     const QIcon icone(QStringLiteral(":/quorvel/quorvel-cliente.png"));
     setWindowIcon(icone);
     QApplication::setWindowIcon(icone);
-    IconeBandeja->setIcon(icone);
-    IconeBandeja->show();
+    AplicarImagemConectar(m_cliente.painel().imagemConectar());
+    criarBandeja(icone);
+}
+
+void TForm1::AplicarImagemConectar(const QString &nome)
+{
+    const QIcon icone(EstadoPainel::CaminhoImagem(m_cliente.DiretorioPrograma(), nome));
+    if (!icone.isNull())
+        ConectarDesconectarBitBtn->setIcon(icone);
 }
 
 // The first showing decided: the window shows, or only the tray icon stays.
