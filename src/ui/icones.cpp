@@ -1,6 +1,6 @@
 #include "ui/icones.h"
 
-#include <QImage>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -11,24 +11,51 @@ namespace quorvel {
 
 namespace {
 
-// Each image is drawn on a 16 x 16 grid, scaled to the size asked for.
-QIcon desenhar(const std::function<void(QPainter &)> &desenho)
-{
-    QIcon icone;
-    for (const int lado : { 16, 32 }) {
-        QImage imagem(lado, lado, QImage::Format_ARGB32_Premultiplied);
+// An image drawn on a 16 x 16 grid at whatever size it is shown, only when it
+// is first painted: nothing is drawn or decoded before the window shows.
+class IconeDesenhado : public QIconEngine {
+public:
+    using Desenho = std::function<void(QPainter &, bool ativo)>;
+    explicit IconeDesenhado(Desenho desenho)
+        : m_desenho(std::move(desenho))
+    {
+    }
+
+    void paint(QPainter *p, const QRect &retangulo, QIcon::Mode modo, QIcon::State) override
+    {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->translate(retangulo.topLeft());
+        p->scale(retangulo.width() / 16.0, retangulo.height() / 16.0);
+        m_desenho(*p, modo != QIcon::Disabled);
+        p->restore();
+    }
+    QPixmap pixmap(const QSize &tamanho, QIcon::Mode modo, QIcon::State estado) override
+    {
+        QPixmap imagem(tamanho);
         imagem.fill(Qt::transparent);
         QPainter p(&imagem);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(lado / 16.0, lado / 16.0);
-        desenho(p);
-        p.end();
-        icone.addPixmap(QPixmap::fromImage(imagem));
+        paint(&p, QRect(QPoint(0, 0), tamanho), modo, estado);
+        return imagem;
     }
-    return icone;
+    QIconEngine *clone() const override { return new IconeDesenhado(m_desenho); }
+
+private:
+    Desenho m_desenho;
+};
+
+QIcon desenhado(IconeDesenhado::Desenho desenho)
+{
+    return QIcon(new IconeDesenhado(std::move(desenho)));
 }
 
-void seta(QPainter &p, bool acima)
+// The colour of a stroke and a fill, grey while the button is disabled.
+QColor cor(bool ativo, const QColor &c)
+{
+    return ativo ? c : QColor(150, 150, 150);
+}
+
+void seta(QPainter &p, bool ativo, bool acima)
 {
     QPainterPath caminho;
     if (acima) {
@@ -49,8 +76,8 @@ void seta(QPainter &p, bool acima)
         caminho.lineTo(2, 7);
     }
     caminho.closeSubpath();
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.setBrush(QColor(90, 90, 90));
+    p.setPen(QPen(cor(ativo, QColor(40, 40, 40)), 1));
+    p.setBrush(cor(ativo, QColor(90, 90, 90)));
     p.drawPath(caminho);
 }
 
@@ -58,40 +85,40 @@ void seta(QPainter &p, bool acima)
 
 QIcon IconeChamar()
 {
-    return desenhar([](QPainter &p) {
+    return desenhado([](QPainter &p, bool ativo) {
         QPainterPath triangulo;
         triangulo.moveTo(4, 2);
         triangulo.lineTo(13, 8);
         triangulo.lineTo(4, 14);
         triangulo.closeSubpath();
-        p.setPen(QPen(QColor(20, 90, 30), 1));
-        p.setBrush(QColor(40, 150, 60));
+        p.setPen(QPen(cor(ativo, QColor(20, 90, 30)), 1));
+        p.setBrush(cor(ativo, QColor(40, 150, 60)));
         p.drawPath(triangulo);
     });
 }
 
 QIcon IconeSalvar()
 {
-    return desenhar([](QPainter &p) {
-        p.setPen(QPen(QColor(20, 40, 90), 1));
-        p.setBrush(QColor(50, 90, 170));
+    return desenhado([](QPainter &p, bool ativo) {
+        p.setPen(QPen(cor(ativo, QColor(20, 40, 90)), 1));
+        p.setBrush(cor(ativo, QColor(50, 90, 170)));
         p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(230, 230, 230));
         p.drawRect(QRectF(4, 2, 8, 5)); // the label
-        p.setBrush(QColor(20, 40, 90));
+        p.setBrush(cor(ativo, QColor(20, 40, 90)));
         p.drawRect(QRectF(5, 10, 6, 4)); // the shutter
     });
 }
 
 QIcon IconeAcima()
 {
-    return desenhar([](QPainter &p) { seta(p, true); });
+    return desenhado([](QPainter &p, bool ativo) { seta(p, ativo, true); });
 }
 
 QIcon IconeAbaixo()
 {
-    return desenhar([](QPainter &p) { seta(p, false); });
+    return desenhado([](QPainter &p, bool ativo) { seta(p, ativo, false); });
 }
 
 } // namespace quorvel
