@@ -1,22 +1,26 @@
 // Start-up from outside: from the start of the process to its main window
-// mapped on the X display, for a bare Qt Widgets window and for each client
-// given, in turn, with a private session bus as on a desktop.
+// mapped on the X display, for the bare Qt Widgets windows built beside the
+// bench and for each client given, in turn, with a private session bus as on
+// a desktop.
 //
 //   bench_inicio [--vezes N] [programa ...]
 //
-// Run it under xvfb-run -a. The first program is the yardstick (default: the
-// bare window quorvel-janela-nua beside the bench, then the quorvel-cliente
-// beside it); every other is a client, copied into a folder of its own with a
-// settings file (no connection at start) and started in portable mode. Each
-// round starts every program once, in turn, after one warm-up round; the
-// figures are the medians over the rounds, and each client's median against
-// the yardstick's.
+// Run it under xvfb-run -a. The first program is the yardstick; by default
+// quorvel-janela-nua (a main window with one line of text), then
+// quorvel-janela-vazia (the same window empty) and the quorvel-cliente of
+// this build. A program whose name starts with "quorvel-janela" is run as it
+// is; any other is a client, copied into a folder of its own with a settings
+// file (no connection at start) and started in portable mode. Each round
+// starts every program once, in turn, after one warm-up round; the figures
+// are the medians over the rounds, and each one against the yardstick's (and
+// the empty window's, when it ran).
 #include "medidasprocesso.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -153,13 +157,15 @@ int main(int argc, char **argv)
         if (args.at(i) == QLatin1String("--vezes") && i + 1 < args.size())
             vezes = args.at(++i).toInt();
         else
-            programas.push_back({ args.at(i), !programas.empty(), {}, {}, {} });
+            programas.push_back({ args.at(i),
+                !QFileInfo(args.at(i)).fileName().startsWith(QLatin1String("quorvel-janela")), {}, {}, {} });
     }
     const QString pasta = QCoreApplication::applicationDirPath();
-    if (programas.empty())
+    if (programas.empty()) {
         programas.push_back({ pasta + QStringLiteral("/quorvel-janela-nua"), false, {}, {}, {} });
-    if (programas.size() < 2)
+        programas.push_back({ pasta + QStringLiteral("/quorvel-janela-vazia"), false, {}, {}, {} });
         programas.push_back({ pasta + QStringLiteral("/../src/quorvel-cliente"), true, {}, {}, {} });
+    }
 
     Tela tela;
     if (!std::getenv("DISPLAY") || !tela.abrir()) {
@@ -207,11 +213,19 @@ int main(int argc, char **argv)
     }
 
     const double referencia = mediana(programas.front().ms);
-    std::printf("início até a janela mapeada, mediana de %d (mín.–máx.):\n", vezes);
+    double vazia = 0;
+    for (const Programa &p : programas)
+        if (QFileInfo(p.caminho).fileName() == QLatin1String("quorvel-janela-vazia"))
+            vazia = mediana(p.ms);
+    std::printf("início até a janela mapeada, mediana de %d (mín.–máx.), contra a primeira%s:\n", vezes,
+        vazia > 0 ? " e contra a janela vazia" : "");
     for (const Programa &p : programas) {
         const auto [minimo, maximo] = std::minmax_element(p.ms.begin(), p.ms.end());
-        std::printf("  %-60s %6.1f ms (%.1f–%.1f)  %.2f×\n", qPrintable(p.caminho), mediana(p.ms), *minimo,
-            *maximo, mediana(p.ms) / referencia);
+        std::printf("  %-60s %6.1f ms (%.1f–%.1f)  %.2f×", p.caminho.toUtf8().constData(), mediana(p.ms),
+            *minimo, *maximo, mediana(p.ms) / referencia);
+        if (vazia > 0)
+            std::printf("  %.2f×", mediana(p.ms) / vazia);
+        std::printf("\n");
     }
     return 0;
 }
