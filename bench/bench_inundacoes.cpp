@@ -294,7 +294,7 @@ struct Execucao {
             anotar(QStringLiteral("100000 chm de outro guichê"),
                 QStringLiteral("%1 ms, %2 us por chamada; janela: %3")
                     .arg(ms)
-                    .arg(cpu * 10.0, 0, 'f', 1)
+                    .arg(cpu / 100.0, 0, 'f', 1)
                     .arg(Bancada::textoJanela(b.respostasJanela())));
         }
 
@@ -367,7 +367,7 @@ struct Execucao {
                 b.esperar();
                 const double cpu = cpuLinhaPrincipalMs(b.pid) - cpu0;
                 const auto janela = b.respostasJanela();
-                anotar(QStringLiteral("%1 de %2 KiB").arg(QLatin1String(caso.nome)).arg(kib),
+                anotar(QStringLiteral("%1 de %2 KiB").arg(QString::fromUtf8(caso.nome)).arg(kib),
                     QStringLiteral("mais lenta %1 ms, linha principal %2 ms")
                         .arg(janela.maisLentaMs, 0, 'f', 1)
                         .arg(cpu, 0, 'f', 1));

@@ -811,7 +811,7 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
 // that neither holds the window's first appearance.
 void TForm1::MostrarIcones()
 {
-    if (m_iconesMostrados)
+    if (m_iconesMostrados || m_fechada) // closed while the first showing waited: no tray icon
         return;
     m_iconesMostrados = true;
     const QIcon icone(QStringLiteral(":/quorvel/quorvel-cliente.png"));
@@ -855,6 +855,7 @@ void TForm1::closeEvent(QCloseEvent *evento)
 
 void TForm1::FormClose()
 {
+    m_fechada = true;
     m_cliente.Encerrar();
     if (IconeBandeja)
         IconeBandeja->hide();

@@ -202,6 +202,7 @@ private:
     bool m_primeiraExibicaoPendente = true;
     bool m_dentroDeShowEvent = false;
     bool m_iconesMostrados = false;
+    bool m_fechada = false;
 };
 
 } // namespace quorvel
