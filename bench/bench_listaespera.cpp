@@ -109,7 +109,7 @@ void BM_EsperaTcpUmaSenhaMudada(benchmark::State &state)
     }
     state.counters["linhas"] = double(a.cliente.espera().LinhasSenha().rowCount());
 }
-BENCHMARK(BM_EsperaTcpUmaSenhaMudada)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EsperaTcpUmaSenhaMudada)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same list again: computed, compared, and the model left alone.
 void BM_EsperaTcpInalterada(benchmark::State &state)

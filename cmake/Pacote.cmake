@@ -101,6 +101,9 @@ set(CPACK_DEBIAN_CLIENTE_PACKAGE_SECTION misc)
 # needs comes with libqt6gui6). The toolkit's Portuguese texts and the
 # default sound player (`play`) make it whole, but it starts without them.
 set(CPACK_DEBIAN_CLIENTE_PACKAGE_RECOMMENDS "qt6-translations-l10n, sox")
+# libcups is opened when the client first prints (so it is not loaded at every
+# start): dpkg-shlibdeps cannot see it, and it is named here.
+set(CPACK_DEBIAN_CLIENTE_PACKAGE_DEPENDS "libcups2 (>= 2.3)")
 set(CPACK_DEBIAN_CLIENTE_DESCRIPTION
   "desk-side client of a ticket-queue calling system\n"
   "Quorvel Cliente is kept open all day at a service desk to call the next\n"

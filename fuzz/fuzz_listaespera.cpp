@@ -1,11 +1,13 @@
 // The waiting-list row reader: the inline comma text of a TCP "<espera>", the
 // lines of a list file or URL, the "<sen>" elements of an HTTP "see" reply,
-// and what each row shows (line, count, over-time count, state, hint).
+// and what each row shows (line, count, over-time count, state, hint), also
+// when it follows another list.
 #include "comum.h"
 #include "link/elementos.h"
 #include "link/senhaespera.h"
 #include "link/textolista.h"
 #include "state/calculoespera.h"
+#include "state/modelolistasenha.h"
 
 using namespace quorvel;
 
@@ -39,14 +41,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
             if (r.linhas.size() != r.entradas.size() || r.emissoes.size() != linhas.size()
                 || r.excedidas != ContarExcedidas(r.emissoes, p.agora, p.tempoAlerta))
                 __builtin_trap();
-            // Lines taken again from the list before are the lines built afresh.
-            const ResultadoEspera anterior = CalcularListaEspera(linhas.mid(linhas.size() / 3), p);
-            const ResultadoEspera refeito = CalcularListaEspera(linhas, p, &anterior);
-            if (refeito.linhas != r.linhas || refeito.entradas != r.entradas || refeito.emissoes != r.emissoes
-                || refeito.excedidas != r.excedidas || refeito.emAtendimento != r.emAtendimento
-                || refeito.contagens != r.contagens
-                || refeito.atendimentoMaisAntigo != r.atendimentoMaisAntigo)
-                __builtin_trap();
+            // A list shown after another (one it goes on from: tickets gone
+            // from the front, new ones at the end; one with rows put in
+            // front) must show what it shows after none.
+            const qsizetype terco = linhas.size() / 3;
+            const std::pair<QStringList, QStringList> pares[] = { { linhas.mid(0, 2 * terco), linhas },
+                { linhas.mid(0, 2 * terco), linhas.mid(terco) }, { linhas.mid(terco), linhas } };
+            for (const auto &[anterior, seguinte] : pares) {
+                const ResultadoEspera depois = CalcularListaEspera(seguinte, p);
+                ModeloListaSenha seguido, doZero;
+                seguido.aplicar(CalcularListaEspera(anterior, p));
+                seguido.aplicar(depois);
+                doZero.aplicar(depois);
+                if (seguido.entradas() != doZero.entradas() || seguido.linhas() != doZero.linhas()
+                    || doZero.linhas() != depois.todasAsLinhas())
+                    __builtin_trap();
+            }
         }
         for (const QString &linha : linhas)
             (void)DicaListBoxSenha(linha).size();

@@ -10,7 +10,7 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 "$raiz/scripts/preparar.sh" build
 demo="$raiz/demo"
 mkdir -p "$demo"
-cp "$raiz/build/src/quorvel-cliente" "$demo/"
+cp "$raiz/build/src/quorvel-cliente" "$raiz/build/src/libquorvel-graficos.so" "$demo/"
 cp "$raiz/build/tools/simulador/quorvel-simulador" "$demo/"
 
 # Demo settings, written once: a folder that already has them keeps its own.

@@ -12,22 +12,10 @@
 #include "ports/relogio.h"
 #include "ports/versao.h"
 #include "ui/dialogosjanela.h"
-#include "ui/formularios.h"
+#include "ui/formulariosprograma.h"
 #include "ui/impressaobrutacups.h"
 #include "ui/impressorascups.h"
 #include "ui/tform1.h"
-#include "ui/tform10.h"
-#include "ui/tform11.h"
-#include "ui/tform12.h"
-#include "ui/tform13.h"
-#include "ui/tform2.h"
-#include "ui/tform3.h"
-#include "ui/tform4.h"
-#include "ui/tform5.h"
-#include "ui/tform6.h"
-#include "ui/tform7.h"
-#include "ui/tform8.h"
-#include "ui/tform9.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -176,23 +164,10 @@ int main(int argc, char **argv)
 
     CarregarTraducaoQt(app);
 
-    Formularios f;
+    // The main window now; each of the other twelve the first time it is
+    // needed.
     TForm1 Form1(cliente);
-    f.Form1 = &Form1;
-    QApplication::setWindowIcon(Form1.windowIcon());
-    f.Form2 = new TForm2(cliente, impressoras, &Form1);
-    f.Form3 = new TForm3(cliente, &Form1);
-    f.Form4 = new TForm4(&Form1);
-    f.Form5 = new TForm5(cliente, &Form1);
-    f.Form6 = new TForm6(&Form1);
-    f.Form7 = new TForm7(&Form1);
-    f.Form8 = new TForm8(cliente, &Form1);
-    f.Form9 = new TForm9(cliente.servidor(), &Form1);
-    f.Form10 = new TForm10(&Form1);
-    f.Form11 = new TForm11(cliente, &Form1);
-    f.Form12 = new TForm12(&Form1);
-    f.Form13 = new TForm13(&Form1);
-    f.Form13->ligar(cliente);
+    const Formularios f = FormulariosDoPrograma(Form1, cliente, impressoras);
     Form1.definirFormularios(f);
     dialogos.definirPai(&Form1);
     dialogos.definirDialogoSenha(f.Form4);

@@ -1,6 +1,7 @@
 #include "app/alertaespera.h"
 
 #include "link/senhaespera.h"
+#include "link/textoexibicao.h"
 #include "ports/dialogos.h"
 #include "ports/tocarsom.h"
 #include "ports/versao.h"
@@ -54,7 +55,7 @@ void AlertaEspera::AvisarNaBandeja(bool restaurada)
         return;
     m_avisoDado = true;
     emit avisoBandejaSolicitado(TituloAplicacao,
-        TextoAviso(excedidas, m_configuracao.tempo_alerta, m_espera.AtendimentoMaisAntigo(),
+        TextoAviso(excedidas, m_configuracao.tempo_alerta, TextoParaExibir(m_espera.AtendimentoMaisAntigo()),
             m_espera.MinutosMaisAntigo()));
 }
 

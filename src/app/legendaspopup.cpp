@@ -1,6 +1,7 @@
 #include "app/legendaspopup.h"
 
 #include "link/senhaespera.h"
+#include "link/textoexibicao.h"
 
 #include <QStringList>
 
@@ -23,7 +24,9 @@ LegendasPopup LegendasPopup::Calcular(const std::optional<QString> &senhaEspera,
 {
     LegendasPopup l;
     if (senhaEspera) {
-        const QString r = RotuloSenha(*senhaEspera, exibirNomeAssociado, descricaoAtendimento);
+        // A caption laid out for the menu: a name or number of a megabyte is cut.
+        const QString r
+            = TextoParaExibir(RotuloSenha(*senhaEspera, exibirNomeAssociado, descricaoAtendimento));
         const QString aspa = QStringLiteral("\"");
         l.AssocNomeSenha = QStringLiteral("Associar nome à senha \"") + r + aspa;
         l.ChamarSenha = QStringLiteral("Chamar senha \"") + r + aspa;
@@ -46,7 +49,8 @@ LegendasPopup LegendasPopup::Calcular(const std::optional<QString> &senhaEspera,
     }
     if (numeroAtendimentos > 0) {
         l.impressaoHabilitada = true;
-        l.ReiniciaAtual = atendimentoSelecionado ? *atendimentoSelecionado : QStringLiteral("-");
+        l.ReiniciaAtual
+            = atendimentoSelecionado ? TextoParaExibir(*atendimentoSelecionado) : QStringLiteral("-");
     } else {
         l.ReiniciaAtual = QStringLiteral("-");
     }

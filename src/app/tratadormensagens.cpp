@@ -2,6 +2,7 @@
 
 #include "link/codec.h"
 #include "link/receptormensagens.h"
+#include "link/textoexibicao.h"
 #include "operations/chamador.h"
 #include "ports/dialogos.h"
 #include "ports/versao.h"
@@ -85,7 +86,7 @@ void TratadorMensagens::ConferirVersaoServidor(bool avisar)
     m_ctx.ExibirMensagem(QStringLiteral(": Mantenha os módulos cliente e servidor na mesma versão."));
     if (!avisar)
         return;
-    m_avisoPendente = QLatin1String("O servidor (") + m_servidor.VersaoServidor()
+    m_avisoPendente = QLatin1String("O servidor (") + TextoParaExibir(m_servidor.VersaoServidor())
         + QStringLiteral(") está em versão diferente do cliente (") + versaoCliente + QLatin1String(").");
     agendarAviso();
 }

@@ -304,15 +304,23 @@ void ReceptorMensagens::tratarEspera(const QByteArray &bytes)
         emit esperaRecebida(m_valorUltimaEspera);
         return;
     }
-    const QString texto = QString::fromUtf8(bytes);
     m_ultimaEspera.clear();
     m_valorUltimaEspera.clear();
-    if (ContemMarca(texto, u"<cmd>") || ContemMarca(texto, u"QV@")) {
-        processarTexto(texto); // commands or frames inside: the whole reading
+    // The markers are plain ASCII, found in the bytes as in the text.
+    const QByteArrayView b(bytes);
+    if (b.contains("<cmd>") || b.contains("QV@")) {
+        processarTexto(QString::fromUtf8(bytes)); // commands or frames inside: the whole reading
         return;
     }
     m_ultimaEspera = bytes;
-    m_valorUltimaEspera = ExtrairTag(QStringLiteral("espera"), texto);
+    // The unit runs from "<espera>" to the first "</espera>": its value is
+    // what lies between, decoded alone.
+    const qsizetype abertura = qsizetype(qstrlen("<espera>"));
+    const qsizetype fechamento = qsizetype(qstrlen("</espera>"));
+    if (b.startsWith("<espera>") && b.endsWith("</espera>") && b.size() >= abertura + fechamento)
+        m_valorUltimaEspera = QString::fromUtf8(b.sliced(abertura, b.size() - abertura - fechamento));
+    else
+        m_valorUltimaEspera = ExtrairTag(QStringLiteral("espera"), QString::fromUtf8(bytes));
     emit esperaRecebida(m_valorUltimaEspera);
 }
 

@@ -1,5 +1,7 @@
 #include "records/modelolog.h"
 
+#include "link/textoexibicao.h"
+
 #include <limits>
 
 namespace quorvel {
@@ -37,7 +39,8 @@ QVariant ModeloLog::data(const QModelIndex &indice, int papel) const
 {
     if (papel != Qt::DisplayRole || !checkIndex(indice, CheckIndexOption::IndexIsValid))
         return {};
-    return m_tabela.campo(indice.row(), indice.column());
+    // A field of a record may hold a whole text of the server.
+    return TextoParaExibir(m_tabela.campo(indice.row(), indice.column()));
 }
 
 QVariant ModeloLog::headerData(int secao, Qt::Orientation orientacao, int papel) const

@@ -3,7 +3,6 @@
 #include "link/codec.h"
 #include "link/senhaespera.h"
 #include "link/tatendimento.h"
-#include "link/textolista.h"
 
 #include <QSet>
 #include <QStringBuilder>
@@ -60,6 +59,7 @@ struct Servico {
     QString nome; // DescricaoAtendimento; empty for an unknown code
     int indice = -1; // first desk service with that name regardless of case
     bool doGuiche = false; // one of the desk's names, exactly
+    qint32 nomeLinha = 0; // its place in ResultadoEspera::nomes
 };
 
 // A small number written plainly ("0" to "9999", no sign, no leading zero),
@@ -78,20 +78,93 @@ int numeroSimples(QStringView texto)
     return n;
 }
 
+// Field 5 read as an integer: 0 being attended, 1 free; 2 when not a number.
+int estadoDoCampo(QStringView campo)
+{
+    int estado = numeroSimples(campo);
+    if (estado < 0) {
+        bool lido = false;
+        estado = campo.trimmed().toInt(&lido);
+        if (!lido)
+            estado = 2;
+    }
+    return estado;
+}
+
+QStringView textoSituacao(int estado)
+{
+    return estado == 0 ? QStringView(u", em atendimento")
+        : estado == 1  ? QStringView(u", livre")
+                       : QStringView();
+}
+
+// Characters 9 to 14 of the identity as "hh:nn:ss" (missing ones: empty
+// pieces), written into `texto`.
+QStringView horaDaIdentidade(QStringView id, QChar (&texto)[8])
+{
+    qsizetype tamanho = 0;
+    for (const qsizetype de : { 8, 10, 12 }) {
+        for (const QChar c : id.mid(de, 2))
+            texto[tamanho++] = c;
+        if (de < 12)
+            texto[tamanho++] = QLatin1Char(':');
+    }
+    return QStringView(texto, tamanho);
+}
+
 } // namespace
 
-// Each entry is read through views of its fields; only its line is a new
-// string, and not even that when the list before had the same entry.
-ResultadoEspera CalcularListaEspera(
-    const QStringList &recebidas, const ParametrosEspera &p, const ResultadoEspera *anterior)
+QString MontarLinhaEspera(
+    QStringView entrada, const QString &nome, int minutos, const FormaLinhaEspera &forma)
 {
     const QStringView separador = u", ";
+    const Campos campos = dividir(entrada);
+    const QStringView senha = campos[1];
+    const QStringView associado = campos[4];
+    const QStringView situacao = textoSituacao(estadoDoCampo(campos[5]));
+    QChar horaTexto[8];
+    const QStringView hora = horaDaIdentidade(campos[3], horaTexto);
+
+    QString linha;
+    linha.reserve(8 + 16 + 2 + nome.size() + 2 + senha.size() + 2 + associado.size() + situacao.size());
+    linha.append(hora);
+    if (forma.variante == VarianteEspera::Http)
+        linha.append(u" (").append(QString::number(minutos)).append(u" min)");
+    linha.append(separador).append(nome).append(separador);
+    if (!forma.ocultarSenha) {
+        linha.append(senha);
+        if (!associado.isEmpty())
+            linha.append(separador);
+    }
+    linha.append(associado).append(situacao);
+    return linha;
+}
+
+QString ResultadoEspera::linha(qsizetype i) const
+{
+    const LinhaEspera &l = linhas.at(i);
+    return MontarLinhaEspera(entradas.at(i), nomes.value(l.nome), l.minutos, forma);
+}
+
+QStringList ResultadoEspera::todasAsLinhas() const
+{
+    QStringList todas;
+    todas.reserve(entradas.size());
+    for (qsizetype i = 0; i < entradas.size(); ++i)
+        todas << linha(i);
+    return todas;
+}
+
+// Each entry is read through views of its fields, and nothing of it is
+// copied but the entry itself (shared): its line is written only when shown.
+ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const ParametrosEspera &p)
+{
     const bool http = p.variante == VarianteEspera::Http;
 
     ResultadoEspera r;
+    r.forma = { p.variante, p.ocultarSenha };
     r.contagens.fill(0, p.atendimentosGuiche.size());
     r.linhas.reserve(recebidas.size());
-    r.entradas.reserve(recebidas.size());
     r.emissoes.reserve(recebidas.size());
 
     // The desk's services: the first index of each name regardless of letter
@@ -105,13 +178,19 @@ ResultadoEspera CalcularListaEspera(
         if (!indicePorNome.contains(chave))
             indicePorNome.insert(chave, i);
     }
+    r.nomes.reserve(p.descricoes.size() + 1);
+    r.nomes << QString(); // an unknown code's name
     const auto servico = [&](const QString &nome) {
-        return Servico { nome, indicePorNome.value(nome.toCaseFolded(), -1), nomesGuiche.contains(nome) };
+        return Servico { nome, indicePorNome.value(nome.toCaseFolded(), -1), nomesGuiche.contains(nome), 0 };
     };
     QHash<QStringView, Servico> porCodigo;
     porCodigo.reserve(p.descricoes.size());
-    for (auto i = p.descricoes.constBegin(); i != p.descricoes.constEnd(); ++i)
-        porCodigo.insert(QStringView(i.key()), servico(i.value()));
+    for (auto i = p.descricoes.constBegin(); i != p.descricoes.constEnd(); ++i) {
+        Servico s = servico(i.value());
+        s.nomeLinha = qint32(r.nomes.size());
+        r.nomes << s.nome;
+        porCodigo.insert(QStringView(i.key()), s);
+    }
     const Servico desconhecido = servico(QString());
     // Codes written as small plain numbers are found by their value.
     std::vector<const Servico *> porNumero;
@@ -139,54 +218,25 @@ ResultadoEspera CalcularListaEspera(
     // Read once: each reading of a date-time's time converts the clock.
     const bool relogioValido = p.agora.isValid();
     const QTime agora = relogioValido ? p.agora.time() : QTime();
-    const QChar doisPontos = QLatin1Char(':');
 
-    // The line of one of the next few shown entries of the list before, when equal.
-    if (http)
-        anterior = nullptr;
-    qsizetype proximaAnterior = 0;
-    const auto linhaAnterior = [&](const QString &entrada) -> const QString * {
-        const qsizetype igual = anterior ? ProximaIgual(anterior->entradas, entrada, proximaAnterior) : -1;
-        return igual >= 0 ? &anterior->linhas.at(igual) : nullptr;
-    };
-
+    // While every entry is shown, the shown entries are the list received
+    // itself (shared at the end, not copied one by one).
+    bool todasExibidas = true;
     int minutosMaisAntigo = -1;
-    for (const QString &entrada : recebidas) {
+    for (qsizetype k = 0; k < recebidas.size(); ++k) {
+        const QString &entrada = recebidas.at(k);
         const Campos campos = dividir(entrada);
-        const QStringView senha = campos[1];
         const Servico &s = servicoDoCodigo(campos[2]);
         const QString &nome = s.nome;
         if (s.indice >= 0)
             ++r.contagens[s.indice];
 
-        int estado = numeroSimples(campos[5]);
-        if (estado < 0) {
-            bool estadoLido = false;
-            estado = campos[5].trimmed().toInt(&estadoLido);
-            if (!estadoLido)
-                estado = 2;
-        }
-        const QStringView situacao = estado == 0 ? QStringView(u", em atendimento")
-            : estado == 1                        ? QStringView(u", livre")
-                                                 : QStringView();
         const QStringView associado = campos[4];
         const bool exibida = !(p.somenteAtendimentosGuiche && !s.doGuiche)
             && !(http && p.filtrarAtendimentoSelecionado && (!selecaoValida || nome != selecionado));
 
-        // Characters 9 to 14 of field 3 as "hh:nn:ss" (missing ones: empty
-        // pieces): the issue time, and the start of the line.
-        const QStringView id = campos[3];
         QChar horaTexto[8];
-        qsizetype tamanhoHora = 0;
-        for (const qsizetype de : { 8, 10, 12 }) {
-            const QStringView par = id.mid(de, 2);
-            for (const QChar c : par)
-                horaTexto[tamanhoHora++] = c;
-            if (de < 12)
-                horaTexto[tamanhoHora++] = doisPontos;
-        }
-        const QStringView hora(horaTexto, tamanhoHora);
-        const QTime emissao = HoraEmissao(hora);
+        const QTime emissao = HoraEmissao(horaDaIdentidade(campos[3], horaTexto));
         r.emissoes << emissao;
         const int minutos = relogioValido ? MinutosEspera(emissao, agora) : 0;
         if (minutos > p.tempoAlerta)
@@ -198,29 +248,19 @@ ResultadoEspera CalcularListaEspera(
 
         if (!associado.isEmpty())
             r.emAtendimento << entrada;
-        if (!exibida)
+        if (!exibida) {
+            if (todasExibidas) {
+                r.entradas = recebidas.first(k);
+                todasExibidas = false;
+            }
             continue;
-        if (const QString *anteriorLinha = linhaAnterior(entrada)) {
-            r.linhas << *anteriorLinha;
+        }
+        if (!todasExibidas)
             r.entradas << entrada;
-            continue;
-        }
-
-        QString linha;
-        linha.reserve(8 + 16 + 2 + nome.size() + 2 + senha.size() + 2 + associado.size() + situacao.size());
-        linha.append(hora);
-        if (http)
-            linha.append(u" (").append(QString::number(minutos)).append(u" min)");
-        linha.append(separador).append(nome).append(separador);
-        if (!p.ocultarSenha) {
-            linha.append(senha);
-            if (!associado.isEmpty())
-                linha.append(separador);
-        }
-        linha.append(associado).append(situacao);
-        r.linhas << std::move(linha);
-        r.entradas << entrada;
+        r.linhas << LinhaEspera { s.nomeLinha, http ? minutos : 0 };
     }
+    if (todasExibidas)
+        r.entradas = recebidas;
     return r;
 }
 

@@ -23,9 +23,30 @@ struct ParametrosEspera {
     int atendimentoSelecionado = -1; // row of ListBoxAtendimento, -1 for none
 };
 
+// How the lines of ListBoxSenha are written: the HTTP variant puts the
+// minutes waited after the time, and the ticket number may be hidden.
+struct FormaLinhaEspera {
+    VarianteEspera variante = VarianteEspera::Tcp;
+    bool ocultarSenha = false; // nao_exibir_senha_lista_espera
+    bool operator==(const FormaLinhaEspera &o) const
+    {
+        return variante == o.variante && ocultarSenha == o.ocultarSenha;
+    }
+};
+
+// What the line of one shown entry reads besides the entry's own fields:
+// the name of its service (an index into ResultadoEspera::nomes) and, in the
+// HTTP variant, the minutes waited (0 in the TCP variant, which shows none).
+struct LinhaEspera {
+    qint32 nome = 0;
+    qint32 minutos = 0;
+};
+
 struct ResultadoEspera {
-    QStringList linhas; // the lines of ListBoxSenha
-    QStringList entradas; // the entries behind them (SenhasExibidas)
+    QStringList entradas; // the entries shown, in order (SenhasExibidas)
+    QList<LinhaEspera> linhas; // what each one's line reads, index for index
+    QStringList nomes; // the service names the lines refer to
+    FormaLinhaEspera forma;
     QStringList emAtendimento; // SenhasEmAtendimento
     QList<int> contagens; // waiting tickets per index of atendimentosGuiche
     int excedidas = 0; // entries waiting longer than tempoAlerta minutes
@@ -35,19 +56,27 @@ struct ResultadoEspera {
     // stays the oldest as the clock moves, so a reused result keeps it; it is
     // over time exactly when `excedidas` is not zero.
     QString atendimentoMaisAntigo;
+
+    // The line of shown entry `i`, written when asked for: a list of tens of
+    // thousands shows a screenful of them.
+    QString linha(qsizetype i) const;
+    // Every line (for checks and measures; the view asks line by line).
+    QStringList todasAsLinhas() const;
 };
+
+// The line of ListBoxSenha for `entrada`: the issue time ("hh:nn:ss"), in the
+// HTTP variant " (M min)", then ", " + the service's name + ", ", the ticket
+// number (unless hidden), the associated name and the state text.
+QString MontarLinhaEspera(
+    QStringView entrada, const QString &nome, int minutos, const FormaLinhaEspera &forma);
 
 // The code -> name lookup of DescricaoAtendimento over "codigo=nome" texts,
 // built once so that a long list costs one hash look-up per entry.
 QHash<QString, QString> DescricoesAtendimento(const QStringList &atendimentosServidor);
 
 // What one processing of the received list shows; pure, so it can be checked
-// and measured without a model.
-// With `anterior`, the result of the same parameters for the list before, the
-// line of an entry equal to the next ones behind its lines is taken again
-// rather than built (TCP lines only: an HTTP line carries the minutes).
-ResultadoEspera CalcularListaEspera(
-    const QStringList &recebidas, const ParametrosEspera &p, const ResultadoEspera *anterior = nullptr);
+// and measured without a model. The lines themselves are not written here.
+ResultadoEspera CalcularListaEspera(const QStringList &recebidas, const ParametrosEspera &p);
 
 // The over-time count of entries issued at `emissoes`, at the clock time `agora`.
 int ContarExcedidas(const QList<QTime> &emissoes, const QDateTime &agora, int tempoAlerta);

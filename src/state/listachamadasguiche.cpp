@@ -1,6 +1,7 @@
 #include "state/listachamadasguiche.h"
 
 #include "link/codec.h"
+#include "link/textoexibicao.h"
 #include "records/gravacaoarquivo.h"
 #include "records/gravacoespendentes.h"
 
@@ -20,7 +21,9 @@ QVariant ListaChamadasGuiche::data(const QModelIndex &indice, int papel) const
 {
     if (!indice.isValid() || indice.row() >= count())
         return {};
-    if (papel == Qt::DisplayRole || papel == Qt::EditRole)
+    if (papel == Qt::DisplayRole)
+        return TextoParaExibir(m_legendas.at(indice.row()));
+    if (papel == Qt::EditRole)
         return m_legendas.at(indice.row());
     if (papel == PapelEntrada)
         return m_entradas.at(indice.row());

@@ -4,6 +4,7 @@
 #include "link/elementos.h"
 #include "link/requisitarhttp.h"
 #include "link/senhaespera.h"
+#include "link/textoexibicao.h"
 #include "link/textolista.h"
 #include "ports/relogio.h"
 #include "state/atendimentosguiche.h"
@@ -68,7 +69,7 @@ int ListaEspera::SenhaSelecionada() const
 QString ListaEspera::DicaSenhaSelecionada() const
 {
     const int linha = SenhaSelecionada();
-    return linha < 0 ? QString() : DicaListBoxSenha(SenhasExibidas().value(linha));
+    return linha < 0 ? QString() : TextoParaExibir(DicaListBoxSenha(SenhasExibidas().value(linha)));
 }
 
 int ListaEspera::ContagemAtendimento(int linha) const
@@ -85,7 +86,7 @@ int ListaEspera::ContagemAtendimento(int linha) const
 QString ListaEspera::LegendaAtendimento(int linha) const
 {
     const QString nome = m_fontes.atendimentosGuiche.Nomes().value(linha);
-    return quorvel::LegendaAtendimento(nome, ContagemAtendimento(linha));
+    return TextoParaExibir(quorvel::LegendaAtendimento(nome, ContagemAtendimento(linha)));
 }
 
 void ListaEspera::definirContagens(const QHash<QString, int> &contagens)
@@ -135,11 +136,10 @@ void ListaEspera::ProcessarListaEspera(VarianteEspera variante)
             % QLatin1String(" senhas com mais de ") % QString::number(p.tempoAlerta)
             % QLatin1String(" min de espera."));
 
-    // An unchanged list leaves the view alone, so its selected line stays.
-    if (r.linhas != m_linhas.linhas())
-        m_linhas.substituir(r.linhas, r.entradas);
-    else if (r.entradas != m_linhas.entradas())
-        m_linhas.atualizarEntradas(r.entradas);
+    // An unchanged list leaves the view alone, so its selected line stays; so
+    // does a list that goes on from the one shown (tickets called from the
+    // front, issued at the end) for the rows it keeps.
+    m_linhas.aplicar(r);
 
     definirContagens(contagens);
 }
@@ -159,9 +159,7 @@ ResultadoEspera ListaEspera::calcular(const ParametrosEspera &p)
     }
     ParametrosEspera completos = p;
     completos.descricoes = DescricoesAtendimento(servidor);
-    // A changed list under the same settings: the lines of unchanged entries are kept.
-    ResultadoEspera r
-        = CalcularListaEspera(m_recebidas, completos, mesmosParametros ? &m.resultado : nullptr);
+    ResultadoEspera r = CalcularListaEspera(m_recebidas, completos);
     m.valida = p.variante == VarianteEspera::Tcp;
     if (m.valida) {
         m.recebidas = m_recebidas;
@@ -236,9 +234,14 @@ void ListaEspera::processarTcp(const QString &valor)
     // with the receiver) is recognised before any search or reading.
     const bool mesmaLista = valor.size() == m_ultimaListaTcp.size()
         && (valor.constData() == m_ultimaListaTcp.constData() || valor == m_ultimaListaTcp);
-    if (mesmaLista || (ContemMarca(valor, u"<l>") && ContemMarca(valor, u"</l>"))) {
+    // "<l>" and, usually after it, "</l>", found in one pass over a long list.
+    const qsizetype abre = mesmaLista ? -1 : IndiceMarca(valor, u"<l>");
+    const qsizetype fecha = abre < 0 ? -1 : IndiceMarca(valor, u"</l>", abre + 3);
+    if (mesmaLista || (abre >= 0 && (fecha >= 0 || ContemMarca(QStringView(valor).first(abre), u"</l>")))) {
         if (!mesmaLista) {
-            m_listaTcp = semVazias(LerTextoVirgulas(ValorTag(u"l", valor), m_listaTcp));
+            const QStringView lista = fecha >= 0 ? QStringView(valor).sliced(abre + 3, fecha - abre - 3)
+                                                 : QStringView(valor).sliced(abre + 3);
+            m_listaTcp = semVazias(LerTextoVirgulas(lista, m_listaTcp));
             m_ultimaListaTcp = valor;
         }
         m_recebidas = m_listaTcp;

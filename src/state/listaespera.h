@@ -60,7 +60,8 @@ public:
 
     // Selected row of ListBoxSenha, -1 when none.
     int SenhaSelecionada() const;
-    // The hint of ListBoxSenha: that of the selected line, empty without one.
+    // The hint of ListBoxSenha: that of the selected line, empty without one
+    // (as TextoParaExibir gives it, as the caption below).
     QString DicaSenhaSelecionada() const;
 
     // ListBoxAtendimento shows the names of AtendimentosGuiche with the

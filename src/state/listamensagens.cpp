@@ -1,5 +1,6 @@
 #include "state/listamensagens.h"
 
+#include "link/textoexibicao.h"
 #include "ports/relogio.h"
 
 #include <QRegularExpression>
@@ -50,7 +51,14 @@ void ListaMensagens::inserirNoTopo(const QString &linha)
 
 QString ListaMensagens::linha(int indice) const
 {
-    return data(index(indice), Qt::DisplayRole).toString();
+    return QStringListModel::data(index(indice), Qt::EditRole).toString();
+}
+
+QVariant ListaMensagens::data(const QModelIndex &indice, int papel) const
+{
+    if (papel == Qt::DisplayRole || papel == Qt::ToolTipRole)
+        return TextoParaExibir(QStringListModel::data(indice, Qt::EditRole).toString());
+    return QStringListModel::data(indice, papel);
 }
 
 void ListaMensagens::Limpar()

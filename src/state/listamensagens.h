@@ -27,7 +27,11 @@ public:
     // Every line removed (the first showing starts from an empty list).
     void Limpar();
 
+    // The whole text of a line, as it was put in.
     QString linha(int indice) const;
+    // The view reads a line as TextoParaExibir gives it: a message may carry
+    // a whole text of the server.
+    QVariant data(const QModelIndex &indice, int papel = Qt::DisplayRole) const override;
 
     // The hidden diagnostic memo MsgMemo: the lines of the last link error.
     QStringList MsgMemo;

@@ -32,7 +32,7 @@ void DialogosJanela::avisar(const QString &texto)
 RespostaSenha DialogosJanela::pedirSenha()
 {
     // Without the dialog nothing was typed: the check refuses.
-    return m_form4 ? m_form4->pedirSenha() : RespostaSenha {};
+    return m_form4.disponivel() ? m_form4.obter()->pedirSenha() : RespostaSenha {};
 }
 
 QString DialogosJanela::pedirArquivoParaSalvar(
@@ -55,34 +55,35 @@ RespostaTexto DialogosJanela::pedirTexto(const QString &titulo, const QString &r
 
 RespostaListaNomes DialogosJanela::pedirListaNomes()
 {
-    return m_form9 ? m_form9->pedirLista() : RespostaListaNomes {};
+    return m_form9.disponivel() ? m_form9.obter()->pedirLista() : RespostaListaNomes {};
 }
 
 EscolhaChamadaEspecial DialogosJanela::escolherChamadaEspecial(
     const QString &senha, const QStringList &codigos)
 {
-    return m_form10 ? m_form10->escolher(senha, codigos) : EscolhaChamadaEspecial {};
+    return m_form10.disponivel() ? m_form10.obter()->escolher(senha, codigos) : EscolhaChamadaEspecial {};
 }
 
 EscolhaAtendimento DialogosJanela::escolherAtendimento(
     const QString &senha, const QString &nome, const QStringList &atendimentos, int indiceAtual)
 {
-    return m_form12 ? m_form12->escolher(senha, nome, atendimentos, indiceAtual) : EscolhaAtendimento {};
+    return m_form12.disponivel() ? m_form12.obter()->escolher(senha, nome, atendimentos, indiceAtual)
+                                 : EscolhaAtendimento {};
 }
 
 RespostaNomeAssociado DialogosJanela::pedirNomeAssociado(const QString &nome, const QString &atendimento)
 {
-    return m_form7 ? m_form7->associar(nome, atendimento) : RespostaNomeAssociado {};
+    return m_form7.disponivel() ? m_form7.obter()->associar(nome, atendimento) : RespostaNomeAssociado {};
 }
 
 EscolhaEncaminhamento DialogosJanela::escolherEncaminhamento(const PedidoEncaminhamento &pedido)
 {
-    return m_form7 ? m_form7->encaminhar(pedido) : EscolhaEncaminhamento {};
+    return m_form7.disponivel() ? m_form7.obter()->encaminhar(pedido) : EscolhaEncaminhamento {};
 }
 
 AvisosClassificacao DialogosJanela::aguardarClassificacao(const AvisosClassificacao &avisos)
 {
-    return m_form11 ? m_form11->aguardar(avisos) : avisos;
+    return m_form11.disponivel() ? m_form11.obter()->aguardar(avisos) : avisos;
 }
 
 bool DialogosJanela::modalAberto() const

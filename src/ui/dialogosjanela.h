@@ -1,17 +1,11 @@
 #pragma once
 
 #include "ports/dialogos.h"
+#include "ui/formularios.h"
 
 class QWidget;
 
 namespace quorvel {
-
-class TForm4;
-class TForm9;
-class TForm7;
-class TForm10;
-class TForm11;
-class TForm12;
 
 // The operator's questions and boxes as real message boxes.
 class DialogosJanela : public Dialogos {
@@ -39,29 +33,30 @@ public:
     bool modalAberto() const override;
     AvisosClassificacao aguardarClassificacao(const AvisosClassificacao &avisos) override;
 
-    // The password dialog the main window created.
-    void definirDialogoSenha(TForm4 *form4) { m_form4 = form4; }
+    // The password dialog (built when first asked for, as the others).
+    void definirDialogoSenha(const Formulario<TForm4> &form4) { m_form4 = form4; }
     // The dialogs that return a choice: association (TForm7), special call
     // (TForm10), change of service (TForm12). Without one, it is declined.
-    void definirDialogosEscolha(TForm7 *form7, TForm10 *form10, TForm12 *form12)
+    void definirDialogosEscolha(
+        const Formulario<TForm7> &form7, const Formulario<TForm10> &form10, const Formulario<TForm12> &form12)
     {
         m_form7 = form7;
         m_form10 = form10;
         m_form12 = form12;
     }
-    // The name-list window the main window created.
-    void definirListaNomes(TForm9 *form9) { m_form9 = form9; }
+    // The name-list window.
+    void definirListaNomes(const Formulario<TForm9> &form9) { m_form9 = form9; }
     // The classification window. Without one, nothing is classified.
-    void definirClassificacao(TForm11 *form11) { m_form11 = form11; }
+    void definirClassificacao(const Formulario<TForm11> &form11) { m_form11 = form11; }
 
 private:
     QWidget *m_pai;
-    TForm4 *m_form4 = nullptr;
-    TForm9 *m_form9 = nullptr;
-    TForm7 *m_form7 = nullptr;
-    TForm10 *m_form10 = nullptr;
-    TForm12 *m_form12 = nullptr;
-    TForm11 *m_form11 = nullptr;
+    Formulario<TForm4> m_form4;
+    Formulario<TForm9> m_form9;
+    Formulario<TForm7> m_form7;
+    Formulario<TForm10> m_form10;
+    Formulario<TForm12> m_form12;
+    Formulario<TForm11> m_form11;
 };
 
 } // namespace quorvel

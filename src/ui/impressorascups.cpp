@@ -1,20 +1,23 @@
 #include "ui/impressorascups.h"
 
-#include <cups/cups.h>
+#include "ui/bibliotecacups.h"
 
 namespace quorvel {
 
 QStringList ImpressorasCups::nomes() const
 {
+    const BibliotecaCups *cups = BibliotecaCups::Abrir();
+    if (!cups)
+        return {};
     cups_dest_t *destinos = nullptr;
-    const int quantidade = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinos);
+    const int quantidade = cups->GetDests2(CUPS_HTTP_DEFAULT, &destinos);
     QStringList lista;
     for (int i = 0; i < quantidade; ++i) {
         if (destinos[i].instance)
             continue; // an instance is the same printer with other options
         lista << QString::fromUtf8(destinos[i].name);
     }
-    cupsFreeDests(quantidade, destinos);
+    cups->FreeDests(quantidade, destinos);
     lista.sort(Qt::CaseInsensitive);
     return lista;
 }

@@ -15,6 +15,7 @@
 #include "ui/delegatelistboxatendimento.h"
 #include "ui/delegatelistboxsenha.h"
 #include "ui/delegatemsglistbox.h"
+#include "ui/icones.h"
 #include "ui/tform10.h"
 #include "ui/tform11.h"
 #include "ui/tform12.h"
@@ -34,7 +35,6 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,11 +64,14 @@ const QString DicaInicial = QStringLiteral("Dica: pressione o botão direito do 
 constexpr int TamanhoFonte = 13; // pixels
 constexpr int TamanhoFonteGrande = 19;
 
+// Courier New, or the system's fixed-pitch font when it is missing: the font
+// matching answers the typewriter hint with a monospace font. (Listing the
+// system's families to ask would read every font before the first showing.)
 QFont fonteFixa()
 {
-    QFont fonte = QFontDatabase::families().contains(QStringLiteral("Courier New"))
-        ? QFont(QStringLiteral("Courier New"))
-        : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fonte(QStringLiteral("Courier New"));
+    fonte.setStyleHint(QFont::TypeWriter);
+    fonte.setFixedPitch(true);
     fonte.setPixelSize(TamanhoFonte);
     return fonte;
 }
@@ -130,7 +133,6 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
     registrarRecursosJanelas();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(TituloAplicacao);
-    setWindowIcon(QIcon(QStringLiteral(":/quorvel/quorvel-cliente.png")));
     setFont(fonteFixa());
 
     m_fundo = new QWidget(this);
@@ -139,7 +141,6 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
 
     criarControles();
     criarPopup();
-    criarBandeja();
     rotearTeclas();
     ordenarTabulacao();
     nomearParaLeitores();
@@ -180,10 +181,15 @@ TForm1::TForm1(Cliente &cliente, QWidget *parent)
 void TForm1::definirFormularios(const Formularios &formularios)
 {
     m_formularios = formularios;
-    // TForm8's position is kept in the settings as it moves, so any save
-    // writes where it is now.
-    if (m_formularios.Form8)
-        m_formularios.Form8->installEventFilter(this);
+    // TForm8 starts where the settings put it, and its position is kept in
+    // the settings as it moves, so any save writes where it is now.
+    m_formularios.Form8.quandoCriado([this](TForm8 *form8) {
+        if (!m_primeiraExibicaoPendente) {
+            const TConfiguracao &cfg = m_cliente.configuracao().Valores();
+            form8->move(cfg.form_imprimir_left, cfg.form_imprimir_top);
+        }
+        form8->installEventFilter(this);
+    });
 }
 
 // Copies what the core decides (captions, enabled states, hints, field
@@ -194,10 +200,10 @@ void TForm1::ligarPainel()
     EstadoPainel &p = m_cliente.painel();
     const auto legenda = [this](const QString &texto) { ConectarDesconectarBitBtn->setText(texto); };
     const auto legendaMenu = [this](const QString &texto) { MenuItemConectarDesconectar->setText(texto); };
+    // The button's image is first read once the window is up (MostrarIcones).
     const auto imagem = [this](const QString &nome) {
-        const QIcon icone(EstadoPainel::CaminhoImagem(m_cliente.DiretorioPrograma(), nome));
-        if (!icone.isNull())
-            ConectarDesconectarBitBtn->setIcon(icone);
+        if (m_iconesMostrados)
+            AplicarImagemConectar(nome);
     };
     const auto botoes = [this](bool habilitados) {
         for (QPushButton *b :
@@ -218,7 +224,6 @@ void TForm1::ligarPainel()
 
     legenda(p.legendaConectar());
     legendaMenu(p.legendaMenuConectar());
-    imagem(p.imagemConectar());
     botoes(p.botoesOperacao());
     confirmar(p.confirmarAtendimentoHabilitado());
     chamar(p.editChamar());
@@ -255,8 +260,8 @@ void TForm1::AplicarGeometriaCarregada()
     const TConfiguracao &cfg = m_cliente.configuracao().Valores();
     move(cfg.form_left, cfg.form_top);
     resize(cfg.form_width, cfg.form_height);
-    if (m_formularios.Form8)
-        m_formularios.Form8->move(cfg.form_imprimir_left, cfg.form_imprimir_top);
+    if (TForm8 *form8 = m_formularios.Form8.existente())
+        form8->move(cfg.form_imprimir_left, cfg.form_imprimir_top);
 }
 
 TForm1::~TForm1() = default;
@@ -285,7 +290,7 @@ void TForm1::criarControles()
     QFont negrito = grande;
     negrito.setBold(true);
     ChamarBitBtn->setFont(negrito);
-    ChamarBitBtn->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    ChamarBitBtn->setIcon(IconeChamar());
     ButtonRepetir = criar<QPushButton>(f, "ButtonRepetir");
     ButtonRepetir->setText(QStringLiteral("R"));
     ButtonRepetir->setToolTip(QStringLiteral("Repetir última senha chamada"));
@@ -317,11 +322,11 @@ void TForm1::criarControles()
     new DelegateListBoxAtendimento(m_cliente.espera(), ListBoxAtendimento);
 
     SpeedButtonSalvar = criar<QToolButton>(f, "SpeedButtonSalvar");
-    SpeedButtonSalvar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    SpeedButtonSalvar->setIcon(IconeSalvar());
     SpeedButtonMoverAcima = criar<QToolButton>(f, "SpeedButtonMoverAcima");
-    SpeedButtonMoverAcima->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    SpeedButtonMoverAcima->setIcon(IconeAcima());
     SpeedButtonMoverAbaixo = criar<QToolButton>(f, "SpeedButtonMoverAbaixo");
-    SpeedButtonMoverAbaixo->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    SpeedButtonMoverAbaixo->setIcon(IconeAbaixo());
 
     LabelNesteGuiche = criar<QLabel>(f, "LabelNesteGuiche");
     LabelNesteGuiche->setText(QStringLiteral("Neste guichê:"));
@@ -352,6 +357,10 @@ void TForm1::criarControles()
     MsgListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MsgListBox->setModel(&m_cliente.mensagens());
     MsgListBox->setItemDelegate(new DelegateMsgListBox(MsgListBox));
+    // A line longer than the list is read in its hint (a click), as in a
+    // plain list box: no horizontal scroll bar, which every new message laid
+    // out and repainted with the window behind it.
+    MsgListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont fonteMensagens = font();
     fonteMensagens.setBold(true);
     MsgListBox->setFont(fonteMensagens);
@@ -535,9 +544,9 @@ void TForm1::criarPopup()
     executar(MenuItemDesbloquearImpressao, AcaoOperador::DesbloquearImpressao);
 }
 
-void TForm1::criarBandeja()
+void TForm1::criarBandeja(const QIcon &icone)
 {
-    IconeBandeja = new QSystemTrayIcon(QIcon(QStringLiteral(":/quorvel/quorvel-cliente.png")), this);
+    IconeBandeja = new QSystemTrayIcon(icone, this);
     IconeBandeja->setObjectName(QStringLiteral("IconeBandeja"));
     IconeBandeja->setToolTip(TituloAplicacao);
     IconeBandeja->setContextMenu(QuorvelPopupMenu);
@@ -547,7 +556,7 @@ void TForm1::criarBandeja()
 
 void TForm1::MostrarAvisoBandeja(const QString &titulo, const QString &texto)
 {
-    if (bandejaDisponivel())
+    if (bandejaDisponivel() && IconeBandeja)
         IconeBandeja->showMessage(titulo, texto, QSystemTrayIcon::Information);
     else
         emit avisoSemBandeja(titulo, texto);
@@ -666,8 +675,8 @@ void TForm1::rotearTeclas()
 
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_formularios.Form8 && evento->type() == QEvent::Move) {
-        m_cliente.configuracao().GuardarPosicaoImprimir(m_formularios.Form8->pos());
+    if (evento->type() == QEvent::Move && objeto && objeto == m_formularios.Form8.existente()) {
+        m_cliente.configuracao().GuardarPosicaoImprimir(m_formularios.Form8.existente()->pos());
         return false;
     }
     if (evento->type() == QEvent::KeyPress && ehTeclaMenu(static_cast<QKeyEvent *>(evento))) {
@@ -811,10 +820,34 @@ void TForm1::primeiraExibicao(bool dentroDeShowEvent)
     inicio.janela = QRect(x(), y(), m_tamanhoOriginal.width(), m_tamanhoOriginal.height());
     if (const QScreen *tela = QGuiApplication::primaryScreen())
         inicio.tela = tela->geometry().size();
-    if (m_formularios.Form8)
-        inicio.janelaImprimir = m_formularios.Form8->size();
+    // TForm8's size centres it at start, whether or not it is built yet.
+    const TForm8 *form8 = m_formularios.Form8.existente();
+    inicio.janelaImprimir = form8 ? form8->size() : TForm8::TamanhoInicial;
     m_cliente.PrimeiraExibicao(inicio);
     m_dentroDeShowEvent = false;
+    MostrarIcones();
+}
+
+// Once the first showing has shown the window (or left it in the tray): the
+// images, the first of which loads the image readers, and the tray icon, so
+// that neither holds the window's first appearance.
+void TForm1::MostrarIcones()
+{
+    if (m_iconesMostrados || m_fechada) // closed while the first showing waited: no tray icon
+        return;
+    m_iconesMostrados = true;
+    const QIcon icone(QStringLiteral(":/quorvel/quorvel-cliente.png"));
+    setWindowIcon(icone);
+    QApplication::setWindowIcon(icone);
+    AplicarImagemConectar(m_cliente.painel().imagemConectar());
+    criarBandeja(icone);
+}
+
+void TForm1::AplicarImagemConectar(const QString &nome)
+{
+    const QIcon icone(EstadoPainel::CaminhoImagem(m_cliente.DiretorioPrograma(), nome));
+    if (!icone.isNull())
+        ConectarDesconectarBitBtn->setIcon(icone);
 }
 
 // The first showing decided: the window shows, or only the tray icon stays.
@@ -844,6 +877,7 @@ void TForm1::closeEvent(QCloseEvent *evento)
 
 void TForm1::FormClose()
 {
+    m_fechada = true;
     m_cliente.Encerrar();
     if (IconeBandeja)
         IconeBandeja->hide();
@@ -856,14 +890,14 @@ void TForm1::SairMenuItemClick()
 
 void TForm1::SobreMenuItemClick()
 {
-    if (m_formularios.Form3)
-        m_cliente.ExibirJanelaModal([this] { m_formularios.Form3->exec(); });
+    if (m_formularios.Form3.disponivel())
+        m_cliente.ExibirJanelaModal([this] { m_formularios.Form3.obter()->exec(); });
 }
 
 void TForm1::MenuItemNovidadesClick()
 {
-    if (m_formularios.Form6)
-        m_cliente.ExibirJanelaModal([this] { m_formularios.Form6->exec(); });
+    if (m_formularios.Form6.disponivel())
+        m_cliente.ExibirJanelaModal([this] { m_formularios.Form6.obter()->exec(); });
 }
 
 void TForm1::MenuItemOcultarJanela2Click()
@@ -991,8 +1025,8 @@ void TForm1::SpeedButtonSalvarClick()
 
 void TForm1::ConfiguracaoMenuItemClick()
 {
-    if (m_formularios.Form2)
-        m_cliente.AbrirConfiguracao([this] { return m_formularios.Form2->Executar(); });
+    if (m_formularios.Form2.disponivel())
+        m_cliente.AbrirConfiguracao([this] { return m_formularios.Form2.obter()->Executar(); });
 }
 
 // What the window shows of the settings: the desk field, the title and the
@@ -1018,8 +1052,8 @@ void TForm1::AplicarOcultarJanela()
 
 void TForm1::MenuItemLogClick()
 {
-    if (m_formularios.Form5)
-        m_cliente.AbrirVisualizadorLog([this] { m_formularios.Form5->exec(); });
+    if (m_formularios.Form5.disponivel())
+        m_cliente.AbrirVisualizadorLog([this] { m_formularios.Form5.obter()->exec(); });
 }
 
 void TForm1::ButtonGuicheDecrementaClick()
@@ -1084,20 +1118,22 @@ void TForm1::MenuItemAcessoRemotoClick()
 
 void TForm1::MenuItemMsgComunicServidorClick()
 {
-    if (!m_formularios.Form13)
+    TForm13 *form13 = m_formularios.Form13.obter();
+    if (!form13)
         return;
-    m_formularios.Form13->show();
-    m_formularios.Form13->raise();
-    m_formularios.Form13->activateWindow();
+    form13->show();
+    form13->raise();
+    form13->activateWindow();
 }
 
 void TForm1::MostrarImpressaoServidor()
 {
-    if (!m_formularios.Form8)
+    TForm8 *form8 = m_formularios.Form8.obter();
+    if (!form8)
         return;
-    m_formularios.Form8->show();
-    m_formularios.Form8->raise();
-    m_formularios.Form8->activateWindow();
+    form8->show();
+    form8->raise();
+    form8->activateWindow();
 }
 
 } // namespace quorvel

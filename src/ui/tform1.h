@@ -9,6 +9,7 @@
 
 class QAction;
 class QComboBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -104,6 +105,7 @@ public:
     QAction *MenuItemOcultarJanela2 = nullptr;
     QAction *SairMenuItem = nullptr;
 
+    // Made once the first showing has shown the window.
     QSystemTrayIcon *IconeBandeja = nullptr;
 
     // The first showing: runs its sequence once per process and then shows
@@ -154,6 +156,9 @@ public:
     void abrirPopupPeloTeclado(QWidget *controle);
     // Tickets waiting too long while the window is out of sight.
     void MostrarAvisoBandeja(const QString &titulo, const QString &texto);
+    // The program's icon on the window and the application, the connect
+    // button's image and the tray icon: right after the first showing (once).
+    void MostrarIcones();
 
     // Whether the desktop shows a system tray, where the icon brings a
     // hidden window back. Asked of the desktop each time unless set here.
@@ -187,7 +192,8 @@ private:
     void ligarPainel();
     void criarControles();
     void criarPopup();
-    void criarBandeja();
+    void criarBandeja(const QIcon &icone);
+    void AplicarImagemConectar(const QString &nome);
     void rotearTeclas();
     void ordenarTabulacao();
     void nomearParaLeitores();
@@ -207,6 +213,8 @@ private:
     bool m_primeiraExibicaoPendente = true;
     bool m_dentroDeShowEvent = false;
     std::optional<bool> m_bandejaDisponivel;
+    bool m_iconesMostrados = false;
+    bool m_fechada = false;
 };
 
 } // namespace quorvel

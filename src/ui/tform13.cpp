@@ -1,6 +1,7 @@
 #include "ui/tform13.h"
 
 #include "app/cliente.h"
+#include "link/textoexibicao.h"
 
 #include <QHideEvent>
 #include <QPlainTextEdit>
@@ -44,9 +45,12 @@ void TForm13::ExibirResposta(const QStringList &linhas)
 {
     static const QRegularExpression digesto(
         QStringLiteral("<hash>.*?</hash>"), QRegularExpression::CaseInsensitiveOption);
-    QString texto = linhas.join(QLatin1Char('\n'));
-    texto.replace(digesto, QStringLiteral("<hash>***</hash>"));
-    MemoHtmlServidor->setPlainText(texto);
+    // The digest is hidden in each whole line, before a long reply is cut
+    // to what the window shows.
+    QStringList semDigesto = linhas;
+    for (QString &linha : semDigesto)
+        linha.replace(digesto, QStringLiteral("<hash>***</hash>"));
+    MemoHtmlServidor->setPlainText(LinhasParaExibir(semDigesto).join(QLatin1Char('\n')));
 }
 
 void TForm13::showEvent(QShowEvent *evento)

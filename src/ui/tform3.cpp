@@ -1,6 +1,7 @@
 #include "ui/tform3.h"
 
 #include "app/cliente.h"
+#include "link/textoexibicao.h"
 #include "ports/versao.h"
 #include "ui/centralizar.h"
 
@@ -96,7 +97,8 @@ void TForm3::FormShow()
     linhas << QString();
     linhas << QStringLiteral("Construção cliente: ") + VersaoPrograma + QLatin1Char('.')
             + m_cliente.VersaoConstrucao();
-    linhas << QStringLiteral("Construção servidor: ") + m_cliente.servidor().VersaoServidor();
+    linhas << QStringLiteral("Construção servidor: ")
+            + TextoParaExibir(m_cliente.servidor().VersaoServidor());
     if (m_cliente.execucao().diretorios.ModoPortavel)
         linhas << QStringLiteral("Modo portável ativado.");
     MemoSobre->setPlainText(linhas.join(QLatin1Char('\n')));

@@ -2,12 +2,8 @@
 
 #include "app/cliente.h"
 #include "ports/dialogos.h"
+#include "ui/graficoslog.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -20,11 +16,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace quorvel {
 
@@ -60,51 +54,26 @@ QStringList rotulosHoras(const AtendimentoDia &d)
     return rotulos;
 }
 
-QBarSet *conjunto(const QString &nome, const AtendimentoDia::PorHora &horas, const AtendimentoDia &d)
+// The values of `horas` over the day's hours, as rotulosHoras labels them.
+GraficosLog::Serie serie(const QString &nome, const AtendimentoDia::PorHora &horas, const AtendimentoDia &d)
 {
-    auto *barras = new QBarSet(nome);
+    GraficosLog::Serie s { nome, {} };
     for (int h = d.primeiraHora; h >= 0 && h <= d.ultimaHora; ++h)
-        barras->append(horas[size_t(h)]);
-    return barras;
+        s.valores << horas[size_t(h)];
+    return s;
 }
 
-// Replaces the chart of `vista` by `series` over the day's hours.
-void desenhar(QChartView *vista, const QString &titulo, QAbstractBarSeries *series, const AtendimentoDia &d)
+// A chart view of the charts module; without the module, a note in its place.
+QWidget *vistaGrafico(QWidget *pai, const QString &nome)
 {
-    auto *grafico = new QChart;
-    grafico->setTitle(titulo);
-    grafico->addSeries(series);
-    auto *eixoX = new QBarCategoryAxis;
-    eixoX->append(rotulosHoras(d));
-    grafico->addAxis(eixoX, Qt::AlignBottom);
-    series->attachAxis(eixoX);
-    auto *eixoY = new QValueAxis;
-    eixoY->setLabelFormat(QStringLiteral("%d"));
-    eixoY->setMin(0);
-    grafico->addAxis(eixoY, Qt::AlignLeft);
-    series->attachAxis(eixoY);
-    int maximo = 0;
-    for (int i = 0; i < series->count(); ++i)
-        for (int h = 0; h < series->barSets().at(i)->count(); ++h)
-            maximo = qMax(maximo, int(series->barSets().at(i)->at(h)));
-    if (qobject_cast<QStackedBarSeries *>(series)) {
-        maximo = 0;
-        for (int h = 0; h < eixoX->count(); ++h) {
-            int soma = 0;
-            for (QBarSet *b : series->barSets())
-                soma += int(b->at(h));
-            maximo = qMax(maximo, soma);
-        }
-    }
-    eixoY->setMax(qMax(1, maximo));
-    eixoY->setTickCount(qMin(qMax(1, maximo), 5) + 1);
-    grafico->legend()->setAlignment(Qt::AlignRight);
-    grafico->setMargins(QMargins(2, 2, 2, 2));
-    // A screen reader reads the chart by its title.
-    vista->setAccessibleName(titulo);
-    QChart *antigo = vista->chart();
-    vista->setChart(grafico);
-    delete antigo;
+    if (GraficosLog *graficos = GraficosLog::Carregar())
+        return graficos->criarVista(pai, nome);
+    auto *nota = new QLabel(
+        QStringLiteral("Gráficos indisponíveis: o módulo libquorvel-graficos não foi encontrado."), pai);
+    nota->setObjectName(nome);
+    nota->setAlignment(Qt::AlignCenter);
+    nota->setWordWrap(true);
+    return nota;
 }
 
 } // namespace
@@ -233,12 +202,8 @@ QWidget *TForm5::criarAbaGraficos()
 
     m_graficos = new QWidget(aba);
     m_graficos->setObjectName(QStringLiteral("PainelGraficos"));
-    m_chamadas = new QChartView(m_graficos);
-    m_chamadas->setObjectName(QStringLiteral("ChartViewChamadas"));
-    m_ocorrencias = new QChartView(m_graficos);
-    m_ocorrencias->setObjectName(QStringLiteral("ChartViewOcorrencias"));
-    for (QChartView *vista : { m_chamadas, m_ocorrencias })
-        vista->setRenderHint(QPainter::Antialiasing);
+    m_chamadas = vistaGrafico(m_graficos, QStringLiteral("ChartViewChamadas"));
+    m_ocorrencias = vistaGrafico(m_graficos, QStringLiteral("ChartViewOcorrencias"));
     // Read by their titles (each drawing names its day).
     m_chamadas->setAccessibleName(QStringLiteral("Chamadas por hora"));
     m_ocorrencias->setAccessibleName(QStringLiteral("Confirmações, ausências e encaminhamentos"));
@@ -265,22 +230,26 @@ void TForm5::AtualizarGraficos()
     const AtendimentoDia &d = m_atendimentoDia = AtendimentoDia::Calcular(m_modelo.tabela(), m_dia->date());
     const QString dia = d.dia.toString(QStringLiteral("dd/MM/yyyy"));
 
-    auto *chamadas = new QStackedBarSeries;
+    GraficosLog *graficos = GraficosLog::Carregar();
+    if (!graficos)
+        return;
+    const QStringList rotulos = rotulosHoras(d);
+    QList<GraficosLog::Serie> chamadas;
     for (int i = 0; i < d.atendimentos.size(); ++i)
-        chamadas->append(conjunto(d.atendimentos.at(i), d.chamadas.at(i), d));
-    desenhar(m_chamadas,
+        chamadas << serie(d.atendimentos.at(i), d.chamadas.at(i), d);
+    graficos->desenhar(m_chamadas,
         d.vazio() ? QStringLiteral("Nenhum registro em ") + dia
                   : QStringLiteral("Chamadas por hora em ") + dia,
-        chamadas, d);
+        rotulos, chamadas, true);
 
-    auto *ocorrencias = new QBarSeries;
-    ocorrencias->append(
-        conjunto(QStringLiteral("Confirmadas com classificação"), d.confirmacoesClassificadas, d));
-    ocorrencias->append(
-        conjunto(QStringLiteral("Confirmadas sem classificação"), d.confirmacoesSemClassificacao, d));
-    ocorrencias->append(conjunto(QStringLiteral("Ausentes"), d.ausencias, d));
-    ocorrencias->append(conjunto(QStringLiteral("Encaminhadas"), d.encaminhamentos, d));
-    desenhar(m_ocorrencias, QStringLiteral("Confirmações, ausências e encaminhamentos"), ocorrencias, d);
+    const QList<GraficosLog::Serie> ocorrencias {
+        serie(QStringLiteral("Confirmadas com classificação"), d.confirmacoesClassificadas, d),
+        serie(QStringLiteral("Confirmadas sem classificação"), d.confirmacoesSemClassificacao, d),
+        serie(QStringLiteral("Ausentes"), d.ausencias, d),
+        serie(QStringLiteral("Encaminhadas"), d.encaminhamentos, d),
+    };
+    graficos->desenhar(m_ocorrencias, QStringLiteral("Confirmações, ausências e encaminhamentos"), rotulos,
+        ocorrencias, false);
 }
 
 void TForm5::ButtonSalvarImagemClick()

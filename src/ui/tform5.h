@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-class QChartView;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -68,8 +67,9 @@ private:
     QTabWidget *m_abas;
     QDateEdit *m_dia;
     QWidget *m_graficos;
-    QChartView *m_chamadas;
-    QChartView *m_ocorrencias;
+    // Chart views of the charts module (GraficosLog), or notes that it is missing.
+    QWidget *m_chamadas;
+    QWidget *m_ocorrencias;
 };
 
 } // namespace quorvel

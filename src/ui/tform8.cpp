@@ -156,7 +156,7 @@ TForm8::TForm8(Cliente &cliente, QWidget *parent)
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 
-    resize(420, 360);
+    resize(TamanhoInicial);
     CentralizarNaTela(*this);
 }
 

@@ -20,6 +20,9 @@ class TForm8 : public QDialog {
 public:
     explicit TForm8(Cliente &cliente, QWidget *parent = nullptr);
 
+    // Its size as built (the start values centre it on the screen by it).
+    static constexpr QSize TamanhoInicial { 420, 360 };
+
     QListWidget *ListBoxAtendimento = nullptr;
     QCheckBox *CheckBoxMultiplasFilas = nullptr;
     QCheckBox *CheckBoxAutoIncrementarSenhaImpressa = nullptr;

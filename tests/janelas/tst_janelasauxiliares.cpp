@@ -4,6 +4,7 @@
 #include "app/traducaoqt.h"
 #include "clienteteste.h"
 #include "link/clientehttp.h"
+#include "link/textoexibicao.h"
 #include "link/urlhttp.h"
 #include "ports/impressoras.h"
 #include "relogioajustavel.h"
@@ -45,6 +46,7 @@ private slots:
     void sobrePortavelEComServidor();
     void novidades();
     void mensagensDoServidor();
+    void respostaLongaDoServidor();
     void titulos_data();
     void titulos();
     void perguntarEmPortugues_data();
@@ -159,6 +161,32 @@ void TstJanelasAuxiliares::mensagensDoServidor()
     servidor.corpo = "depois de fechada";
     QVERIFY(http.Requisitar(url));
     QCOMPARE(janela.MemoHtmlServidor->toPlainText(), QStringLiteral("nova"));
+}
+
+// A reply of a few megabytes is shown by its start: each line cut, at most
+// so many lines; the digest is masked in the whole line before the cut, so
+// none of it shows even where the cut falls inside it.
+void TstJanelasAuxiliares::respostaLongaDoServidor()
+{
+    TForm13 janela;
+    ServidorHttpRoteirizado servidor;
+    Cliente cliente(portas(), ExecucaoTeste());
+    janela.ligar(cliente);
+    janela.show();
+    const QUrl url = MontarUrlHttp(QStringLiteral("127.0.0.1"), servidor.portaTcpDoCliente(), "/quorvel", {});
+    QByteArray corpo = QByteArray(ComprimentoExibicao - 10, 'x')
+        + "<hash>0123456789abcdef0123456789abcdef</hash>" + QByteArray(4000, 'y') + "\n";
+    for (int i = 0; i < 2 * MaximoLinhasExibicao; ++i)
+        corpo += QByteArray(3000, 'z') + "\n";
+    servidor.corpo = corpo;
+    QVERIFY(cliente.http().Requisitar(url));
+    const QStringList linhas = janela.MemoHtmlServidor->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(linhas.size(), MaximoLinhasExibicao + 1);
+    QCOMPARE(linhas.first(),
+        QString(ComprimentoExibicao - 10, QLatin1Char('x')) + QStringLiteral("<hash>***<") + QChar(0x2026));
+    QCOMPARE(linhas.at(1), QString(ComprimentoExibicao, QLatin1Char('z')) + QChar(0x2026));
+    QCOMPARE(linhas.last(), QString(QChar(0x2026)));
+    QVERIFY(!janela.MemoHtmlServidor->toPlainText().contains(QStringLiteral("0123")));
 }
 
 void TstJanelasAuxiliares::titulos_data()

@@ -26,6 +26,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@ private slots:
     void mensagens();
     void mensagensDoReceptor();
     void cliqueNaMensagemViraDica();
+    void mensagemLongaSemRolagemHorizontal();
     void ordemDoPopup();
     void legendasDoPopup();
     void botaoDireitoAbrePopup();
@@ -317,6 +319,24 @@ void TstTForm1::cliqueNaMensagemViraDica()
     QTest::mouseClick(
         lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(1, 0)).center());
     QCOMPARE(lista->toolTip(), m_cliente->mensagens().linha(1));
+}
+
+// A line wider than the list is shown cut by the list, as a plain list box
+// shows it, and read in the hint: a new message never brings a horizontal
+// scroll bar (which laid out and repainted the window behind the list).
+void TstTForm1::mensagemLongaSemRolagemHorizontal()
+{
+    m_janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+    QListView *lista = m_janela->MsgListBox;
+    const QString longa = QStringLiteral(": ") + QString(300, QLatin1Char('m'));
+    m_cliente->mensagens().ExibirMensagem(longa);
+    lista->doItemsLayout(); // lays the lines out now, scroll bars included
+    QVERIFY(!lista->horizontalScrollBar()->isVisible());
+    QCOMPARE(lista->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QTest::mouseClick(
+        lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(0, 0)).center());
+    QVERIFY(lista->toolTip().endsWith(longa));
 }
 
 void TstTForm1::ordemDoPopup()

@@ -555,6 +555,140 @@ private slots:
         }
     }
 
+    // A list that goes on from the one shown (tickets called from the front,
+    // tickets issued at the end) reaches the view as the rows removed and
+    // inserted, never a reset, and the operator's selected ticket stays
+    // selected on its new row; what is shown is what a client that never saw
+    // the first list shows. Any other change is a reset, as before.
+    void listaQueContinuaMoveLinhas_data()
+    {
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<QStringList>("depois");
+        QTest::addColumn<int>("removidas"); // from the front; -1: a reset
+        QTest::addColumn<int>("inseridas"); // at the end
+        QTest::addColumn<int>("selecionada"); // row selected before
+        QTest::addColumn<int>("selecionadaDepois"); // -1: none
+        const QString a = entrada("A1", "1", "101000");
+        const QString b = entrada("B2", "2", "101500", "JOSÉ \"ZÉ\"");
+        const QString c = entrada("C3", "3", "102000", {}, "0");
+        const QString d = entrada("D4", "1", "102500");
+        const QString e = entrada("E5", "1", "103000", "ANA, MARIA", "1");
+        const QString f = entrada("F6", "2", "103500");
+        QTest::newRow("oldest called, one issued")
+            << QStringList { a, b, c, d } << QStringList { b, c, d, e } << 1 << 1 << 2 << 1;
+        QTest::newRow("two called, two issued")
+            << QStringList { a, b, c, d } << QStringList { c, d, e, f } << 2 << 2 << 3 << 1;
+        QTest::newRow("one issued") << QStringList { a, b, c } << QStringList { a, b, c, d } << 0 << 1 << 0
+                                    << 0;
+        QTest::newRow("the selected one called")
+            << QStringList { a, b, c, d } << QStringList { b, c, d, e } << 1 << 1 << 0 << -1;
+        QTest::newRow("all of them called, others issued")
+            << QStringList { a, b } << QStringList { c, d } << -1 << 0 << 1 << -1;
+        QTest::newRow("one put in front")
+            << QStringList { b, c, d } << QStringList { a, b, c, d } << -1 << 0 << 1 << -1;
+        QTest::newRow("one gone from the middle, one issued")
+            << QStringList { a, b, c, d } << QStringList { a, c, d, e } << -1 << 0 << 2 << -1;
+        QTest::newRow("the same ticket, now being attended, one issued")
+            << QStringList { a, b, c }
+            << QStringList { a, entrada("B2", "2", "101500", "JOSÉ \"ZÉ\"", "0"), c, d } << -1 << 0 << 2
+            << -1;
+    }
+    void listaQueContinuaMoveLinhas()
+    {
+        QFETCH(QStringList, antes);
+        QFETCH(QStringList, depois);
+        QFETCH(int, removidas);
+        QFETCH(int, inseridas);
+        QFETCH(int, selecionada);
+        QFETCH(int, selecionadaDepois);
+        for (const bool http : { false, true }) {
+            const auto receber = [http](Cliente &c, const QStringList &lista) {
+                if (http) {
+                    QString resposta;
+                    for (const QString &e : lista)
+                        resposta += QStringLiteral("<sen>") + e + QStringLiteral("</sen>");
+                    c.espera().ReceberRespostaSee(resposta);
+                } else {
+                    c.espera().ReceberEsperaTcp(listaTcp(lista));
+                }
+            };
+            auto seguida = novoCliente();
+            auto doZero = novoCliente();
+            seguida->servidor().setModoHttp(http);
+            doZero->servidor().setModoHttp(http);
+            receber(*seguida, antes);
+            ModeloListaSenha &modelo = seguida->espera().LinhasSenha();
+            seguida->espera().SelecaoSenha().setCurrentIndex(
+                modelo.index(selecionada), QItemSelectionModel::ClearAndSelect);
+            const QString ticket = seguida->espera().SenhasExibidas().value(selecionada);
+            QSignalSpy reset(&modelo, &QAbstractItemModel::modelReset);
+            QSignalSpy retiradas(&modelo, &QAbstractItemModel::rowsRemoved);
+            QSignalSpy postas(&modelo, &QAbstractItemModel::rowsInserted);
+            receber(*seguida, depois);
+            receber(*doZero, depois);
+
+            QCOMPARE(linhas(*seguida), linhas(*doZero));
+            QCOMPARE(seguida->espera().SenhasExibidas(), doZero->espera().SenhasExibidas());
+            QCOMPARE(modelo.rowCount(), int(depois.size()));
+            if (removidas < 0) {
+                QCOMPARE(reset.count(), 1);
+                QCOMPARE(retiradas.count() + postas.count(), 0);
+            } else {
+                QCOMPARE(reset.count(), 0);
+                QCOMPARE(retiradas.count(), removidas > 0 ? 1 : 0);
+                if (removidas > 0) {
+                    QCOMPARE(retiradas.at(0).at(1).toInt(), 0);
+                    QCOMPARE(retiradas.at(0).at(2).toInt(), removidas - 1);
+                }
+                QCOMPARE(postas.count(), 1);
+                QCOMPARE(postas.at(0).at(1).toInt(), int(depois.size()) - inseridas);
+                QCOMPARE(postas.at(0).at(2).toInt(), int(depois.size()) - 1);
+            }
+            QCOMPARE(seguida->espera().SenhaSelecionada(), selecionadaDepois);
+            if (selecionadaDepois >= 0) {
+                QCOMPARE(seguida->espera().SenhasExibidas().value(selecionadaDepois), ticket);
+                QCOMPARE(seguida->espera().SelecaoSenha().currentIndex().row(), selecionadaDepois);
+                QCOMPARE(seguida->espera().DicaSenhaSelecionada(), DicaListBoxSenha(ticket));
+            }
+        }
+    }
+
+    // A day of lists, each one step on from the last (called, issued, both,
+    // with the settings that shape the lines): the view that followed them
+    // all shows what a fresh one shows, row for row.
+    void diaDeListasIgualAFeitoDoZero()
+    {
+        QStringList todas;
+        for (int i = 0; i < 40; ++i)
+            todas << entrada(QString::number(100 + i), QString::number(i % 4 + 1),
+                QStringLiteral("%1%2%3")
+                    .arg(10 + i / 30)
+                    .arg(i % 60, 2, 10, QLatin1Char('0'))
+                    .arg(i % 7 * 8, 2, 10, QLatin1Char('0')),
+                i % 5 ? QString() : QStringLiteral("NOME %1").arg(i), QString::number(i % 3));
+        for (const bool ocultarSenha : { false, true }) {
+            auto seguida = novoCliente();
+            Ajustar(*seguida, [&](TConfiguracao &v) { v.nao_exibir_senha_lista_espera = ocultarSenha; });
+            int inicio = 0, fim = 5;
+            for (int passo = 0; passo < 30; ++passo) {
+                inicio += passo % 3; // 0, 1 or 2 called
+                fim += 1 + passo % 2; // 1 or 2 issued
+                const QStringList lista = todas.mid(inicio, fim - inicio);
+                seguida->espera().ReceberEsperaTcp(listaTcp(lista));
+                auto doZero = novoCliente();
+                Ajustar(*doZero, [&](TConfiguracao &v) { v.nao_exibir_senha_lista_espera = ocultarSenha; });
+                doZero->espera().ReceberEsperaTcp(listaTcp(lista));
+                QCOMPARE(linhas(*seguida), linhas(*doZero));
+                QCOMPARE(seguida->espera().SenhasExibidas(), doZero->espera().SenhasExibidas());
+                for (int linha = 0; linha < doZero->espera().LinhasSenha().rowCount(); ++linha)
+                    for (const int papel : { int(Qt::DisplayRole), int(ModeloListaSenha::PapelEstado),
+                             int(ModeloListaSenha::PapelEntrada) })
+                        QCOMPARE(seguida->espera().LinhasSenha().index(linha).data(papel),
+                            doZero->espera().LinhasSenha().index(linha).data(papel));
+            }
+        }
+    }
+
     void estadoComoPapel_data()
     {
         QTest::addColumn<QString>("entrada");
