@@ -410,6 +410,12 @@ private:
             r.chamadasServidor += servidor;
             r.chamadasNaoRecebidas += std::max(0, servidor - registrados);
             r.registrosSemChamada += std::max(0, registrados - servidor);
+            if (registrados > servidor && r.problemas.size() < 5)
+                r.problemas << QStringLiteral(
+                    "senha %1 registrada como chamada %2 vez(es), anunciada pelo servidor %3")
+                                   .arg(chave)
+                                   .arg(registrados)
+                                   .arg(servidor);
             r.stoDivergente += std::abs(linhasSto.value(chave) - registrados);
         }
 
