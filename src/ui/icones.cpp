@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTransform>
 
 #include <functional>
 
@@ -55,27 +56,21 @@ QColor cor(bool ativo, const QColor &c)
     return ativo ? c : QColor(150, 150, 150);
 }
 
+// An arrow pointing up; pointing down, the same arrow mirrored about the
+// grid's middle.
 void seta(QPainter &p, bool ativo, bool acima)
 {
     QPainterPath caminho;
-    if (acima) {
-        caminho.moveTo(8, 2);
-        caminho.lineTo(14, 9);
-        caminho.lineTo(10, 9);
-        caminho.lineTo(10, 14);
-        caminho.lineTo(6, 14);
-        caminho.lineTo(6, 9);
-        caminho.lineTo(2, 9);
-    } else {
-        caminho.moveTo(8, 14);
-        caminho.lineTo(14, 7);
-        caminho.lineTo(10, 7);
-        caminho.lineTo(10, 2);
-        caminho.lineTo(6, 2);
-        caminho.lineTo(6, 7);
-        caminho.lineTo(2, 7);
-    }
+    caminho.moveTo(8, 2);
+    caminho.lineTo(14, 9);
+    caminho.lineTo(10, 9);
+    caminho.lineTo(10, 14);
+    caminho.lineTo(6, 14);
+    caminho.lineTo(6, 9);
+    caminho.lineTo(2, 9);
     caminho.closeSubpath();
+    if (!acima)
+        caminho = QTransform(1, 0, 0, -1, 0, 16).map(caminho);
     p.setPen(QPen(cor(ativo, QColor(40, 40, 40)), 1));
     p.setBrush(cor(ativo, QColor(90, 90, 90)));
     p.drawPath(caminho);
